@@ -1,0 +1,47 @@
+# One test program for each folder of tests/. The scenes are tests as well, and as the tour they write their pictures.
+enable_testing()
+
+set(TEST_LIBRARIES GTest::gmock GTest::gtest Qt6::Gui Qt6::Network nlohmann_json::nlohmann_json PkgConfig::HTTPLIB
+    fmt::fmt)
+add_precompiled_header(vq_test_headers cmake/TestHeaders.h ${TEST_LIBRARIES})
+
+add_folder_library(vq_test_support tests/support)
+target_include_directories(vq_test_support PUBLIC tests)
+target_link_libraries(vq_test_support PUBLIC vq_app vq_standin ${TEST_LIBRARIES})
+target_precompile_headers(vq_test_support REUSE_FROM vq_test_headers)
+
+add_library(vq_test_main OBJECT EXCLUDE_FROM_ALL tests/support/main.cpp)
+target_link_libraries(vq_test_main PUBLIC vq_test_support)
+target_precompile_headers(vq_test_main REUSE_FROM vq_test_headers)
+
+function(add_test_program name pattern)
+    add_program(${name} ${pattern} vq_test_support ${ARGN})
+    if(TARGET ${name})
+        target_precompile_headers(${name} REUSE_FROM vq_test_headers)
+    endif()
+endfunction()
+
+# Runs a program's tests in several processes at once.
+function(add_sharded_test name shards)
+    foreach(shard RANGE 1 ${shards})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 900
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+foreach(folder runtime ${folders} standin)
+    add_test_program(test_${folder} tests/${folder}/*.cpp vq_test_main)
+    if(TARGET test_${folder})
+        add_sharded_test(test_${folder} 3)
+    endif()
+endforeach()
+
+add_test_program(velquist-tour tests/scenes/*.cpp vq_test_main)
+if(TARGET velquist-tour)
+    add_sharded_test(velquist-tour 12)
+endif()
+
+add_test_program(velquist-bench tools/bench/*.cpp)
+add_test_program(velquist-monkey tools/monkey/*.cpp)

@@ -1,0 +1,59 @@
+#include "runtime/base/Json.h"
+#include "runtime/base/Xml.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace vq {
+namespace {
+
+TEST(Values, AreSharedUntilClonedAndKeepIdsInOrder) {
+    const Value record = Value::record({{"name", "Ada"}, {"10", 1}, {"list", Value::list({1, 2})}});
+    const Value shared = record;
+    const Value copy = record.clone();
+    shared.set(7, true);
+    shared.set("7", 0.5);
+    shared["list"].push("+");
+    EXPECT_EQ(toJson(record), R"({"7":0.5,"10":1,"name":"Ada","list":[1,2,"+"]})");
+    EXPECT_EQ(copy["list"].size(), 2);
+    EXPECT_TRUE(record["name"]["missing"][3].isNull());
+}
+
+TEST(Values, Convert) {
+    for (const Value& falsy : {Value(), Value(false), Value(0), Value(NOT_A_NUMBER), Value("")})
+        EXPECT_FALSE(falsy) << falsy;
+    EXPECT_TRUE(Value("0") && Value::list());
+    EXPECT_TRUE(Value(1).looselyEquals("1") && Value(true).looselyEquals(1));
+    EXPECT_FALSE(Value().looselyEquals(0));
+
+    const std::pair<Value, int> integers[] = {{-2.9, -2}, {" 12 ", 12}, {"12px", 0}, {"0x10", 16}, {1e300, INT_MAX}};
+    for (const auto& [value, integer] : integers)
+        EXPECT_EQ(value.toInt(), integer) << value;
+    const std::pair<double, const char*> texts[] = {{-0.0, "0"}, {3, "3"}, {0.1, "0.1"}, {1e-7, "0.0000001"}};
+    for (const auto& [number, text] : texts)
+        EXPECT_EQ(numberToText(number), text);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_TRUE(std::isnan(clampNumber(NOT_A_NUMBER, 0, 1)));
+}
+
+TEST(Json, ReadsBackWhatItWritesAndRefusesTheRest) {
+    const std::string json = R"({"b":[1,2.5,null,true],"a":"\"é\n"})";
+    EXPECT_EQ(toJson(*parseJson(json)), json);
+    for (const std::string& bad : {std::string(), json + ";", std::string(100, '[') + std::string(100, ']')})
+        EXPECT_FALSE(parseJson(bad)) << bad;
+}
+
+TEST(Xml, ReadsTextAndCdataButNoExternalEntity) {
+    const auto root = parseXml("<a><b key='k'> x &amp; y </b><c> <![CDATA[<i> ]]> </c></a>");
+    EXPECT_EQ(root->child("b")->attribute("key"), "k");
+    EXPECT_EQ(root->childText("b"), "x & y");
+    EXPECT_EQ(root->childText("c"), "<i> ");
+    EXPECT_FALSE(parseXml("<a><b></a>"));
+    EXPECT_FALSE(parseXml("<a>"));
+
+    const auto entity = parseXml("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>");
+    EXPECT_TRUE(!entity || entity->text.empty());
+}
+
+} // namespace
+} // namespace vq
