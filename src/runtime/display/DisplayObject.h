@@ -127,6 +127,8 @@ protected:
 
     // What a kind of view draws itself, below any children, in its own coordinates. Only the runtime overrides these.
 
+    /// What localBounds() answers: by default the content united with all children. Art may overflow it.
+    virtual Rect measureBounds() const;
     virtual Rect contentBounds() const { return {}; }
     /// Everything that paintContent() may touch; it is cut off there. Asked only when painting.
     virtual Rect paintedBounds() const { return contentBounds(); }
