@@ -1,0 +1,196 @@
+#include "runtime/host/StageWindow.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
+#include "runtime/host/RealTimeLoop.h"
+
+#include <QPainter>
+#include <QtEvents>
+#include <cmath>
+
+namespace vq {
+
+namespace {
+
+constexpr QSize MINIMUM_SIZE{320, 200};
+constexpr double WHEEL_UNITS_PER_LINE = 40;
+
+Key keyOf(int qtKey) {
+    static const QHash<int, Key> NAMED_KEYS{
+        {Qt::Key_Backspace, Key::Backspace},
+        {Qt::Key_Tab, Key::Tab},
+        {Qt::Key_Backtab, Key::Tab},
+        {Qt::Key_Return, Key::Enter},
+        {Qt::Key_Enter, Key::Enter},
+        {Qt::Key_Escape, Key::Escape},
+        {Qt::Key_Space, Key::Space},
+        {Qt::Key_PageUp, Key::PageUp},
+        {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_End, Key::End},
+        {Qt::Key_Home, Key::Home},
+        {Qt::Key_Left, Key::Left},
+        {Qt::Key_Up, Key::Up},
+        {Qt::Key_Right, Key::Right},
+        {Qt::Key_Down, Key::Down},
+        {Qt::Key_Delete, Key::Delete},
+        {Qt::Key_Back, Key::Back},
+    };
+    const bool isLetterOrDigit = (qtKey >= 'A' && qtKey <= 'Z') || (qtKey >= '0' && qtKey <= '9');
+    return isLetterOrDigit ? Key(qtKey) : NAMED_KEYS.value(qtKey, Key::Unknown);
+}
+
+bool isStageEvent(QEvent::Type type) {
+    static const QSet<QEvent::Type> TYPES{
+        QEvent::Expose,
+        QEvent::Resize,
+        QEvent::MouseMove,
+        QEvent::MouseButtonPress,
+        QEvent::MouseButtonRelease,
+        QEvent::Wheel,
+        QEvent::Leave,
+        QEvent::KeyPress,
+        QEvent::KeyRelease,
+        QEvent::TouchBegin,
+        QEvent::TouchUpdate,
+        QEvent::TouchEnd,
+        QEvent::TouchCancel,
+    };
+    return TYPES.contains(type);
+}
+
+} // namespace
+
+StageWindow::StageWindow(Host& host, RealTimeLoop& realTime)
+    : m_host(host), m_stage(host.stage()), m_realTime(realTime) {
+    setMinimumSize(MINIMUM_SIZE);
+    connect(this, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { m_realTime.runTurn([&] { handleStateChange(state); }); });
+}
+
+bool StageWindow::event(QEvent* event) {
+    if (!isStageEvent(event->type()))
+        return QWindow::event(event);
+    m_realTime.runTurn([&] { handle(*event); });
+    event->accept();
+    return true;
+}
+
+void StageWindow::handle(QEvent& event) {
+    if (auto* touch = dynamic_cast<QTouchEvent*>(&event)) {
+        handleTouch(*touch);
+    } else if (auto* key = dynamic_cast<QKeyEvent*>(&event)) {
+        handleKey(*key);
+    } else if (auto* wheel = dynamic_cast<QWheelEvent*>(&event)) {
+        m_stage.pointerWheel(toStage(wheel->position()), wheel->angleDelta().y() / WHEEL_UNITS_PER_LINE);
+    } else if (auto* mouse = dynamic_cast<QMouseEvent*>(&event)) {
+        if (event.type() == QEvent::MouseMove)
+            m_stage.pointerMove(toStage(mouse->position()));
+        else if (mouse->button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
+            m_stage.pointerPress(toStage(mouse->position()));
+        else if (mouse->button() == Qt::LeftButton)
+            m_stage.pointerRelease(toStage(mouse->position()));
+        updateCursor();
+    } else if (event.type() == QEvent::Leave) {
+        m_stage.pointerLeave();
+    } else if (isExposed()) {
+        fitStage();
+        m_stage.render(m_frame);
+        present(m_frame.rect());
+    }
+}
+
+// The first finger is the pointer; the others are ignored.
+void StageWindow::handleTouch(const QTouchEvent& event) {
+    if (event.type() == QEvent::TouchCancel)
+        return m_stage.pointerLeave();
+    if (event.type() == QEvent::TouchBegin && !event.points().isEmpty())
+        m_touchId = event.points().first().id();
+    for (const QEventPoint& finger : event.points()) {
+        if (finger.id() != m_touchId)
+            continue;
+        const Point point = toStage(finger.position());
+        if (finger.state() == QEventPoint::Pressed)
+            m_stage.pointerPress(point, PointerKind::Touch);
+        else if (finger.state() == QEventPoint::Released)
+            m_stage.pointerRelease(point, PointerKind::Touch);
+        else if (finger.state() == QEventPoint::Updated)
+            m_stage.pointerMove(point, PointerKind::Touch);
+    }
+}
+
+void StageWindow::handleKey(const QKeyEvent& event) {
+    const Key key = keyOf(event.key());
+    const KeyModifiers modifiers{.shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                                 .control = event.modifiers().testFlag(Qt::ControlModifier),
+                                 .alt = event.modifiers().testFlag(Qt::AltModifier)};
+    if (event.type() == QEvent::KeyRelease)
+        return m_stage.keyUp(key, modifiers);
+
+    const bool isFullScreen = m_stage.displayState() == DisplayState::FullScreen;
+    if (event.key() == Qt::Key_F11 || (key == Key::Escape && isFullScreen))
+        return m_stage.setDisplayState(isFullScreen ? DisplayState::Normal : DisplayState::FullScreen);
+    m_stage.keyDown(key, modifiers);
+    if (!event.text().isEmpty() && event.text().front().category() != QChar::Other_Control)
+        m_stage.textInput(event.text().toStdString());
+}
+
+void StageWindow::handleStateChange(Qt::WindowState state) {
+    m_host.setInBackground(state == Qt::WindowMinimized);
+    if (state != Qt::WindowMinimized)
+        m_stage.displayStateChanged(state == Qt::WindowFullScreen ? DisplayState::FullScreen : DisplayState::Normal);
+}
+
+void StageWindow::fitStage() {
+    const QSize pixels = size() * devicePixelRatio();
+    if (m_frame.size() == pixels)
+        return;
+    m_backingStore.resize(size());
+    m_frame = QImage(pixels, QImage::Format_RGB32);
+    const double scale = std::min(pixels.width() / m_stage.stageWidth(), pixels.height() / m_stage.stageHeight());
+    m_stage.setViewport(scale, {std::floor((pixels.width() - m_stage.stageWidth() * scale) / 2),
+                                std::floor((pixels.height() - m_stage.stageHeight() * scale) / 2)});
+    m_stage.invalidateAll();
+}
+
+bool StageWindow::paintChanges() {
+    if (!isExposed())
+        return false;
+    fitStage();
+    m_stage.refreshHover();
+    updateCursor();
+    const QRegion changed = m_stage.render(m_frame);
+    if (!changed.isEmpty())
+        present(changed);
+    return !changed.isEmpty();
+}
+
+void StageWindow::present(const QRegion& pixels) {
+    const double ratio = devicePixelRatio();
+    QRegion area;
+    for (const QRect& rect : pixels)
+        area += QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
+
+    m_backingStore.beginPaint(area);
+    QPainter painter(m_backingStore.paintDevice());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(area);
+    painter.drawImage(QRectF(QPointF(), QSizeF(m_frame.size()) / ratio), m_frame);
+    painter.end();
+    m_backingStore.endPaint();
+    m_backingStore.flush(area);
+}
+
+void StageWindow::updateCursor() {
+    const Cursor wanted = m_stage.cursor();
+    const Qt::CursorShape shape = wanted == Cursor::Hand   ? Qt::PointingHandCursor
+                                  : wanted == Cursor::Text ? Qt::IBeamCursor
+                                                           : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+Point StageWindow::toStage(QPointF position) const {
+    return m_stage.pixelToStage(Point{position.x(), position.y()} * devicePixelRatio());
+}
+
+} // namespace vq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWindow>
+
+namespace vq {
+
+class Host;
+class RealTimeLoop;
+class Stage;
+struct Point;
+
+/// Shows a host's stage, scaled in proportion to the window, and hands it the window's input.
+class StageWindow : public QWindow {
+public:
+    StageWindow(Host& host, RealTimeLoop& realTime);
+
+    /// False when nothing on screen changed.
+    bool paintChanges();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void handle(QEvent& event);
+    void handleTouch(const QTouchEvent& event);
+    void handleKey(const QKeyEvent& event);
+    void handleStateChange(Qt::WindowState state);
+    void fitStage();
+    void present(const QRegion& pixels);
+    void updateCursor();
+    Point toStage(QPointF position) const;
+
+    Host& m_host;
+    Stage& m_stage;
+    RealTimeLoop& m_realTime;
+    QBackingStore m_backingStore{this};
+    QImage m_frame;
+    int m_touchId = -1;
+};
+
+} // namespace vq

@@ -1,0 +1,66 @@
+#include "runtime/host/WindowHost.h"
+
+#include "runtime/base/Numbers.h"
+#include "runtime/host/StageWindow.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QUrl>
+
+namespace vq {
+
+namespace {
+
+constexpr double SHARE_OF_DESKTOP = 0.88;
+constexpr int MAX_DEFAULT_HEIGHT = 960;
+/// A little under a 60th of a second, so that a frame that came late does not hold up the next.
+constexpr Milliseconds PAINT_INTERVAL = 14ms;
+
+} // namespace
+
+Size WindowHost::defaultScreenSize() {
+    const QSize desktop = QGuiApplication::primaryScreen()->availableSize() * SHARE_OF_DESKTOP;
+    const double unit = std::min({desktop.width() / 4, desktop.height() / 3, MAX_DEFAULT_HEIGHT / 3});
+    return {4 * unit, 3 * unit};
+}
+
+WindowHost::WindowHost(const std::string& title, Size screenSize)
+    : Host(screenSize), m_window(std::make_unique<StageWindow>(*this, m_realTime)) {
+    loop().seed(QRandomGenerator::system()->generate64());
+    stage().setHost(this);
+    m_window->setTitle(QString::fromStdString(title));
+    m_window->resize(toInt(screenSize.width), toInt(screenSize.height));
+    m_window->show();
+}
+
+WindowHost::~WindowHost() {
+    stage().setHost(nullptr);
+}
+
+void WindowHost::run() {
+    QGuiApplication::exec();
+}
+
+bool WindowHost::launchBrowser(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void WindowHost::requestPaint() {
+    loop().schedule(m_earliestPaint, {this, &WindowHost::paint});
+}
+
+void WindowHost::requestDisplayState(DisplayState state) {
+    post({this, [this, state] {
+              m_window->setWindowState(state == DisplayState::FullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+          }});
+}
+
+void WindowHost::paint() {
+    m_earliestPaint = loop().now() + PAINT_INTERVAL;
+    if (m_window->paintChanges())
+        ++m_paintCount;
+}
+
+} // namespace vq

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
+#include "runtime/host/RealTimeLoop.h"
+
+namespace vq {
+
+class StageWindow;
+
+/// The host of a real game: a window that stands for the device's screen. Minimising it is going to the background.
+/// It needs a QGuiApplication.
+class WindowHost : public Host, private StageHost {
+public:
+    /// 4:3, and as large as suits the desktop.
+    static Size defaultScreenSize();
+
+    WindowHost(const std::string& title, Size screenSize);
+    ~WindowHost() override;
+
+    RealTimeLoop& realTime() { return m_realTime; }
+    /// Runs until the window is closed.
+    void run();
+    /// How many frames have changed the window so far.
+    int paintCount() const { return m_paintCount; }
+
+private:
+    bool launchBrowser(const std::string& url) override;
+    void requestPaint() override;
+    void requestDisplayState(DisplayState state) override;
+    void paint();
+
+    RealTimeLoop m_realTime;
+    std::unique_ptr<StageWindow> m_window;
+    Milliseconds m_earliestPaint{0};
+    int m_paintCount = 0;
+};
+
+} // namespace vq

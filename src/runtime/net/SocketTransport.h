@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/net/Http.h"
+
+#include <functional>
+#include <list>
+
+class QNetworkReply;
+
+namespace vq {
+
+/// Carries HTTP exchanges over real sockets. No exchange waits for another, and a POST is never sent twice.
+class SocketTransport {
+public:
+    /// Runs a function as a turn of the loop.
+    using TurnRunner = std::function<void(const std::function<void()>&)>;
+
+    explicit SocketTransport(TurnRunner runTurn);
+    ~SocketTransport();
+
+    void send(const Ref<HttpExchange>& exchange);
+
+private:
+    struct Lane;
+
+    Lane& freeLane();
+
+    TurnRunner m_runTurn;
+    std::list<Lane> m_lanes;
+};
+
+} // namespace vq

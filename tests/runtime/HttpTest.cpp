@@ -1,0 +1,134 @@
+#include "runtime/net/Http.h"
+#include "runtime/base/Globals.h"
+#include "runtime/host/RealTimeLoop.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gmock/gmock.h>
+
+namespace vq {
+namespace {
+
+using testing::ElementsAre;
+
+/// A real socket on the loopback address, whose behaviour is named by the request's path.
+class Http : public testing::Test {
+protected:
+    Http() {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(*socket); });
+            }
+        });
+    }
+    ~Http() override {
+        realTime.reset();
+        resetGlobals();
+    }
+
+    std::string url(const std::string& path) const {
+        return fmt::format("http://127.0.0.1:{}{}", m_server.serverPort(), path);
+    }
+    BodyCallback noteBody() {
+        return detached([this](const std::string& body) { outcomes.push_back(body); });
+    }
+    ErrorCallback noteError() {
+        return detached([this](const Error& error) { outcomes.push_back(fmt::format("error {}", error.errorID())); });
+    }
+    Ref<HttpExchange> get(const std::string& address) { return httpGet(address, noteBody(), noteError()); }
+    Ref<HttpExchange> send(const std::string& path) {
+        return httpPost(url(path), {{"request", "1+1 & é%"}}, noteBody(), noteError());
+    }
+    bool awaitOutcomes(std::size_t count) {
+        return realTime->runUntil([&] { return outcomes.size() >= count; }, 20s);
+    }
+
+    std::unique_ptr<RealTimeLoop> realTime = std::make_unique<RealTimeLoop>();
+    std::vector<std::string> outcomes;
+    std::vector<std::string> paths;
+    int connections = 0;
+
+private:
+    void read(QTcpSocket& socket) {
+        const QByteArray request = socket.peek(socket.bytesAvailable());
+        const auto headEnd = request.indexOf("\r\n\r\n");
+        if (headEnd < 0 || (request.startsWith("POST") && request.size() == headEnd + 4))
+            return;
+        socket.readAll();
+        paths.push_back(request.split(' ')[1].toStdString());
+        answer(socket, paths.back(), request.mid(headEnd + 4).toStdString());
+    }
+
+    static void answer(QTcpSocket& socket, const std::string& path, const std::string& form) {
+        const auto reply = [&](int status, const std::string& body, const std::string& headers = "") {
+            socket.write(QByteArray::fromStdString(
+                fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body)));
+        };
+        if (path == "/echo")
+            reply(200, HttpRequest{.body = form}.field("request").value_or("no form"));
+        else if (path == "/hang-up")
+            socket.close();
+        else if (path == "/moved")
+            reply(302, "", "Location: /echo\r\n");
+        else if (path == "/to-file")
+            reply(302, "", "Location: file:///etc/passwd\r\n");
+        else if (path == "/huge")
+            reply(200, std::string(MAX_HTTP_REPLY_BYTES + 1, 'x'));
+        else if (path != "/stall")
+            reply(500, "broken");
+    }
+
+    QTcpServer m_server;
+};
+
+TEST_F(Http, APostReachesTheServerOnceWhenThePeerHangsUp) {
+    send("/hang-up");
+    ASSERT_TRUE(awaitOutcomes(1));
+    send("/echo");
+    ASSERT_TRUE(awaitOutcomes(2));
+    const int connectionsBefore = connections;
+    send("/hang-up");
+    ASSERT_TRUE(awaitOutcomes(3));
+    send("/echo");
+    ASSERT_TRUE(awaitOutcomes(4));
+
+    EXPECT_THAT(paths, ElementsAre("/hang-up", "/echo", "/hang-up", "/echo"));
+    EXPECT_THAT(outcomes, ElementsAre("error 1", "1+1 & é%", "error 1", "1+1 & é%"));
+    EXPECT_EQ(connections, connectionsBefore + 1) << "the second hang-up was on a reused connection";
+}
+
+TEST_F(Http, StalledExchangesDoNotHoldUpTheNext) {
+    for (int count = 0; count < 20; ++count)
+        get(url("/stall"));
+    send("/echo");
+    EXPECT_TRUE(awaitOutcomes(1));
+}
+
+TEST_F(Http, ACancelledPostStillArrivesButIsNeverAnswered) {
+    send("/echo")->cancel();
+    ASSERT_TRUE(realTime->runUntil([&] { return !paths.empty(); }, 20s));
+    get(url("/broken"));
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_THAT(outcomes, ElementsAre("error 1"));
+}
+
+TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
+    const std::pair<std::string, std::string> cases[] = {
+        {url("/moved"), "no form"},
+        {url("/to-file"), "error 1"},
+        {url("/huge"), "error 1"},
+        {"file:///etc/passwd", "error 2"},
+    };
+    for (const auto& [address, outcome] : cases) {
+        outcomes.clear();
+        get(address);
+        EXPECT_TRUE(outcomes.empty()) << "no notice from inside the call";
+        ASSERT_TRUE(awaitOutcomes(1));
+        EXPECT_EQ(outcomes.front(), outcome) << address;
+    }
+}
+
+} // namespace
+} // namespace vq
