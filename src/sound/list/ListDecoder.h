@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/base/Object.h"
+#include "runtime/base/Xml.h"
+
+namespace vq {
+
+class List;
+
+/// Reads the XML that `ListEncoder` writes. Texts that spell a flag or a number become one.
+class ListDecoder {
+public:
+    ListDecoder() = delete;
+
+    /// Null for no XML.
+    static Ref<List> decode(const XmlElement* xml);
+};
+
+} // namespace vq

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/base/Xml.h"
+
+namespace vq {
+
+class List;
+
+/// Writes a list, with one level of groups, as XML.
+class ListEncoder {
+public:
+    ListEncoder() = delete;
+
+    static XmlElement encode(const List& list);
+};
+
+} // namespace vq
