@@ -7,7 +7,7 @@
 #include "sound/SoundContextMenu.h"
 #include "sound/SoundGlobal.h"
 #include "sound/SoundItem.h"
-#include "sound/list/List.h"
+#include "sound/list/KeyedList.h"
 
 namespace vq {
 
@@ -15,7 +15,7 @@ SoundManager& sound() {
     return global<SoundManager>();
 }
 
-SoundManager::SoundManager(std::string_view id) : m_list(make<List>(id.empty() ? "sound_manager" : id)) {
+SoundManager::SoundManager(std::string_view id) : m_list(make<KeyedList>(id.empty() ? "sound_manager" : id)) {
     m_list->listClass = [](std::string_view groupId) -> Ref<Object> { return make<SoundManager>(groupId); };
     if (!Mixer::areSoundsAccessible())
         debugOutput("[SoundManager] There's something wrong! Some of the sounds aren't acessible.");

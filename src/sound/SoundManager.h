@@ -6,7 +6,7 @@
 namespace vq {
 
 class EventDispatcher;
-class List;
+class KeyedList;
 class SoundGlobal;
 class SoundItem;
 
@@ -44,7 +44,7 @@ public:
     void dispose() override;
 
 private:
-    Ref<List> m_list;
+    Ref<KeyedList> m_list;
     Ref<SoundGlobal> m_global;
 };
 

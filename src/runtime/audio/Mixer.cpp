@@ -48,7 +48,8 @@ void Mixer::setSoundTransform(SoundTransform master) {
 
 std::vector<Ref<SoundChannel>> Mixer::playbacks() const {
     std::vector<Ref<SoundChannel>> playing;
-    std::copy_if(m_voices.begin(), m_voices.end(), std::back_inserter(playing), [](SoundChannel* each) { return each; });
+    std::copy_if(m_voices.begin(), m_voices.end(), std::back_inserter(playing),
+                 [](SoundChannel* each) { return each; });
     return playing;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 /// The files built into the program, by their path in the project ("assets/art/…", "standin/content/…"); typefaces
-/// are under "fonts/". Safe on any thread.
+/// are under "fonts/" and sounds under "sound/". Safe on any thread.
 namespace vq {
 
 std::optional<std::string_view> findResource(std::string_view path);

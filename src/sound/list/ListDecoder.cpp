@@ -1,29 +1,29 @@
 #include "sound/list/ListDecoder.h"
 
-#include "sound/list/List.h"
+#include "sound/list/KeyedList.h"
 #include "sound/list/ListType.h"
 #include "sound/list/TextConverters.h"
 
 namespace vq {
 namespace {
 
-void readOverride(const XmlElement& element, List& list) {
+void readOverride(const XmlElement& element, KeyedList& list) {
     if (const std::string text = element.attribute("allowOverride"); !text.empty())
         list.allowOverride = toBoolean(text);
 }
 
-void readRestriction(const XmlElement& element, List& list) {
+void readRestriction(const XmlElement& element, KeyedList& list) {
     for (const XmlElement& child : element.children) {
         if (const ListType* type = ListType::named(child.text))
             list.restrictTo(*type);
     }
 }
 
-void readEntry(const XmlElement& element, List& list) {
+void readEntry(const XmlElement& element, KeyedList& list) {
     list.add(element.attribute("id"), toNative(element.text));
 }
 
-void readGroup(const XmlElement& element, List& group) {
+void readGroup(const XmlElement& element, KeyedList& group) {
     readOverride(element, group);
     for (const XmlElement& child : element.children)
         readEntry(child, group);
@@ -31,10 +31,10 @@ void readGroup(const XmlElement& element, List& group) {
 
 } // namespace
 
-Ref<List> ListDecoder::decode(const XmlElement* xml) {
+Ref<KeyedList> ListDecoder::decode(const XmlElement* xml) {
     if (!xml)
         return nullptr;
-    const auto list = make<List>();
+    const auto list = make<KeyedList>();
     list->id = xml->attribute("id");
     readOverride(*xml, *list);
     if (const XmlElement* restriction = xml->child("restrict"))

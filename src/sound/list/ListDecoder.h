@@ -5,7 +5,7 @@
 
 namespace vq {
 
-class List;
+class KeyedList;
 
 /// Reads the XML that `ListEncoder` writes. Texts that spell a flag or a number become one.
 class ListDecoder {
@@ -13,7 +13,7 @@ public:
     ListDecoder() = delete;
 
     /// Null for no XML.
-    static Ref<List> decode(const XmlElement* xml);
+    static Ref<KeyedList> decode(const XmlElement* xml);
 };
 
 } // namespace vq

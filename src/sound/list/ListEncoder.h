@@ -4,14 +4,14 @@
 
 namespace vq {
 
-class List;
+class KeyedList;
 
 /// Writes a list, with one level of groups, as XML.
 class ListEncoder {
 public:
     ListEncoder() = delete;
 
-    static XmlElement encode(const List& list);
+    static XmlElement encode(const KeyedList& list);
 };
 
 } // namespace vq

@@ -5,7 +5,7 @@
 
 namespace vq {
 
-/// One entry of a `List`.
+/// One entry of a `KeyedList`.
 class ListItem : public Object, public IDisposable {
 public:
     /// Further ways in which a value may want to hear that it is dropped.

@@ -3,7 +3,7 @@
 #include "runtime/audio/Sound.h"
 #include "sound/SoundItem.h"
 #include "sound/SoundManager.h"
-#include "sound/list/List.h"
+#include "sound/list/KeyedList.h"
 
 namespace vq {
 namespace {
@@ -17,7 +17,7 @@ constexpr ListType TYPES[] = {
     {"Boolean", [](const Value& value) { return value.isFlag(); }},
     {"Number", [](const Value& value) { return value.isNumber(); }},
     {"String", [](const Value& value) { return value.isText(); }},
-    {"vq.List", isInstanceOf<List>},
+    {"vq.KeyedList", isInstanceOf<KeyedList>},
     {"vq.Sound", isInstanceOf<Sound>},
     {"vq.SoundControl", isInstanceOf<SoundControl>},
     {"vq.SoundItem", isInstanceOf<SoundItem>},

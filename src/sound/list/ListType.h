@@ -6,7 +6,7 @@ namespace vq {
 
 class Value;
 
-/// A type to which a `List` can be restricted.
+/// A type to which a `KeyedList` can be restricted.
 struct ListType {
     /// With its package parts joined by ".".
     std::string_view name;

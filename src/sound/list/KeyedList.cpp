@@ -1,4 +1,4 @@
-#include "sound/list/List.h"
+#include "sound/list/KeyedList.h"
 
 #include "runtime/base/Globals.h"
 #include "sound/list/ListDecoder.h"
@@ -28,7 +28,7 @@ std::optional<std::string> formatValue(std::string_view conversion, const Value&
     }
 }
 
-std::string entryLines(const List& list, std::string_view indent) {
+std::string entryLines(const KeyedList& list, std::string_view indent) {
     std::string lines;
     for (const auto& entry : list.items())
         lines += fmt::format("\n{}{} -> {}", indent, entry->id, entry->toString());
@@ -37,16 +37,16 @@ std::string entryLines(const List& list, std::string_view indent) {
 
 } // namespace
 
-List::List(std::string_view id, Override override)
+KeyedList::KeyedList(std::string_view id, Override override)
     : id(id),
       allowOverride(override == Override::Allow),
-      listClass([](std::string_view groupId) -> Ref<Object> { return make<List>(groupId); }) {
+      listClass([](std::string_view groupId) -> Ref<Object> { return make<KeyedList>(groupId); }) {
     const int madeBefore = global<ListCount>().made++;
     if (id.empty())
         this->id = fmt::format("List_{}", madeBefore);
 }
 
-List& List::add(std::string_view itemId, const Value& value) {
+KeyedList& KeyedList::add(std::string_view itemId, const Value& value) {
     if (!accepts(value))
         return *this;
     ListItem* present = find(itemId);
@@ -57,7 +57,7 @@ List& List::add(std::string_view itemId, const Value& value) {
     return *this;
 }
 
-List& List::remove(std::string_view itemId) {
+KeyedList& KeyedList::remove(std::string_view itemId) {
     if (const Ref<ListItem> entry = find(itemId)) {
         std::erase(m_content->items, entry.get());
         entry->dispose();
@@ -65,49 +65,49 @@ List& List::remove(std::string_view itemId) {
     return *this;
 }
 
-Value List::item(std::string_view itemId) const {
+Value KeyedList::item(std::string_view itemId) const {
     const ListItem* entry = find(itemId);
     if (!entry)
         return {};
     return entry->value.isText() ? Value(fillPlaceholders(entry->toString())) : entry->value;
 }
 
-Value List::index(int place) const {
+Value KeyedList::index(int place) const {
     return place >= 0 && place < length() ? items()[place]->value : Value();
 }
 
-bool List::match(const Value& query) const {
+bool KeyedList::match(const Value& query) const {
     if (query.isText() && find(query.toText()))
         return true;
     return std::any_of(items().begin(), items().end(), [&query](const auto& entry) { return entry->match(query); });
 }
 
-int List::length() const {
+int KeyedList::length() const {
     return static_cast<int>(items().size());
 }
 
-std::map<std::string, Ref<List>> List::groups() const {
-    std::map<std::string, Ref<List>> lists;
+std::map<std::string, Ref<KeyedList>> KeyedList::groups() const {
+    std::map<std::string, Ref<KeyedList>> lists;
     for (const auto& [groupId, group] : m_content->groups) {
-        if (const auto list = group.as<List>())
+        if (const auto list = group.as<KeyedList>())
             lists[groupId] = list;
     }
     return lists;
 }
 
-List& List::restrictTo(const ListType& type) {
+KeyedList& KeyedList::restrictTo(const ListType& type) {
     if (std::find(restrict().begin(), restrict().end(), &type) == restrict().end())
         m_content->restrict.push_back(&type);
     return *this;
 }
 
-List& List::reset() {
+KeyedList& KeyedList::reset() {
     for (const auto& entry : std::exchange(m_content->items, {}))
         entry->dispose();
     return *this;
 }
 
-List& List::resetEverything() {
+KeyedList& KeyedList::resetEverything() {
     reset();
     for (const auto& [groupId, group] : std::exchange(m_content->groups, {})) {
         if (const auto disposable = group.as<IDisposable>())
@@ -116,71 +116,71 @@ List& List::resetEverything() {
     return *this;
 }
 
-List& List::merge(const List& other) {
+KeyedList& KeyedList::merge(const KeyedList& other) {
     for (const ListType* type : other.restrict())
         restrictTo(*type);
     takeEntriesOf(other);
     for (const auto& [groupId, otherGroup] : other.groups()) {
-        if (List* ownGroup = group(groupId))
+        if (KeyedList* ownGroup = group(groupId))
             ownGroup->takeEntriesOf(*otherGroup);
     }
     return *this;
 }
 
-Ref<List> List::clone() const {
-    const Ref<List> ofListClass = listClass(id).as<List>();
-    const Ref<List> copy = ofListClass ? ofListClass : make<List>(id);
+Ref<KeyedList> KeyedList::clone() const {
+    const Ref<KeyedList> ofListClass = listClass(id).as<KeyedList>();
+    const Ref<KeyedList> copy = ofListClass ? ofListClass : make<KeyedList>(id);
     copy->allowOverride = allowOverride;
     copy->m_content = m_content;
     return copy;
 }
 
-List& List::from(const XmlElement& xml) {
+KeyedList& KeyedList::from(const XmlElement& xml) {
     return merge(*ListDecoder::decode(&xml));
 }
 
-XmlElement List::exportXml() const {
+XmlElement KeyedList::exportXml() const {
     return ListEncoder::encode(*this);
 }
 
-std::string List::toListString() const {
+std::string KeyedList::toListString() const {
     std::string text = id + entryLines(*this, "\t");
     for (const auto& [groupId, group] : groups())
         text += "\n\n\t" + groupId + entryLines(*group, "\t\t");
     return text;
 }
 
-void List::dispose() {
+void KeyedList::dispose() {
     resetEverything();
     m_content->restrict.clear();
 }
 
-ListItem* List::find(std::string_view itemId) const {
+ListItem* KeyedList::find(std::string_view itemId) const {
     const auto found =
         std::find_if(items().begin(), items().end(), [itemId](const auto& entry) { return entry->id == itemId; });
     return found == items().end() ? nullptr : found->get();
 }
 
-Object* List::findOrMakeGroup(std::string_view groupId) {
+Object* KeyedList::findOrMakeGroup(std::string_view groupId) {
     Ref<Object>& group = m_content->groups[std::string(groupId)];
     if (!group)
         group = listClass(groupId);
     return group;
 }
 
-bool List::accepts(const Value& value) const {
+bool KeyedList::accepts(const Value& value) const {
     const auto acceptsValue = [&value](const ListType* type) { return type->accepts(value); };
     return restrict().empty() || std::any_of(restrict().begin(), restrict().end(), acceptsValue);
 }
 
-void List::takeEntriesOf(const List& other) {
+void KeyedList::takeEntriesOf(const KeyedList& other) {
     allowOverride = other.allowOverride;
     for (const auto& entry : other.items())
         add(entry->id, entry->value);
 }
 
 /// A placeholder that names no entry, or is ill-formed, stays as it is.
-std::string List::fillPlaceholders(std::string_view text) const {
+std::string KeyedList::fillPlaceholders(std::string_view text) const {
     constexpr size_t NONE = std::string_view::npos;
     std::string filled;
     for (size_t opening = text.find("%("); opening != NONE; opening = text.find("%(")) {
@@ -189,7 +189,8 @@ std::string List::fillPlaceholders(std::string_view text) const {
         if (conversion == NONE)
             break;
         const ListItem* entry = find(text.substr(opening + 2, closing - opening - 2));
-        const auto value = entry ? formatValue(text.substr(closing + 1, conversion - closing), entry->value) : std::nullopt;
+        const auto value =
+            entry ? formatValue(text.substr(closing + 1, conversion - closing), entry->value) : std::nullopt;
         filled += value ? std::string(text.substr(0, opening)) + *value : std::string(text.substr(0, conversion + 1));
         text.remove_prefix(conversion + 1);
     }
