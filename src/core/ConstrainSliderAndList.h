@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/IValue.h"
+#include "runtime/base/Object.h"
+
+namespace vq {
+
+/// Keeps a slider and a list in step for as long as somebody holds it. It holds neither of them.
+class ConstrainSliderAndList : public Object {
+public:
+    ConstrainSliderAndList(IValue* slider, IValue* list);
+
+    void dispose();
+
+private:
+    void handleSliderChange();
+    void handleListChange();
+
+    Weak<IValue> m_slider;
+    Weak<IValue> m_list;
+};
+
+} // namespace vq

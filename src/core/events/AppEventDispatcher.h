@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/events/EventWithData.h"
+
+namespace vq {
+
+/// The shared channel for a few application-wide notices, with ordinary, lasting listeners.
+class AppEventDispatcher {
+public:
+    AppEventDispatcher() = delete;
+
+    static constexpr const char* MISSIONS_SHOW_HIDE = "MISSIONS_SHOW_HIDE";
+    static constexpr const char* TRADE_OBJECT_AUTO_SALE = "TRADE_OBJECT_AUTO_SALE";
+    static constexpr const char* WORLDS_RESUMED = "WORLDS_RESUMED";
+    static constexpr const char* CATEGORIES_RESUMED = "CATEGORIES_RESUMED";
+    static constexpr const char* POPUP_BLOCKER_CLICK = "POPUP_BLOCKER_CLICK";
+
+    static void addEventListener(std::string_view type, const Listener& listener);
+    static void removeEventListener(std::string_view type, const Listener& listener);
+    static void dispatchEvent(Event& event);
+    static void dispatchEvent(Event&& event) { dispatchEvent(event); }
+};
+
+} // namespace vq

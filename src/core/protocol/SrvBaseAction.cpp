@@ -1,0 +1,215 @@
+#include "core/protocol/SrvBaseAction.h"
+
+#include "core/Logger.h"
+#include "core/Secrets.h"
+#include "core/text/StringUtils.h"
+#include "runtime/base/Globals.h"
+#include "runtime/base/Json.h"
+#include "runtime/net/Http.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+
+namespace vq {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> STATES{STATE_INIT,  STATE_BUSY,     STATE_SUCCESS,
+                                                 STATE_ERROR, STATE_DISPOSED, STATE_CANCELED};
+
+struct Gateway {
+    std::string url;
+    std::string authToken;
+    double tokenExpTime = 0;
+    bool logErrors = false;
+    bool logRequest = false;
+};
+
+Gateway& gateway() {
+    return global<Gateway>();
+}
+
+std::string unqualifiedName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    const std::string name = demangled ? demangled.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+} // namespace
+
+void SrvBaseAction::setGatewayURL(const std::string& url) {
+    gateway().url = url;
+}
+
+std::string SrvBaseAction::authToken() {
+    return gateway().authToken;
+}
+
+void SrvBaseAction::setAuthToken(const std::string& token) {
+    Secrets::add(token);
+    gateway().authToken = token;
+}
+
+void SrvBaseAction::setTokenExpTime(double time) {
+    gateway().tokenExpTime = time;
+}
+
+bool SrvBaseAction::logErrors() {
+    return gateway().logErrors;
+}
+
+void SrvBaseAction::setLogErrors(bool logErrors) {
+    gateway().logErrors = logErrors;
+}
+
+bool SrvBaseAction::logRequest() {
+    return gateway().logRequest;
+}
+
+void SrvBaseAction::setLogRequest(bool logRequest) {
+    gateway().logRequest = logRequest;
+}
+
+SrvBaseAction::SrvBaseAction(int requestType, int contentType, const Value& data, const Callback& successCB,
+                             const ErrorCallback& errorCB, int timeoutInSeconds, Lazy lazy)
+    : m_gatewayURL(gateway().url),
+      m_successCB(successCB),
+      m_errorCB(errorCB),
+      m_timeout(timeoutInSeconds),
+      m_lazy(lazy) {
+    if (m_gatewayURL.empty())
+        throw Error("need to set server's base url gateway use BaseAction.gatewayURL='http://..'");
+    m_envelope = Value::record({{KEY_REQUEST_TYPE, requestType},
+                                {KEY_CONTENT_TYPE, contentType},
+                                {KEY_RESPONSE_TYPE, REQUEST_RESPONSE_TYPE_SYNC},
+                                {KEY_REQUEST_DATA_OBJECT, data}});
+}
+
+SrvBaseAction::~SrvBaseAction() = default;
+
+void SrvBaseAction::start() {
+    if (m_lazy == Lazy::No)
+        send();
+}
+
+std::string SrvBaseAction::type() const {
+    return unqualifiedName(typeid(*this));
+}
+
+void SrvBaseAction::setState(std::string_view state) {
+    if (std::ranges::count(STATES, state) == 0)
+        throw Error("State not allowed");
+    if (!isDisposed())
+        m_state = state;
+}
+
+void SrvBaseAction::send() {
+    if (isDisposed())
+        return;
+    cancel();
+    setState(STATE_BUSY);
+    traceRequest();
+
+    Form form{{POST_ARGUMENT_NAME, toJson(m_envelope)}};
+    if (!authToken().empty())
+        form.push_back({KEY_AUTH_TOKEN, authToken()});
+    m_exchange = httpPost(m_gatewayURL, form, {this, &SrvBaseAction::handleReply},
+                          {this, &SrvBaseAction::handleTransportFailure});
+    // Through its time-out the loop holds the request for exactly as long as it is in flight.
+    m_timeoutTicket = loop().schedule(loop().now() + m_timeout, held(this, &SrvBaseAction::handleTimeout));
+}
+
+void SrvBaseAction::cancel() {
+    m_pendingError.reset();
+    closeExchange();
+    setState(STATE_INIT);
+}
+
+void SrvBaseAction::dispose() {
+    closeExchange();
+    m_successCB = nullptr;
+    m_errorCB = nullptr;
+    setState(STATE_DISPOSED);
+}
+
+void SrvBaseAction::closeExchange() {
+    if (m_timeoutTicket)
+        loop().cancel(*std::exchange(m_timeoutTicket, std::nullopt));
+    if (m_exchange)
+        std::exchange(m_exchange, nullptr)->cancel();
+}
+
+bool SrvBaseAction::isFailure(const Value& reply) {
+    return !reply.isRecord() || reply[KEY_RESPONSE_CODE].looselyEquals(REQUEST_CODE_ERROR);
+}
+
+Error SrvBaseAction::errorOf(const Value& reply) {
+    const Value error = reply[KEY_ERROR_OBJECT];
+    if (!error.isRecord())
+        return Error("Malformed reply");
+    return Error(error[KEY_ERROR_MESSAGE].toText(), error[KEY_ERROR_CODE].toInt());
+}
+
+void SrvBaseAction::handleReply(const std::string& body) {
+    closeExchange();
+    const std::optional<Value> reply = parseJson(body);
+    if (!reply)
+        return fail(Error("JSON mal formated"));
+    if (isFailure(*reply))
+        return handleFailureReply(*reply);
+
+    setState(STATE_SUCCESS);
+    const Value data = (*reply)[KEY_RESPONSE];
+    handleData(data.isNull() ? Value::record() : data);
+}
+
+void SrvBaseAction::handleFailureReply(const Value& reply) {
+    const Error error = errorOf(reply);
+    if (!reply[KEY_ERROR_OBJECT].isRecord())
+        return fail(error);
+    SrvBaseActionError refusal(error.message(), error.errorID());
+    refusal.requestData = m_envelope;
+    fail(refusal);
+}
+
+void SrvBaseAction::handleData(const Value& data) {
+    if (Logger::admits(Logger::DEBUG))
+        Logger::debug(
+            StringUtils::substitute("[SERVER RESPONSE] [{0}] {1}", type(), toJson(Secrets::maskRecord(data))));
+
+    if (const Value result = processDataOrNull(data))
+        m_successCB(result);
+    else
+        fail(m_pendingError.value_or(Error("Error proccessing reqest")));
+}
+
+void SrvBaseAction::handleTransportFailure(const Error& error) {
+    closeExchange();
+    fail(Error(error.message())); // Without its id, which callers would take for a code of the server.
+}
+
+void SrvBaseAction::handleTimeout() {
+    cancel();
+    fail(Error("Request Timeout reached"));
+}
+
+void SrvBaseAction::fail(const Error& error) {
+    setState(STATE_ERROR);
+    if (logErrors())
+        Logger::error(error.toString() + " action type : " + toString());
+    processErrorOrNull(error);
+    m_errorCB(error);
+}
+
+void SrvBaseAction::traceRequest() const {
+    if (!Logger::admits(Logger::DEBUG))
+        return;
+    const Value fields = Value::record({{POST_ARGUMENT_NAME, toJson(Secrets::maskRecord(m_envelope))}});
+    Logger::debug(StringUtils::substitute("[SERVER REQUEST] [{0}] {1}", type(), toJson(fields)));
+    if (logRequest())
+        Logger::debug(toString());
+}
+
+} // namespace vq

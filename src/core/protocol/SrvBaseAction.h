@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/protocol/IAction.h"
+#include "core/protocol/Protocol.h"
+#include "core/protocol/SrvBaseActionError.h"
+#include "runtime/base/Loop.h"
+
+namespace vq {
+
+class HttpExchange;
+
+/// A lazy request waits until its creator, a batch or the polling engine sends it.
+enum class Lazy { No, Yes };
+
+/// The base of every request to the game server. Unless it is lazy, `make` sends it; it stays alive while in flight, so
+/// nobody needs to hold it. Each sending ends in exactly one callback, unless it is cancelled or disposed first.
+class SrvBaseAction : public Object, public IAction {
+public:
+    static constexpr int DEFAULT_TIMEOUT_SECONDS = 200;
+
+    /// Requests that were made earlier keep their address.
+    static void setGatewayURL(const std::string& url);
+    /// The session token; "" while there is none.
+    static std::string authToken();
+    static void setAuthToken(const std::string& token);
+    static void setTokenExpTime(double time);
+    static bool logErrors();
+    static void setLogErrors(bool logErrors);
+    static bool logRequest();
+    static void setLogRequest(bool logRequest);
+
+    /// Closes an exchange that is still in flight and starts a new one.
+    void send() override;
+    /// No callback runs, and the request may be sent again.
+    void cancel() override;
+    /// Final: the request is never sent or answered again.
+    void dispose() override;
+
+    ErrorCallback errorCB() const override { return m_errorCB; }
+    void setErrorCB(const ErrorCallback& callback) override { m_errorCB = callback; }
+    Callback sucsessCB() const override { return m_successCB; }
+    void setSucsessCB(const Callback& callback) override { m_successCB = callback; }
+
+    /// One of the `STATE_` names.
+    std::string state() const override { return m_state; }
+    bool isBusy() const { return m_state == STATE_BUSY; }
+    bool isDisposed() const { return m_state == STATE_DISPOSED; }
+    /// The whole envelope; the request's own data is under its key "requestData".
+    Value requestData() const override { return m_envelope; }
+    /// The class's own name, such as "SrvActionBuy". Not yet known inside a constructor.
+    std::string type() const final;
+    virtual std::string toString() const { return type(); }
+
+    /// Shapes a reply's data and updates the models. A result that is not truthy fails the request.
+    virtual Value processDataOrNull(const Value& data) { return data; }
+    /// Sees every error before the error callback does.
+    virtual void processErrorOrNull(const Error&) {}
+
+protected:
+    /// Throws when no gateway address is set.
+    SrvBaseAction(int requestType, int contentType, const Value& data, const Callback& successCB = {},
+                  const ErrorCallback& errorCB = {}, int timeoutInSeconds = DEFAULT_TIMEOUT_SECONDS,
+                  Lazy lazy = Lazy::No);
+    ~SrvBaseAction() override;
+
+    /// Sends the request unless it is lazy; an override must call it.
+    void start() override;
+    void setState(std::string_view state);
+    /// For `processDataOrNull`: what to report, in place of the general error, when it gives no result.
+    void setPendingError(const Error& error) { m_pendingError = error; }
+
+    /// Whether a reply record is an error reply, or no record at all.
+    static bool isFailure(const Value& reply);
+    /// The message and code of such a reply.
+    static Error errorOf(const Value& reply);
+
+private:
+    void handleReply(const std::string& body);
+    void handleFailureReply(const Value& reply);
+    void handleData(const Value& data);
+    void handleTransportFailure(const Error& error);
+    void handleTimeout();
+    void fail(const Error& error);
+    void closeExchange();
+    void traceRequest() const;
+
+    std::string m_gatewayURL;
+    Value m_envelope;
+    Callback m_successCB;
+    ErrorCallback m_errorCB;
+    Seconds m_timeout;
+    Lazy m_lazy;
+    std::string m_state = STATE_INIT;
+    std::optional<Error> m_pendingError;
+    Ref<HttpExchange> m_exchange;
+    std::optional<Loop::Ticket> m_timeoutTicket;
+};
+
+} // namespace vq
