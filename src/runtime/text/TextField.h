@@ -88,11 +88,16 @@ protected:
     void reactToText(std::string_view typed) override;
 
 private:
+    template <class T>
+    void setFormatField(T TextFormat::*field, T value);
+    std::vector<TextRun> styledRuns() const;
     const TextBox& box() const;
     void textChanged();
     void fitBox();
+    void keepAnchor();
     void showLink(const std::string& hovered, const std::string& pressed);
-    void edit(int from, int to, std::string_view replacement);
+    size_t roomForCharacters() const;
+    void edit(int from, int to, const std::string& replacement);
     void moveCaret(int position);
     void blink();
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/art/SvgDrawing.h"
+#include "runtime/art/SvgFile.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace vq {
+
+/// A run of SVG elements that never change. It is drawn up when first needed. Internal to the runtime.
+class Still {
+public:
+    /// The file must outlive it. Nothing shows outside `cut`.
+    Still(const SvgFile& file, SvgElement content, std::optional<Rect> cut);
+
+    Rect bounds() const;
+    bool contains(Point point) const;
+    /// Whether it ends in a straight edge, as pieces do that are laid side by side.
+    bool hasStraightSide() const;
+    uint64_t key() const { return m_key; }
+    const SvgDrawing& drawing() const;
+
+private:
+    const SvgFile& m_file;
+    std::optional<Rect> m_cut;
+    uint64_t m_key;
+    mutable SvgElement m_content;
+    mutable std::optional<SvgDrawing> m_drawing;
+    mutable std::optional<bool> m_hasStraightSide;
+};
+
+/// Shows a Still. All views of one share their kept pictures.
+class StillView : public DisplayObject {
+public:
+    explicit StillView(const Still& still) : m_still(still) {}
+
+protected:
+    Rect contentBounds() const override { return m_still.bounds(); }
+    bool hitsContent(Point local) const override { return m_still.contains(local); }
+    uint64_t contentKey() const override { return m_still.key(); }
+    bool snapsToPixels() const override { return m_still.hasStraightSide(); }
+    void paintContent(QPainter& painter) const override { m_still.drawing().paint(painter); }
+    void paintSilhouette(QPainter& painter) const override { m_still.drawing().paintSilhouette(painter); }
+
+private:
+    const Still& m_still;
+};
+
+} // namespace vq

@@ -1,0 +1,136 @@
+#include "runtime/art/SvgDrawing.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vq {
+
+namespace {
+
+constexpr int NOMINAL_DPI = 96;
+
+/// Notes down paths in place of painting them. Qt turns rectangles, ellipses and text into paths for it.
+class RecordingEngine : public QPaintEngine {
+public:
+    explicit RecordingEngine(std::vector<SvgDrawing::Figure>& figures)
+        : QPaintEngine(AllFeatures), m_figures(figures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    void drawPath(const QPainterPath& path) override { record(path, painter()->brush()); }
+
+    using QPaintEngine::drawPolygon;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPainterPath path;
+        path.addPolygon(QList<QPointF>(points, points + count));
+        path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        if (mode != PolylineMode)
+            path.closeSubpath();
+        record(path, mode == PolylineMode ? QBrush() : painter()->brush());
+    }
+
+private:
+    void record(const QPainterPath& path, const QBrush& brush) {
+        const QPen& pen = painter()->pen();
+        const bool isStroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush && pen.widthF() > 0;
+        if (isStroked || brush.style() != Qt::NoBrush)
+            m_figures.push_back(
+                {path, brush, isStroked ? pen : Qt::NoPen, painter()->transform(), painter()->opacity()});
+    }
+
+    std::vector<SvgDrawing::Figure>& m_figures;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(std::vector<SvgDrawing::Figure>& figures) : m_engine(figures) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmDevicePixelRatioScaled)
+            return int(devicePixelRatioFScale());
+        const bool isDpi = metric >= PdmDpiX && metric <= PdmPhysicalDpiY;
+        return isDpi ? NOMINAL_DPI : 1;
+    }
+
+private:
+    mutable RecordingEngine m_engine;
+};
+
+QPainterPath outlineOf(const SvgDrawing::Figure& figure) {
+    QPainterPathStroker stroker(figure.pen);
+    stroker.setDashPattern(Qt::SolidLine);
+    return stroker.createStroke(figure.path);
+}
+
+QRectF boundsOf(const SvgDrawing::Figure& figure) {
+    const bool isStroked = figure.pen.style() != Qt::NoPen;
+    return figure.transform.map(isStroked ? outlineOf(figure) : figure.path).boundingRect();
+}
+
+bool covers(const SvgDrawing::Figure& figure, QPointF point) {
+    const QPointF local = figure.transform.inverted().map(point);
+    const double reach = figure.pen.widthF();
+    if (!figure.path.controlPointRect().adjusted(-reach, -reach, reach, reach).contains(local))
+        return false;
+    if (figure.brush.style() != Qt::NoBrush && figure.path.contains(local))
+        return true;
+    return figure.pen.style() != Qt::NoPen && outlineOf(figure).contains(local);
+}
+
+void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure) {
+    painter.save();
+    painter.setTransform(figure.transform, true);
+    painter.setOpacity(painter.opacity() * figure.opacity);
+    painter.setBrush(figure.brush);
+    painter.setPen(figure.pen);
+    painter.drawPath(figure.path);
+    painter.restore();
+}
+
+} // namespace
+
+SvgDrawing::SvgDrawing(const QByteArray& document) {
+    QSvgRenderer renderer(document);
+    if (!renderer.isValid())
+        throw std::runtime_error("The art cannot be drawn");
+    RecordingDevice device(m_figures);
+    QPainter painter(&device);
+    renderer.render(&painter, QRectF(0, 0, 1, 1));
+    for (const Figure& figure : m_figures)
+        m_bounds |= boundsOf(figure);
+}
+
+bool SvgDrawing::contains(QPointF point) const {
+    return m_bounds.contains(point) &&
+           std::ranges::any_of(m_figures, [point](const Figure& figure) { return covers(figure, point); });
+}
+
+void SvgDrawing::paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Figure& figure : m_figures)
+        paintFigure(painter, figure);
+}
+
+void SvgDrawing::paintSilhouette(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (Figure figure : m_figures) {
+        figure.opacity = 1;
+        figure.pen.setBrush(Qt::black);
+        if (figure.brush.style() != Qt::NoBrush)
+            figure.brush = Qt::black;
+        paintFigure(painter, figure);
+    }
+}
+
+} // namespace vq

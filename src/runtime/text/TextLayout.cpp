@@ -1,0 +1,239 @@
+#include "runtime/text/TextLayout.h"
+
+#include "runtime/text/Faces.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <map>
+
+namespace vq {
+
+namespace {
+
+// Qt's font sizes are whole pixels. Shaping at one large size and scaling down gives fractional sizes, and lets all
+// sizes of a face share one font engine.
+constexpr int SHAPING_EM = 256;
+constexpr double LARGEST_SHAPING_EM = 8192;
+constexpr double UNLIMITED_WIDTH = 4e6;
+constexpr double WRAP_TOLERANCE = 0.05;
+constexpr double ITALIC_DEGREES = 12;
+constexpr double SLANT_PIVOT = 0.35; // Half a capital's height, so that slanted text leans out evenly at both ends.
+constexpr double UNDERLINE_OFFSET = 0.09;
+constexpr double UNDERLINE_THICKNESS = 0.07;
+
+double emOf(const TextFormat& format) {
+    return std::max(1.0, format.size) * faceOf(format.font).sizeFactor;
+}
+
+std::vector<TextLayout::Glyph> placeGlyphs(const QGlyphRun& shaped, QPointF origin, double scale) {
+    static std::map<std::pair<QString, int>, std::map<quint32, QPainterPath>> outlinesByFont;
+    const QRawFont font = shaped.rawFont();
+    auto& outlines = outlinesByFont[{font.familyName(), font.weight()}];
+    const QList<quint32> indexes = shaped.glyphIndexes();
+    const QList<QPointF> positions = shaped.positions();
+
+    std::vector<TextLayout::Glyph> glyphs;
+    glyphs.reserve(indexes.size());
+    for (qsizetype each = 0; each < indexes.size(); ++each) {
+        const auto [outline, isNew] = outlines.try_emplace(indexes[each]);
+        if (isNew) {
+            const double toEm = 1 / font.pixelSize();
+            outline->second = QTransform::fromScale(toEm, toEm).map(font.pathForGlyph(indexes[each]));
+        }
+        glyphs.push_back({&outline->second, (positions[each] - origin) / scale});
+    }
+    return glyphs;
+}
+
+struct Paragraph {
+    struct Piece {
+        size_t run;
+        int start;
+        int end;
+    };
+    QString text;
+    std::vector<Piece> pieces;
+};
+
+std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
+    std::vector<Paragraph> paragraphs(1);
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const QString text = QString::fromStdString(runs[run].text).replace("\r\n", "\n").replace(u'\r', u'\n');
+        const QStringList parts = text.split(u'\n');
+        for (qsizetype part = 0; part < parts.size(); ++part) {
+            if (part > 0)
+                paragraphs.emplace_back();
+            Paragraph& paragraph = paragraphs.back();
+            if (paragraph.text.isEmpty())
+                paragraph.pieces.clear();
+            const int start = int(paragraph.text.size());
+            paragraph.text += parts[part];
+            paragraph.pieces.push_back({run, start, int(paragraph.text.size())});
+        }
+    }
+    return paragraphs;
+}
+
+/// Shapes one paragraph and breaks it into lines.
+class ParagraphSetter {
+public:
+    ParagraphSetter(const Paragraph& paragraph, const std::vector<TextRun>& runs, const TextLayout::Options& options)
+        : m_paragraph(paragraph),
+          m_runs(runs),
+          m_options(options),
+          m_format(runs[paragraph.pieces[0].run].format),
+          m_scale(SHAPING_EM / emOf(m_format)) {}
+
+    void appendTo(std::vector<TextLayout::Line>& lines, int start) const {
+        if (m_paragraph.text.isEmpty()) {
+            TextLayout::Line line = blankLine(m_format.indent);
+            makeRoomFor(m_format, line);
+            line.caretStops = {0};
+            append(std::move(line), start, lines);
+            return;
+        }
+        QTextLayout shaper(m_paragraph.text, fontFor(m_format));
+        configure(shaper);
+        breakLines(shaper);
+        for (int index = 0; index < shaper.lineCount(); ++index) {
+            const QTextLine shaped = shaper.lineAt(index);
+            append(readLine(shaped), start + shaped.textStart(), lines);
+        }
+    }
+
+private:
+    QFont fontFor(const TextFormat& format) const {
+        const double em = std::clamp(emOf(format) * m_scale, 1.0, LARGEST_SHAPING_EM);
+        QFont font = fontOf(format.font, qRound(em), format.bold);
+        if (format.letterSpacing != 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing * m_scale);
+        return font;
+    }
+
+    void configure(QTextLayout& shaper) const {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(m_options.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        option.setTabStopDistance(2 * SHAPING_EM);
+        shaper.setTextOption(option);
+        shaper.setCacheEnabled(true);
+        if (m_paragraph.pieces.size() == 1)
+            return;
+        QList<QTextLayout::FormatRange> ranges;
+        for (const Paragraph::Piece& piece : m_paragraph.pieces) {
+            QTextCharFormat format;
+            format.setFont(fontFor(m_runs[piece.run].format));
+            format.setProperty(QTextFormat::UserProperty, int(piece.run)); // No ligature may join two runs.
+            ranges.append({piece.start, piece.end - piece.start, format});
+        }
+        shaper.setFormats(ranges);
+    }
+
+    void breakLines(QTextLayout& shaper) const {
+        shaper.beginLayout();
+        for (QTextLine line = shaper.createLine(); line.isValid(); line = shaper.createLine()) {
+            const double room = m_options.wrapWidth.value_or(UNLIMITED_WIDTH) - indentOf(line) + WRAP_TOLERANCE;
+            line.setLineWidth(std::min(UNLIMITED_WIDTH, std::max(1.0, room * m_scale)));
+        }
+        shaper.endLayout();
+    }
+
+    double indentOf(const QTextLine& shaped) const { return shaped.lineNumber() == 0 ? m_format.indent : 0; }
+
+    TextLayout::Line blankLine(double indent) const {
+        TextLayout::Line line;
+        line.indent = indent;
+        line.align = m_format.align;
+        return line;
+    }
+
+    static void makeRoomFor(const TextFormat& format, TextLayout::Line& line) {
+        line.ascent = std::max(line.ascent, format.size * faceOf(format.font).ascent);
+        line.descent = std::max(line.descent, format.size * faceOf(format.font).descent);
+    }
+
+    TextLayout::Line readLine(const QTextLine& shaped) const {
+        TextLayout::Line line = blankLine(indentOf(shaped));
+        const int lineEnd = shaped.textStart() + shaped.textLength();
+        // Blanks at the end of an unwrapped text count, since labels are joined by them.
+        const double lastStop = m_options.wrapWidth ? 0 : shaped.cursorToX(lineEnd);
+        line.width = line.indent + std::max(shaped.naturalTextWidth(), lastStop) / m_scale;
+        for (const Paragraph::Piece& piece : m_paragraph.pieces) {
+            const int start = std::max(piece.start, shaped.textStart());
+            const int end = std::min(piece.end, lineEnd);
+            if (start >= end)
+                continue;
+            makeRoomFor(m_runs[piece.run].format, line);
+            line.spans.push_back(readSpan(shaped, {piece.run, start, end}));
+        }
+        for (int at = shaped.textStart(); m_options.withCaretStops && at <= lineEnd; ++at)
+            line.caretStops.push_back(shaped.cursorToX(at) / m_scale);
+        return line;
+    }
+
+    TextLayout::Span readSpan(const QTextLine& shaped, const Paragraph::Piece& piece) const {
+        const double from = shaped.cursorToX(piece.start);
+        const double to = shaped.cursorToX(piece.end);
+        TextLayout::Span span;
+        span.run = piece.run;
+        span.left = std::max(0.0, std::min(from, to)) / m_scale;
+        span.right = std::min(shaped.naturalTextWidth(), std::max(from, to)) / m_scale;
+        for (const QGlyphRun& run : shaped.glyphRuns(piece.start, piece.end - piece.start)) {
+            const auto glyphs = placeGlyphs(run, {0, shaped.ascent()}, m_scale);
+            span.glyphs.insert(span.glyphs.end(), glyphs.begin(), glyphs.end());
+        }
+        return span;
+    }
+
+    void append(TextLayout::Line line, int start, std::vector<TextLayout::Line>& lines) const {
+        line.start = start;
+        line.top = lines.empty() ? 0 : lines.back().bottom() + m_format.leading;
+        lines.push_back(std::move(line));
+    }
+
+    const Paragraph& m_paragraph;
+    const std::vector<TextRun>& m_runs;
+    const TextLayout::Options& m_options;
+    const TextFormat& m_format;
+    double m_scale;
+};
+
+} // namespace
+
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& options) {
+    int start = 0;
+    for (const Paragraph& paragraph : splitParagraphs(runs)) {
+        ParagraphSetter(paragraph, runs, options).appendTo(m_lines, start);
+        start += int(paragraph.text.size()) + 1;
+    }
+}
+
+double TextLayout::width() const {
+    double widest = 0;
+    for (const Line& line : m_lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+QPainterPath TextLayout::outlineOf(const Span& span, const TextFormat& format) {
+    const double em = emOf(format);
+    const double lean = qTan(qDegreesToRadians(format.italic ? ITALIC_DEGREES : faceOf(format.font).slantDegrees)) * em;
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const Glyph& glyph : span.glyphs) {
+        const QTransform placement(em, 0, -lean, em, glyph.position.x() - lean * SLANT_PIVOT, glyph.position.y());
+        outline.addPath(placement.map(*glyph.outline));
+    }
+    return outline;
+}
+
+QRectF TextLayout::underlineOf(const Span& span, const TextFormat& format) {
+    const double thickness = std::max(1.0, format.size * UNDERLINE_THICKNESS);
+    return {span.left, format.size * UNDERLINE_OFFSET, span.right - span.left, thickness};
+}
+
+} // namespace vq

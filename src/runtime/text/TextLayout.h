@@ -1,0 +1,62 @@
+#pragma once
+
+#include "runtime/text/Html.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+
+namespace vq {
+
+/// Text shaped and broken into lines, in design pixels, whatever size it is painted at. Internal to the runtime.
+class TextLayout {
+public:
+    struct Glyph {
+        const QPainterPath* outline; ///< For an em of 1; lives as long as the process.
+        QPointF position;            ///< From the line's start on its baseline.
+    };
+
+    /// The part of one run that lies on one line.
+    struct Span {
+        size_t run = 0;
+        double left = 0;
+        double right = 0;
+        std::vector<Glyph> glyphs;
+    };
+
+    struct Line {
+        double top = 0;
+        double ascent = 0;
+        double descent = 0;
+        double indent = 0;
+        double width = 0; ///< With the indent.
+        TextAlign align = TextAlign::Left;
+        int start = 0; ///< In UTF-16 units of the whole text.
+        std::vector<Span> spans;
+        std::vector<double> caretStops; ///< One for each UTF-16 position, when asked for.
+
+        double baseline() const { return top + ascent; }
+        double bottom() const { return baseline() + descent; }
+    };
+
+    struct Options {
+        std::optional<double> wrapWidth;
+        bool withCaretStops = false;
+    };
+
+    /// There must be at least one run; an empty text has one empty line.
+    TextLayout(const std::vector<TextRun>& runs, const Options& options);
+
+    const std::vector<Line>& lines() const { return m_lines; }
+    double width() const;
+    double height() const { return m_lines.back().bottom(); }
+
+    /// The filled outline of a span, from its line's start on the baseline.
+    static QPainterPath outlineOf(const Span& span, const TextFormat& format);
+    static QRectF underlineOf(const Span& span, const TextFormat& format);
+
+private:
+    std::vector<Line> m_lines;
+};
+
+} // namespace vq
