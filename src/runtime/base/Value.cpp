@@ -3,6 +3,7 @@
 #include "runtime/base/Json.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vq {
 
@@ -177,14 +178,22 @@ void Value::push(Value item) const {
 }
 
 Value Value::clone() const {
-    if (!isList() && !isRecord())
-        return *this;
-    Value copy = withContent(m_kind);
-    for (const Value& item : m_content->items)
-        copy.push(item.clone());
-    for (const Entry& entry : m_content->entries)
-        copy.m_content->entries.push_back({entry.key, entry.value.clone()});
-    return copy;
+    // A list or record that is reached twice is one in the copy too.
+    std::map<const Content*, Value> copies;
+    const auto copyOf = [&](const auto& recurse, const Value& original) -> Value {
+        if (!original.isList() && !original.isRecord())
+            return original;
+        Value& copy = copies[original.m_content.get()];
+        if (copy)
+            return copy;
+        copy = withContent(original.m_kind);
+        for (const Value& item : original.m_content->items)
+            copy.push(recurse(recurse, item));
+        for (const Entry& entry : original.m_content->entries)
+            copy.m_content->entries.push_back({entry.key, recurse(recurse, entry.value)});
+        return copy;
+    };
+    return copyOf(copyOf, *this);
 }
 
 bool Value::operator==(const Value& other) const {
