@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/widgets/TutorialWidget.h"
+
+namespace vq {
+
+/// An arrow that keeps poking at the widget's position, from reaching the stage until it leaves it.
+class TutorialPointer : public TutorialWidget {
+public:
+    /// At 0 degrees it points down, at 90 left, at 180 up and at 270 right.
+    explicit TutorialPointer(int angle, double x = 0, double y = 0);
+
+private:
+    void startBobbing();
+    void bob();
+
+    Ref<DisplayObject> m_pointer;
+};
+
+} // namespace vq
