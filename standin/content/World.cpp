@@ -115,10 +115,10 @@ const Boards& boards() {
 
 const std::vector<World>& worlds() {
     static const std::vector<World> all = {
-        {SPEED_WORLD, "Speed Trading", 1, "0xFCE640", "world_speed.png"},
-        {LONG_WORLD, "Long Term", 3, "0x8CE86A", "world_long.png"},
-        {PAIR_RACE_WORLD, "Pair Race", 6, "0xFF9A5A", "world_race.png"},
-        {UP_DOWN_WORLD, "Up or Down", 4, "0xD2A8FF", "world_updown.png"},
+        {SPEED_WORLD, "Speed Trading", 1, "0xFF7A6B", "world_speed.png"},
+        {LONG_WORLD, "Long Term", 3, "0x5CC4FF", "world_long.png"},
+        {PAIR_RACE_WORLD, "Pair Race", 6, "0xC79BFF", "world_race.png"},
+        {UP_DOWN_WORLD, "Up or Down", 4, "0x7CE04A", "world_updown.png"},
     };
     return all;
 }
@@ -126,9 +126,9 @@ const std::vector<World>& worlds() {
 // No two markets are closed at once, and each has a category of level 1: a newcomer can always trade.
 const std::vector<Market>& markets() {
     static const std::vector<Market> all = {
-        {US_MARKET, "US", "0x7FD0FF", 3, 6, 2},
+        {US_MARKET, "US", "0x7FDAFF", 3, 6, 2},
         {EUROPE_MARKET, "EUROPE", "0xFCE640", 1, 0, 4},
-        {ASIA_MARKET, "ASIA", "0xFF9A8A", 2, 16, 4},
+        {ASIA_MARKET, "ASIA", "0xFF9080", 2, 16, 4},
         {GLOBAL_MARKET, "GLOBAL", "0xFFFFFF", 4, 0, 0},
     };
     return all;
