@@ -8,8 +8,8 @@ namespace {
 
 constexpr int LEVELS_PER_TITLE = 5;
 constexpr const char* TITLES[] = {
-    "Rookie",   "Apprentice", "Trader",  "Broker",  "Analyst", "Dealer", "Strategist", "Investor",
-    "Big Shot", "Financier",  "Magnate", "Tycoon",  "Mogul",   "Baron",  "Titan",      "Legend",
+    "Rookie",   "Apprentice", "Trader",  "Broker", "Analyst", "Dealer", "Strategist", "Investor",
+    "Big Shot", "Financier",  "Magnate", "Tycoon", "Mogul",   "Baron",  "Titan",      "Legend",
 };
 static_assert(std::size(TITLES) * LEVELS_PER_TITLE == TOP_LEVEL);
 

@@ -17,7 +17,7 @@ const Instrument& instrumentOf(int id) {
 
 } // namespace
 
-template<typename Change>
+template <typename Change>
 void Controls::changeAccount(int accountId, Change change) {
     const std::lock_guard lock(m_game.mutex);
     Account account = m_game.accounts.find(accountId, m_now).value();

@@ -55,7 +55,7 @@ public:
     void endSessions();
 
 private:
-    template<typename Change>
+    template <typename Change>
     void changeAccount(int accountId, Change change);
 
     Game& m_game;

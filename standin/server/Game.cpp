@@ -17,8 +17,11 @@ std::string databasePath(const std::string& directory) {
 } // namespace
 
 Game::Game(ServerOptions serverOptions)
-    : options(std::move(serverOptions)), database(databasePath(options.dataDirectory)), prices(options.seed),
-      accounts(database), positions(database, prices) {
+    : options(std::move(serverOptions)),
+      database(databasePath(options.dataDirectory)),
+      prices(options.seed),
+      accounts(database),
+      positions(database, prices) {
     addSessionTopic(*this);
     addWorldTopic(*this);
     addPlayerTopic(*this);

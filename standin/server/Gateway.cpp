@@ -2,9 +2,6 @@
 
 #include "standin/server/Call.h"
 
-#include <algorithm>
-#include <charconv>
-
 namespace vq::standin {
 namespace {
 
@@ -12,21 +9,6 @@ constexpr int RESPONSE_SUCCESS = 300;
 constexpr int RESPONSE_ERROR = 301;
 constexpr int DEEPEST_BATCH = 4;
 constexpr size_t LONGEST_BATCH = 100;
-
-std::string decode(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            i += 2;
-        } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return decoded;
-}
 
 Json success(Json response) {
     return {{"responseCode", RESPONSE_SUCCESS}, {"response", std::move(response)}};
@@ -111,31 +93,21 @@ private:
     int64_t m_now;
 };
 
-Json replyTo(Game& game, std::string_view form, int64_t now) {
-    const std::string text = formField(form, "request");
+Json replyTo(Game& game, const HttpRequest& request, int64_t now) {
+    const std::string text = request.field("request").value_or("");
     if (text.empty())
         return failure(Refusal(MALFORMED_REQUEST, "The form has no request."));
     const Json envelope = Json::parse(text, nullptr, false);
     if (envelope.is_discarded())
         return failure(Refusal(INVALID_JSON, "The request is not JSON."));
     const std::lock_guard lock(game.mutex);
-    return Exchange(game, formField(form, "sk"), now).answer(envelope, 0);
+    return Exchange(game, request.field("sk").value_or(""), now).answer(envelope, 0);
 }
 
 } // namespace
 
-std::string answerGateway(Game& game, std::string_view form, int64_t now) {
-    return replyTo(game, form, now).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string formField(std::string_view form, std::string_view name) {
-    while (!form.empty()) {
-        const std::string_view field = form.substr(0, form.find('&'));
-        if (field.starts_with(name) && field.substr(name.size()).starts_with('='))
-            return decode(field.substr(name.size() + 1));
-        form.remove_prefix(std::min(form.size(), field.size() + 1));
-    }
-    return "";
+std::string answerGateway(Game& game, const HttpRequest& request, int64_t now) {
+    return replyTo(game, request, now).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace vq::standin

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "runtime/net/HttpMessage.h"
+
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace vq::standin {
 
@@ -10,9 +11,6 @@ struct Game;
 
 /// Answers the form of one POST to the gateway with the JSON text of its reply. The whole exchange is one
 /// transaction, and a refused request leaves nothing behind, whether it came alone or in a batch.
-std::string answerGateway(Game& game, std::string_view form, int64_t now);
-
-/// The decoded value of a field of a form-encoded body; "" when it is missing.
-std::string formField(std::string_view form, std::string_view name);
+std::string answerGateway(Game& game, const HttpRequest& request, int64_t now);
 
 } // namespace vq::standin

@@ -23,7 +23,9 @@ int64_t wallClock() {
 }
 
 void answer(StandinServer& server, const httplib::Request& request, std::string body, httplib::Response& response) {
-    const Reply reply = server.handle({request.method, request.target, std::move(body)}, wallClock());
+    const auto method = request.method == "POST" ? HttpRequest::Method::Post : HttpRequest::Method::Get;
+    const std::string url = std::string("http://") + HOST + request.target;
+    const HttpReply reply = server.handle({method, url, std::move(body)}, wallClock());
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType.c_str());
 }

@@ -8,6 +8,6 @@
 namespace vq::standin {
 
 /// The image server: "<name>.png" is standin/content/images/<name>.svg, drawn at first use.
-std::optional<Reply> picture(std::string_view fileName);
+std::optional<HttpReply> picture(std::string_view fileName);
 
 } // namespace vq::standin

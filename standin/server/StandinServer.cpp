@@ -16,7 +16,7 @@ constexpr std::string_view LEAD_PATHS[] = {"/modules/Webforms/capture.php", "/af
 
 ServerOptions checked(ServerOptions options) {
     for (const std::string& setting : options.settings) {
-        if (setting.find('=') == std::string::npos || setting.front() == '=')
+        if (!isSetting(setting))
             throw std::runtime_error("A setting must read KEY=JSON: " + setting);
     }
     while (options.publicUrl.ends_with('/'))
@@ -34,32 +34,38 @@ bool skip(std::string_view& path, std::string_view prefix) {
 
 } // namespace
 
+bool isSetting(const std::string& text) {
+    return text.find('=') != std::string::npos && text.front() != '=';
+}
+
 StandinServer::StandinServer(ServerOptions options) : m_game(std::make_unique<Game>(checked(std::move(options)))) {}
 
 StandinServer::~StandinServer() = default;
 
-Reply StandinServer::handle(const Request& request, int64_t now) {
+HttpReply StandinServer::handle(const HttpRequest& request, int64_t now) {
     try {
         return route(request, now);
     } catch (const std::exception& error) {
-        return {500, "text/plain", error.what()};
+        return {500, error.what(), "text/plain"};
     }
 }
 
-Reply StandinServer::route(const Request& request, int64_t now) {
-    std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
-    if (request.method == "POST" && path == GATEWAY_PATH)
-        return {200, "application/json", answerGateway(*m_game, request.body, now)};
+HttpReply StandinServer::route(const HttpRequest& request, int64_t now) {
+    const bool isPost = request.method == HttpRequest::Method::Post;
+    const std::string wholePath = request.path();
+    std::string_view path = wholePath;
+    if (isPost && path == GATEWAY_PATH)
+        return {200, answerGateway(*m_game, request, now), "application/json"};
     if (std::find(std::begin(LEAD_PATHS), std::end(LEAD_PATHS), path) != std::end(LEAD_PATHS))
-        return {200, "text/plain", "OK"};
+        return {200, "OK", "text/plain"};
 
     // Files take no lock, so drawing a picture never holds up a trade.
-    std::optional<Reply> file;
-    if (request.method == "GET" && skip(path, IMAGES_PATH))
+    std::optional<HttpReply> file;
+    if (!isPost && skip(path, IMAGES_PATH))
         file = picture(path);
-    else if (request.method == "GET" && skip(path, CLIENTS_PATH) && skip(path, "/"))
+    else if (!isPost && skip(path, CLIENTS_PATH) && skip(path, "/"))
         file = clientFile(m_game->options, path);
-    return file.value_or(Reply{404, "text/plain", "Not found"});
+    return file.value_or(HttpReply{404, "Not found", "text/plain"});
 }
 
 Controls StandinServer::controls(int64_t now) {

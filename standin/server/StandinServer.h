@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/net/HttpMessage.h"
 #include "standin/server/Controls.h"
 
 #include <cstdint>
@@ -30,17 +31,8 @@ struct ServerOptions {
     uint64_t seed = 1;
 };
 
-struct Request {
-    std::string method;
-    std::string target; ///< The path, perhaps with a query.
-    std::string body;
-};
-
-struct Reply {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
+/// Whether the text has the form of an entry of `ServerOptions::settings`.
+bool isSetting(const std::string& text);
 
 /// Stands in for the game server, the client folder, the image server and the lead form's addresses.
 /// It has no socket and no clock: `HttpListener` gives it both, and tests call it directly.
@@ -51,7 +43,7 @@ public:
     ~StandinServer();
 
     /// Answers one exchange at `now`, in milliseconds since 1970. Any thread may call it, and it never throws.
-    Reply handle(const Request& request, int64_t now);
+    HttpReply handle(const HttpRequest& request, int64_t now);
 
     /// What tests use to arrange and inspect the game, as of `now`.
     Controls controls(int64_t now);
@@ -60,7 +52,7 @@ public:
     ServerOptions& options();
 
 private:
-    Reply route(const Request& request, int64_t now);
+    HttpReply route(const HttpRequest& request, int64_t now);
 
     std::unique_ptr<Game> m_game;
 };

@@ -78,7 +78,8 @@ std::optional<Account> Accounts::find(int id, int64_t now) {
 }
 
 std::optional<Account> Accounts::findByLogin(AccountKind kind, const std::string& externalId, int64_t now) {
-    return firstOf(m_database.run("SELECT * FROM accounts WHERE kind = ? AND external_id = ?", {kind, externalId}), now);
+    return firstOf(m_database.run("SELECT * FROM accounts WHERE kind = ? AND external_id = ?", {kind, externalId}),
+                   now);
 }
 
 std::vector<Account> Accounts::allOfKind(AccountKind kind, int64_t now) {

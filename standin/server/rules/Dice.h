@@ -21,7 +21,7 @@ public:
         return lowest + static_cast<int64_t>(next() % static_cast<uint64_t>(highest - lowest + 1));
     }
 
-    template<typename List>
+    template <typename List>
     const auto& pick(const List& list) {
         return list[next() % list.size()];
     }

@@ -11,7 +11,7 @@ enum OrderType { COIN_ORDER = 1, POWER_PLAY_ORDER = 2 };
 constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, account_id INTEGER, pack_id INTEGER)";
 
-template<typename Packs, typename Test>
+template <typename Packs, typename Test>
 const auto& findPack(const Packs& packs, Test matches) {
     for (const auto& pack : packs) {
         if (matches(pack))
