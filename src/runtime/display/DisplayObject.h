@@ -152,12 +152,14 @@ private:
     friend class HitTester;
     friend class SceneWalker;
     friend class Sprite;
+    friend class Stage;
 
     /// What the painter remembers of a view between frames.
     struct PaintMemo {
         uint64_t contentKey = 0;
         uint64_t treeKey = 0;
         Rect paintedBounds;
+        std::optional<Rect> extent;
         Matrix screenShape;  ///< Scale and rotation on screen when last painted.
         Matrix pictureShape; ///< Scale and rotation of the picture last used.
         double paintedAt = -1e9;
@@ -170,6 +172,7 @@ private:
     void changedOutside();
     /// The view's own picture changed.
     void changedInside();
+    void tellMaskedView();
     virtual void noteChange() {}
 
     std::string m_name;

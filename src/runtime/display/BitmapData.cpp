@@ -1,0 +1,128 @@
+#include "runtime/display/BitmapData.h"
+
+#include "runtime/display/Digest.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/paint/Compositor.h"
+#include "runtime/display/paint/PictureCache.h"
+#include "runtime/display/paint/QtTypes.h"
+#include "runtime/display/paint/SceneWalker.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace vq {
+
+namespace {
+
+constexpr double MAX_SIDE = 8192;
+constexpr int MAX_DENSITY = 8;
+constexpr double DOTS_PER_METRE_AT_DENSITY_1 = 72 / 0.0254;
+
+Size usableSize(double width, double height) {
+    return {limited(width, 0, PIXEL_LIMIT), limited(height, 0, PIXEL_LIMIT)};
+}
+
+const char* formatOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG"))
+        return "png";
+    return bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
+}
+
+double writtenDensity(const QImage& png) {
+    const double named = png.text("density").toDouble();
+    if (named >= 1 && named <= MAX_DENSITY)
+        return named;
+    // Only the resolutions of dense screens count: 96 or 300 dots per inch say nothing about the intended size.
+    const double ratio = png.dotsPerMeterX() / DOTS_PER_METRE_AT_DENSITY_1;
+    for (const int density : {2, 3, 4}) {
+        if (std::abs(ratio - density) < 0.01)
+            return density;
+    }
+    return 1;
+}
+
+double snapshotDensity(const DisplayObject& view, Size size) {
+    double density = Stage::current() ? Stage::current()->contentDensity() : 1;
+    if (view.parent() && view.stage()) {
+        const Matrix toStage = view.parent()->globalMatrix();
+        density = std::max(density, view.stage()->pixelScale() * std::min(toStage.stretchX(), toStage.stretchY()));
+    }
+    const double width = std::max(size.width, 1.0);
+    const double height = std::max(size.height, 1.0);
+    return std::min({density, double{MAX_DENSITY}, MAX_SIDE / std::max(width, height),
+                     std::sqrt(BitmapData::MAX_PIXELS / (width * height))});
+}
+
+QImage flatImage(uint32_t color, double alpha) {
+    QImage image = blankImage({1, 1});
+    image.fill(toQt(color, alpha));
+    return image;
+}
+
+} // namespace
+
+BitmapData::BitmapData(double width, double height, uint32_t color, double alpha)
+    : BitmapData(flatImage(color, alpha), {width, height}) {}
+
+BitmapData::BitmapData(const QImage& image, Size size)
+    : m_image(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
+      m_size(usableSize(size.width, size.height)),
+      m_key(Digest::unique()) {}
+
+BitmapData::~BitmapData() = default;
+
+Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
+    const char* format = formatOf(bytes);
+    if (!format)
+        return nullptr;
+    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+
+    const QSize size = reader.size();
+    if (size.isEmpty() || int64_t{size.width()} * size.height() > MAX_PIXELS)
+        return nullptr;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    const double density = format == std::string_view("png") ? writtenDensity(image) : 1;
+    return make<BitmapData>(image, Size{image.width() / density, image.height() / density});
+}
+
+Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement) {
+    const Size size = usableSize(width, height);
+    const double density = snapshotDensity(view, size);
+    QImage image = blankImage({pixelsFor(size.width * density), pixelsFor(size.height * density)});
+    // At the very scale of the screen, the kept pictures serve for the copy too.
+    const Matrix toPixels = placement.then(Matrix::scaling(density, density));
+    composite(image, {}, SceneWalker::listAlone(view, toPixels, image.rect()), image.rect());
+    pictureCache().keepWithinBudget();
+    return make<BitmapData>(image, size);
+}
+
+Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {
+    const Rect bounds = view.localBounds();
+    const Size size = usableSize(bounds.width, bounds.height);
+    if (bounds.isEmpty())
+        return make<BitmapData>(size.width, size.height);
+    // Stretched to fill its last row and column of pixels, or tiles would show seams.
+    const double density = snapshotDensity(view, size);
+    const Matrix fill = Matrix::scaling(pixelsFor(size.width * density) / (size.width * density),
+                                        pixelsFor(size.height * density) / (size.height * density));
+    return snapshot(view, size.width, size.height, Matrix::translation(-bounds.x, -bounds.y).then(fill));
+}
+
+double BitmapData::density() const {
+    return m_size.width > 0 ? m_image->width() / m_size.width : 1;
+}
+
+uint32_t BitmapData::pixelAt(Point point) const {
+    if (!Rect{0, 0, width(), height()}.contains(point))
+        return 0;
+    const int x = std::min(static_cast<int>(point.x / width() * m_image->width()), m_image->width() - 1);
+    const int y = std::min(static_cast<int>(point.y / height() * m_image->height()), m_image->height() - 1);
+    return m_image->pixelColor(x, y).rgba();
+}
+
+} // namespace vq

@@ -1,0 +1,50 @@
+#include "runtime/display/paint/Compositor.h"
+
+#include <QPainter>
+
+namespace vq {
+
+namespace {
+
+QPainter::CompositionMode modeOf(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Add:
+        return QPainter::CompositionMode_Plus;
+    case BlendMode::Screen:
+        return QPainter::CompositionMode_Screen;
+    case BlendMode::Normal:
+        break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+/// The part of the item's picture that its masks let through.
+QImage stencilled(const DrawItem& item, const QRect& part) {
+    QImage image = item.picture->image.copy(part.translated(-item.position));
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get())
+        painter.drawImage(QPoint(), stencil->picture->image, part.translated(-stencil->position));
+    return image;
+}
+
+} // namespace
+
+void composite(QImage& target, QPoint origin, std::span<const DrawItem> items, const QRect& part) {
+    QPainter painter(&target);
+    for (const DrawItem& item : items) {
+        if (!item.area.intersects(part))
+            continue;
+        const QRect shown = item.area & part;
+        if (painter.compositionMode() != modeOf(item.blend))
+            painter.setCompositionMode(modeOf(item.blend));
+        painter.setOpacity(item.opacity / 255.0);
+        if (item.stencil)
+            painter.drawImage(shown.topLeft() - origin, stencilled(item, shown));
+        else
+            painter.drawImage(shown.topLeft() - origin, item.picture->image, shown.translated(-item.position));
+    }
+}
+
+} // namespace vq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/display/paint/DrawList.h"
+
+#include <QTransform>
+
+// Pictures made from other pictures. Each is kept, so asking again costs a look-up.
+
+namespace vq {
+
+/// The items as one picture, with the filters applied at `filterScale` pixels to a unit.
+SharedPicture flattened(const DrawList& items, const Filters& filters = {}, double filterScale = 1);
+
+SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color);
+
+/// The picture drawn through a transform (which may be a perspective), as far as it falls within `clip`. Qt's smooth
+/// sampling depends on the area painted, so a frame is only ever repainted from such a finished picture.
+SharedPicture warped(const SharedPicture& picture, const QTransform& transform, const QRect& clip);
+
+} // namespace vq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/paint/KeptPicture.h"
+
+namespace vq {
+
+/// A mask's picture in its place; masks nest.
+struct Stencil {
+    SharedPicture picture;
+    QPoint position;
+    std::shared_ptr<const Stencil> outer;
+    uint64_t key = 0;
+};
+
+/// One picture, copied to whole pixels.
+struct DrawItem {
+    SharedPicture picture;
+    QPoint position;
+    /// The part that shows.
+    QRect area;
+    int opacity = 255;
+    BlendMode blend = BlendMode::Normal;
+    std::shared_ptr<const Stencil> stencil;
+    /// Covers all of the above: items with the same signature paint the same.
+    uint64_t signature = 0;
+
+    /// Whether the picture is laid over the background just as it is.
+    bool isPlain() const { return opacity == 255 && blend == BlendMode::Normal && !stencil; }
+    bool hides(const QRect& rect) const { return isPlain() && picture->isOpaque() && area.contains(rect); }
+};
+
+/// A scene as the painter sees it, lowest item first.
+using DrawList = std::vector<DrawItem>;
+
+} // namespace vq

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Filters.h"
+
+#include <QImage>
+
+// `scale` is the number of pixels to one unit of a filter's lengths.
+
+namespace vq {
+
+/// The transparent border that applyFilters() needs around the picture.
+QMargins filterMargins(const Filters& filters, double scale);
+void applyFilters(QImage& image, const Filters& filters, double scale);
+
+/// Changes the colours only, not the alpha.
+void applyColorTransform(QImage& image, const ColorTransform& color);
+
+} // namespace vq

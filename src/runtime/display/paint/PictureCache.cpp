@@ -1,0 +1,75 @@
+#include "runtime/display/paint/PictureCache.h"
+
+#include "runtime/base/Globals.h"
+
+#include <algorithm>
+
+namespace vq {
+
+namespace {
+
+/// Trimming goes well below the budget, so that it is rarely needed.
+constexpr size_t TRIMMED_BYTES = PictureCache::BUDGET_BYTES / 4 * 3;
+constexpr size_t OVERHEAD_BYTES = 512;
+
+size_t costOf(const KeptPicture& picture) {
+    return OVERHEAD_BYTES + picture.image.sizeInBytes();
+}
+
+} // namespace
+
+void PictureCache::endFrame() {
+    m_lastFrameStart = std::exchange(m_lastFrameEnd, m_clock);
+    std::erase_if(m_fleetingKeys, [this](uint64_t key) {
+        const auto found = m_entries.find(key);
+        if (found != m_entries.end() && found->second.lastUse > m_lastFrameStart)
+            return false;
+        drop(key);
+        return true;
+    });
+    keepWithinBudget();
+}
+
+void PictureCache::keepWithinBudget() {
+    if (m_bytes <= BUDGET_BYTES)
+        return;
+    std::vector<std::pair<uint64_t, uint64_t>> keysByAge;
+    for (const auto& [key, entry] : m_entries) {
+        if (entry.lastUse <= m_lastFrameStart || entry.lastUse > m_lastFrameEnd)
+            keysByAge.emplace_back(entry.lastUse, key);
+    }
+    std::sort(keysByAge.begin(), keysByAge.end());
+    for (const auto& [lastUse, key] : keysByAge) {
+        if (m_bytes > TRIMMED_BYTES)
+            drop(key);
+    }
+}
+
+SharedPicture PictureCache::find(uint64_t key) {
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end())
+        return nullptr;
+    found->second.lastUse = ++m_clock;
+    return found->second.picture;
+}
+
+SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
+    picture.key = key;
+    ++m_drawnCount;
+    m_bytes += costOf(picture);
+    if (life == Life::Fleeting)
+        m_fleetingKeys.push_back(key);
+    Entry& entry = m_entries[key] = {std::make_shared<KeptPicture>(std::move(picture)), ++m_clock};
+    return entry.picture;
+}
+
+void PictureCache::drop(uint64_t key) {
+    if (const auto entry = m_entries.extract(key))
+        m_bytes -= costOf(*entry.mapped().picture);
+}
+
+PictureCache& pictureCache() {
+    return global<PictureCache>();
+}
+
+} // namespace vq

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/display/paint/KeptPicture.h"
+
+#include <unordered_map>
+
+namespace vq {
+
+/// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
+class PictureCache {
+public:
+    static constexpr size_t BUDGET_BYTES = 96 << 20;
+
+    enum class Life {
+        Lasting,
+        Fleeting, ///< One step of a movement: dropped after the first frame that does without it.
+    };
+
+    /// The picture of that key, drawn by `draw` (which may ask for others) unless it is kept.
+    template <class Draw>
+    SharedPicture get(uint64_t key, Life life, const Draw& draw) {
+        if (SharedPicture kept = find(key))
+            return kept;
+        return keep(key, life, draw());
+    }
+
+    void endFrame();
+    /// Never drops what the last frame used.
+    void keepWithinBudget();
+
+    size_t bytes() const { return m_bytes; }
+    /// How many pictures have been drawn so far.
+    uint64_t drawnCount() const { return m_drawnCount; }
+
+private:
+    struct Entry {
+        SharedPicture picture;
+        uint64_t lastUse = 0;
+    };
+
+    SharedPicture find(uint64_t key);
+    SharedPicture keep(uint64_t key, Life life, KeptPicture picture);
+    void drop(uint64_t key);
+
+    std::unordered_map<uint64_t, Entry> m_entries;
+    std::vector<uint64_t> m_fleetingKeys;
+    size_t m_bytes = 0;
+    uint64_t m_drawnCount = 0;
+    /// Counts uses; the two marks bracket those of the last frame.
+    uint64_t m_clock = 0;
+    uint64_t m_lastFrameStart = 0;
+    uint64_t m_lastFrameEnd = 0;
+};
+
+PictureCache& pictureCache();
+
+} // namespace vq

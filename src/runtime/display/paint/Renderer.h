@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/display/paint/DrawList.h"
+
+#include <QRegion>
+
+namespace vq {
+
+/// Keeps a frame up to date. It lists the scene anew each time and repaints where the list differs from the last one,
+/// so no view has to report where it changed.
+class Renderer {
+public:
+    struct Viewport {
+        Matrix toPixels;
+        QRect area;
+        uint32_t color = 0;
+    };
+
+    /// Returns what it repainted. A change of viewport needs invalidateAll().
+    QRegion render(QImage& frame, const DisplayObject& root, const Viewport& viewport);
+    void invalidateAll() { m_frameSize = {}; }
+    void settle() { m_mustSettle = true; }
+    /// False while something shows from a stand-in picture and has yet to be drawn exactly.
+    bool isAtRest() const { return m_isAtRest; }
+
+private:
+    void repaint(QImage& frame, const QRect& part, uint32_t color) const;
+
+    DrawList m_shown;
+    QSize m_frameSize;
+    bool m_mustSettle = false;
+    bool m_isAtRest = true;
+};
+
+} // namespace vq

@@ -1,0 +1,355 @@
+#include "runtime/display/paint/SceneWalker.h"
+
+#include "runtime/display/Sprite.h"
+#include "runtime/display/paint/DerivedPictures.h"
+#include "runtime/display/paint/Keys.h"
+#include "runtime/display/paint/LeafCanvas.h"
+#include "runtime/display/paint/NineSlice.h"
+
+namespace vq {
+
+namespace {
+
+constexpr double LEAST_ALPHA = 0.5 / 255;
+constexpr double LEAST_SCALE = 1e-4;
+constexpr double MOST_SCALE = 1e4;
+/// A shape that changes within this time of being painted is moving, and it rests once it has held as long.
+constexpr double MOTION_MILLISECONDS = 120;
+/// How far from the eye the screen is, in a view's units, and how near to the eye a view may come as a share of that.
+constexpr double FOCAL_LENGTH = 730;
+constexpr double NEAREST_DEPTH = 0.1;
+/// How far filters may reach beyond a view's extent, in its own units.
+constexpr double OVERHANG = 100;
+
+bool isDrawable(const Matrix& toPixels) {
+    const auto [least, most] = std::minmax({toPixels.stretchX(), toPixels.stretchY()});
+    return least > LEAST_SCALE && most < MOST_SCALE && std::abs(toPixels.tx) < PIXEL_LIMIT &&
+           std::abs(toPixels.ty) < PIXEL_LIMIT;
+}
+
+bool isInPerspective(const DisplayObject& view) {
+    return view.z() != 0 || (view.rotationY() != 0 && std::fmod(view.rotationY(), 360) != 0);
+}
+
+bool hasAlphaMask(const DisplayObject& view) {
+    return view.cacheAsBitmap() && view.mask() && view.mask()->cacheAsBitmap();
+}
+
+/// The part of its scale that a sliced view takes up by stretching its centre.
+Matrix sliceStretch(const DisplayObject& view) {
+    return view.scale9Grid() ? Matrix::scaling(std::abs(view.scaleX()), std::abs(view.scaleY())) : Matrix{};
+}
+
+Matrix withoutSliceStretch(const DisplayObject& view, const Matrix& toPixels) {
+    return view.scale9Grid() ? sliceStretch(view).inverted().value_or(Matrix{}).then(toPixels) : toPixels;
+}
+
+/// The pixels that matter of a picture drawn for `shape`, measured from its origin.
+QRect surroundings(const Matrix& shape, const Rect& bounds) {
+    constexpr int REACH = 4096;
+    const QRect all = pixelsAround(shape.map(bounds.inflated(OVERHANG, OVERHANG)));
+    return all & QRect(all.center() - QPoint(REACH, REACH), QSize(2 * REACH, 2 * REACH));
+}
+
+uint64_t placementKey(const DisplayObject& view) {
+    return Digest("placed")
+        .add(keyOf(view.matrix()), view.alpha(), view.visible(), view.isMask(), view.rotationY(), view.z())
+        .add(view.blendMode(), keyOf(view.colorTransform()), keyOf(view.filters()), hasAlphaMask(view))
+        .add(keyOf(view.scale9Grid().value_or(Rect{})))
+        .key();
+}
+
+} // namespace
+
+DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
+    SceneWalker walker(&motion);
+    walker.addChild(root, {.frame = Frame::at(toPixels), .clip = clip});
+    return std::move(walker.m_items);
+}
+
+DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
+    SceneWalker walker(nullptr);
+    Context context{.frame = Frame::at(toPixels), .clip = clip};
+    const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
+    if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
+        walker.addFlat(view, context);
+    return std::move(walker.m_items);
+}
+
+DrawList SceneWalker::listParts(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
+    SceneWalker walker(nullptr);
+    Context context{.frame = Frame::at(toPixels), .clip = clip};
+    walker.addContent(view, context, Pace::Still);
+    walker.addChildren(view, context);
+    return std::move(walker.m_items);
+}
+
+uint64_t SceneWalker::treeKey(const DisplayObject& view) {
+    if (view.m_memo.treeKey != 0)
+        return view.m_memo.treeKey;
+    Digest digest("tree");
+    if (!contentOf(view).paintedBounds.isEmpty())
+        digest.add(contentOf(view).contentKey);
+    // Set early, in case a mask leads back here.
+    view.m_memo.treeKey = digest.key();
+    if (const Sprite* sprite = view.asSprite()) {
+        for (const auto& child : sprite->allChildren()) {
+            digest.add(treeKey(*child), placementKey(*child));
+            if (child->mask())
+                digest.add(treeKey(*child->mask()), placementKey(*child->mask()));
+        }
+    }
+    return view.m_memo.treeKey = digest.key();
+}
+
+SceneWalker::Frame SceneWalker::Frame::at(const Matrix& toPixels) {
+    return {toPixels, nearestPixel(Point{toPixels.tx, toPixels.ty})};
+}
+
+SceneWalker::Frame SceneWalker::Frame::inner(const Matrix& placement) const {
+    const Point step = toPixels.withoutTranslation().map(Point{placement.tx, placement.ty});
+    return {placement.then(toPixels), anchor + nearestPixel(step)};
+}
+
+void SceneWalker::addChild(const DisplayObject& view, const Context& parent) {
+    if (!view.visible() || view.isMask())
+        return;
+    Context context = parent;
+    context.frame = parent.frame.inner(view.matrix());
+    if (context.look == Look::Painted)
+        context.adoptStyle(view);
+    if (context.alpha < LEAST_ALPHA || !isDrawable(context.frame.toPixels) || !applyMask(view, parent.frame, context))
+        return;
+    if (isInPerspective(view))
+        addInPerspective(view, context);
+    else
+        addFlat(view, context);
+}
+
+void SceneWalker::Context::adoptStyle(const DisplayObject& view) {
+    ColorTransform own = view.colorTransform();
+    alpha *= limited(view.alpha() * std::exchange(own.alphaMultiplier, 1), 0, 1);
+    if (own != ColorTransform{})
+        color = color ? own.then(*color) : own;
+    if (view.blendMode() != BlendMode::Normal)
+        blend = view.blendMode();
+}
+
+void SceneWalker::addFlat(const DisplayObject& view, Context& context) {
+    if (context.look == Look::Painted && (!view.filters().empty() || hasAlphaMask(view)))
+        addGroup(view, context);
+    else
+        addParts(view, context, Pace::MayMove);
+}
+
+void SceneWalker::addParts(const DisplayObject& view, Context& context, Pace pace) {
+    if (view.scale9Grid() && context.look == Look::Painted) {
+        addSlices(view, context, pace);
+        return;
+    }
+    addContent(view, context, pace);
+    addChildren(view, context);
+}
+
+void SceneWalker::addChildren(const DisplayObject& view, Context& context) {
+    const Sprite* sprite = view.asSprite();
+    if (!sprite)
+        return;
+    if (sprite->perspectiveCenter())
+        context.vanishingPoint = context.frame.toPixels.map(*sprite->perspectiveCenter());
+    for (const auto& child : sprite->allChildren())
+        addChild(*child, context);
+}
+
+template <class Paint>
+void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Context& context, Pace pace,
+                          const Paint& paint) {
+    const Matrix& toPixels = context.frame.toPixels;
+    constexpr double ROUNDING = 8;
+    if (leaf.bounds.isEmpty() ||
+        !toPixels.map(leaf.bounds).inflated(ROUNDING, ROUNDING).intersects(fromQt(context.clip)))
+        return;
+    const Matrix exact = shapeOf(toPixels);
+    const Matrix shape = pace == Pace::MayMove ? shapeToDraw(view, exact, leaf.bounds) : exact;
+    const QRect visible =
+        shape == exact ? context.clip.translated(-context.frame.anchor) : surroundings(shape, leaf.bounds);
+    place(LeafCanvas(leaf.bounds, shape, leaf.snapsToPixels, visible).picture(leaf.key, paint), shape, context);
+}
+
+void SceneWalker::addContent(const DisplayObject& view, const Context& context, Pace pace) {
+    const auto& content = contentOf(view);
+    if (content.paintedBounds.isEmpty())
+        return;
+    const Leaf leaf{content.paintedBounds, Digest("c").add(content.contentKey, context.look).key(),
+                    view.snapsToPixels()};
+    addLeaf(view, leaf, context, pace, [&](QPainter& painter) {
+        if (context.look == Look::Painted)
+            view.paintContent(painter);
+        else
+            view.paintSilhouette(painter);
+    });
+}
+
+void SceneWalker::addSlices(const DisplayObject& view, const Context& context, Pace pace) {
+    const Rect target = sliceStretch(view).map(view.localBounds());
+    const Rect& grid = *view.scale9Grid();
+    Context unstretched = context;
+    unstretched.frame.toPixels = withoutSliceStretch(view, context.frame.toPixels);
+    const Leaf leaf{target, Digest("sliced").add(treeKey(view), keyOf(grid), keyOf(target)).key(), true};
+    addLeaf(view, leaf, unstretched, pace, [&](QPainter& painter) { paintNineSlice(painter, view, grid, target); });
+}
+
+void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
+    const Rect bounds = extentOf(view);
+    const Matrix& toPixels = context.frame.toPixels;
+    if (!toPixels.map(bounds.inflated(OVERHANG, OVERHANG)).intersects(fromQt(context.clip)))
+        return;
+    const Matrix exact = shapeOf(toPixels);
+    const Matrix shape = view.scale9Grid() ? exact : shapeToDraw(view, exact, bounds);
+    // A generous margin lets a view slide in or out without being filtered anew at each step.
+    constexpr int SLIDING_ROOM = 1000;
+    const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
+    const QRect clip = shape == exact ? surroundings(shape, bounds) & nearby : surroundings(shape, bounds);
+    place(groupPicture(view, shape, clip, context), shape, context);
+}
+
+void SceneWalker::addInPerspective(const DisplayObject& view, const Context& context) {
+    const Matrix& toPixels = context.frame.toPixels;
+    const Rect bounds = extentOf(view);
+    const Matrix upright = shapeOf(Matrix::scaling(toPixels.stretchX(), toPixels.stretchY()));
+    const Matrix shape = standInShape(upright, upright, bounds);
+    SharedPicture picture = groupPicture(view, shape, surroundings(shape, bounds), context);
+    if (picture->isEmpty())
+        return;
+
+    // A pixel of the picture lies `depth + depthStep * x` focal lengths from the eye, and shrinks toward `eye` by that.
+    const Matrix turn = Matrix::rotation(view.rotationY());
+    const double depth = 1 + view.z() / FOCAL_LENGTH;
+    const double depthStep = -turn.b * view.scaleX() / (shape.a * FOCAL_LENGTH);
+    const Matrix flat = Matrix::scaling(turn.a / shape.a, 1 / shape.d).then(toPixels);
+    const Point eye = context.vanishingPoint.value_or(toPixels.map(Point{0, bounds.center().y}));
+    const QTransform projection(flat.a + eye.x * depthStep, flat.b + eye.y * depthStep, depthStep, flat.c, flat.d, 0,
+                                flat.tx + eye.x * (depth - 1), flat.ty + eye.y * (depth - 1), depth);
+    const double nearest =
+        depth + std::min(depthStep * picture->bounds().left(), depthStep * picture->bounds().right());
+    if (nearest > NEAREST_DEPTH && projection.isInvertible())
+        addWarped(picture, projection, context);
+}
+
+SharedPicture SceneWalker::groupPicture(const DisplayObject& view, const Matrix& shape, const QRect& clip,
+                                        const Context& outer) {
+    SceneWalker inner(m_motion);
+    Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
+    inner.addParts(view, context, Pace::Still);
+    const Matrix filterShape = shapeOf(withoutSliceStretch(view, shape));
+    return flattened(inner.m_items, view.filters(), std::min(filterShape.stretchX(), filterShape.stretchY()));
+}
+
+void SceneWalker::place(const SharedPicture& picture, const Matrix& shape, const Context& context) {
+    if (picture->isEmpty())
+        return;
+    const Frame& frame = context.frame;
+    if (shape == shapeOf(frame.toPixels))
+        addItem(context.color ? recolored(picture, *context.color) : picture, frame.anchor, context);
+    else if (const auto fromPicture = shape.inverted())
+        addWarped(picture, toQt(fromPicture->then(frame.toPixels)), context);
+}
+
+void SceneWalker::addWarped(const SharedPicture& picture, const QTransform& transform, const Context& context) {
+    addItem(warped(context.color ? recolored(picture, *context.color) : picture, transform, context.clip), {}, context);
+}
+
+void SceneWalker::addItem(SharedPicture picture, QPoint origin, const Context& context) {
+    const QPoint position = origin + nearestPixel(picture->offset);
+    const QRect area = QRect(position, picture->image.size()) & context.clip;
+    if (area.isEmpty())
+        return;
+    const int opacity = nearestPixel(255 * context.alpha);
+    Digest signature("i");
+    signature.add(picture->key, position.x(), position.y(), area.x(), area.y(), area.width(), area.height());
+    signature.add(opacity, context.blend, context.stencil ? context.stencil->key : 0);
+    m_items.push_back({std::move(picture), position, area, opacity, context.blend, context.stencil, signature.key()});
+}
+
+bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame, Context& context) {
+    const DisplayObject* mask = view.mask();
+    if (!mask || context.isInMask)
+        return true;
+    Frame frame = parentFrame.inner(mask->matrix());
+    if (mask->parent() == &view)
+        frame = context.frame.inner(mask->matrix());
+    else if (mask->parent() && mask->parent() != view.parent())
+        frame = context.frame.inner(mask->globalMatrix().then(view.globalMatrix().inverted().value_or(Matrix{})));
+    if (!isDrawable(frame.toPixels))
+        return false;
+
+    const Matrix shape = shapeOf(frame.toPixels);
+    const bool hasChildren = mask->asSprite() && !mask->asSprite()->allChildren().empty();
+    if (hasAlphaMask(view) || hasChildren || !shape.isUpright() || !mask->contentIsRectangle())
+        return applyStencil(*mask, frame, hasAlphaMask(view) ? Look::Painted : Look::Silhouette, context);
+    const Rect box = shape.map(mask->localBounds());
+    context.clip &= snappedPixels(box).translated(frame.anchor);
+    return !box.isEmpty() && !context.clip.isEmpty();
+}
+
+bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context) {
+    SceneWalker inner(m_motion);
+    Context maskContext{.frame = frame, .clip = context.clip, .look = look, .isInMask = true};
+    inner.addFlat(mask, maskContext);
+    const DrawList& items = inner.m_items;
+    if (items.empty())
+        return false;
+
+    const bool isSingle = items.size() == 1 && items.front().isPlain();
+    const SharedPicture picture = isSingle ? items.front().picture : flattened(items);
+    const QPoint position = isSingle ? items.front().position : nearestPixel(picture->offset);
+    context.clip &= QRect(position, picture->image.size());
+    if (!picture->isOpaque()) {
+        const uint64_t outerKey = context.stencil ? context.stencil->key : 0;
+        const uint64_t key = Digest("stencil").add(picture->key, position.x(), position.y(), outerKey).key();
+        context.stencil = std::make_shared<Stencil>(Stencil{picture, position, context.stencil, key});
+    }
+    return !context.clip.isEmpty();
+}
+
+Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds) {
+    if (!m_motion)
+        return exact;
+    auto& memo = view.m_memo;
+    if (exact != memo.screenShape && m_motion->now - memo.paintedAt < MOTION_MILLISECONDS)
+        memo.reshapedAt = m_motion->now;
+    if (m_motion->mustSettle)
+        memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;
+    memo.screenShape = exact;
+    memo.paintedAt = m_motion->now;
+
+    const bool isMoving = m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+    memo.pictureShape = isMoving ? standInShape(exact, memo.pictureShape, bounds) : exact;
+    if (memo.pictureShape != exact)
+        m_motion->isAtRest = false;
+    return memo.pictureShape;
+}
+
+Rect SceneWalker::extentOf(const DisplayObject& view) {
+    if (view.m_memo.extent)
+        return *view.m_memo.extent;
+    Rect extent = contentOf(view).paintedBounds;
+    if (const Sprite* sprite = view.asSprite()) {
+        for (const auto& child : sprite->allChildren()) {
+            if (child->visible())
+                extent = extent.united(child->matrix().map(extentOf(*child)));
+        }
+    }
+    view.m_memo.extent = extent;
+    return extent;
+}
+
+const DisplayObject::PaintMemo& SceneWalker::contentOf(const DisplayObject& view) {
+    if (view.m_memo.contentKey == 0) {
+        view.m_memo.paintedBounds = view.paintedBounds();
+        view.m_memo.contentKey = view.contentKey();
+    }
+    return view.m_memo;
+}
+
+} // namespace vq

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "runtime/display/paint/DrawList.h"
+
+namespace vq {
+
+/// Turns a tree of views into a list of kept pictures on whole pixels. A view's "shape" is its scale and rotation on
+/// screen: each is rasterised once for its shape, and while that keeps changing, a nearby picture is warped instead.
+class SceneWalker {
+public:
+    /// Lets a walk tell moving views from resting ones.
+    struct Motion {
+        double now = 0;
+        bool mustSettle = false;
+        /// Set by the walk.
+        bool isAtRest = true;
+    };
+
+    static DrawList listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion);
+    /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
+    static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
+    /// Only its content and children.
+    static DrawList listParts(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
+    /// Equal for views whose content and children look the same.
+    static uint64_t treeKey(const DisplayObject& view);
+
+private:
+    /// A view's coordinates in pixels. `anchor` is its origin on a whole pixel, rounded from its parent's anchor, so
+    /// that the parts of a sliding view keep their distances.
+    struct Frame {
+        Matrix toPixels;
+        QPoint anchor;
+
+        static Frame at(const Matrix& toPixels);
+        Frame inner(const Matrix& placement) const;
+    };
+
+    enum class Look { Painted, Silhouette };
+    /// The content of a group is still: it is the group's picture that moves.
+    enum class Pace { MayMove, Still };
+
+    /// What a view hands down to its children.
+    struct Context {
+        Frame frame;
+        QRect clip;
+        double alpha = 1;
+        std::optional<ColorTransform> color;
+        BlendMode blend = BlendMode::Normal;
+        std::shared_ptr<const Stencil> stencil;
+        std::optional<Point> vanishingPoint;
+        Look look = Look::Painted;
+        bool isInMask = false;
+
+        void adoptStyle(const DisplayObject& view);
+    };
+
+    /// Something that is drawn with a QPainter.
+    struct Leaf {
+        Rect bounds;
+        uint64_t key = 0;
+        bool snapsToPixels = false;
+    };
+
+    explicit SceneWalker(Motion* motion) : m_motion(motion) {}
+
+    void addChild(const DisplayObject& view, const Context& parent);
+    void addFlat(const DisplayObject& view, Context& context);
+    void addParts(const DisplayObject& view, Context& context, Pace pace);
+    void addChildren(const DisplayObject& view, Context& context);
+    void addContent(const DisplayObject& view, const Context& context, Pace pace);
+    void addSlices(const DisplayObject& view, const Context& context, Pace pace);
+    template <class Paint>
+    void addLeaf(const DisplayObject& view, const Leaf& leaf, const Context& context, Pace pace, const Paint& paint);
+
+    /// A group is a view that has to become one picture before it is filtered, faded by a mask or turned.
+    void addGroup(const DisplayObject& view, const Context& context);
+    void addInPerspective(const DisplayObject& view, const Context& context);
+    SharedPicture groupPicture(const DisplayObject& view, const Matrix& shape, const QRect& clip, const Context& outer);
+
+    /// `picture` was drawn for `shape`, and is warped if that is not the shape of the context's frame.
+    void place(const SharedPicture& picture, const Matrix& shape, const Context& context);
+    void addWarped(const SharedPicture& picture, const QTransform& transform, const Context& context);
+    void addItem(SharedPicture picture, QPoint origin, const Context& context);
+
+    /// These narrow the context to a mask, and answer false when nothing is left.
+    bool applyMask(const DisplayObject& view, const Frame& parentFrame, Context& context);
+    bool applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context);
+
+    Matrix shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds);
+    /// What the view and its visible children paint, filters aside. Art may overflow the bounds that it reports.
+    static Rect extentOf(const DisplayObject& view);
+    static const DisplayObject::PaintMemo& contentOf(const DisplayObject& view);
+
+    Motion* m_motion;
+    DrawList m_items;
+};
+
+} // namespace vq
