@@ -23,6 +23,10 @@ double wallClockMilliseconds();
 
 /// From 0 up to, but never reaching, 1.
 double randomFraction();
+/// From `low` up to, but never reaching, `high`.
+inline double randomBetween(double low, double high) {
+    return low + randomFraction() * (high - low);
+}
 
 /// Runs the task once, unless its owner has gone by then. Use a `Timer` for what may have to be called off.
 void after(Milliseconds delay, const Task& task);
