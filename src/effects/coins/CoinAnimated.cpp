@@ -47,7 +47,7 @@ void CoinAnimated::shrink(double seconds) {
 }
 
 void CoinAnimated::updateShadow() {
-    if (Config::Instance().getValueFor("MOBILE"))
+    if (Config::isMobile())
         return;
     const double height = scaleX() / SCALE_TO;
     setFilters({DropShadowFilter{

@@ -15,7 +15,7 @@ constexpr double START_SCATTER = 10;
 constexpr Milliseconds LONGEST_SPAWN_GAP = 200ms;
 
 Point designToScreen(Point point) {
-    const auto mainView = Config::Instance().getValueFor("MAIN_VIEW").as<DisplayObject>();
+    const auto mainView = Config::Instance().getValueFor(Config::KEY_MAIN_VIEW).as<DisplayObject>();
     return mainView ? Point{point.x * mainView->scaleX(), point.y * mainView->scaleY()} : point;
 }
 
