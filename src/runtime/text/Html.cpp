@@ -65,7 +65,7 @@ public:
             const QString name = takeName();
             if (skip(u'='))
                 tag.attributes.insert(name, takeValue());
-            else if (name.isEmpty())
+            else if (name.isEmpty() && !m_rest.isEmpty())
                 m_rest = m_rest.mid(1);
         }
         return tag;
@@ -89,6 +89,7 @@ private:
     }
 
     QString takeName() {
+        m_rest = m_rest.trimmed();
         return takeWhile([](QChar each) { return each.isLetterOrNumber(); }).toLower();
     }
 
