@@ -1,0 +1,261 @@
+#include "runtime/art/Picture.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/text/HtmlView.h"
+#include "runtime/text/PerformanceMonitor.h"
+#include "runtime/text/TextField.h"
+#include "support/HeadlessTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vq {
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t RED = 0xFF0000;
+constexpr uint32_t BLUE = 0x0000FF;
+
+int countPixels(const DisplayObject& view, uint32_t color, Size area = {300, 100}) {
+    const Ref<BitmapData> picture = BitmapData::snapshot(view, area.width, area.height);
+    int count = 0;
+    for (double y = 0.5; y < area.height; ++y) {
+        for (double x = 0.5; x < area.width; ++x)
+            count += picture->pixelAt({x, y}) == (0xFF000000 | color);
+    }
+    return count;
+}
+
+class Text : public HeadlessTest {
+protected:
+    Ref<TextField> addField(const std::string& text = "", TextFormat format = {.size = 20}) {
+        return stage().addChild(make<TextField>(format, text));
+    }
+
+    void recordLinks() {
+        stage().addEventListener(TextEvent::LINK,
+                                 detached([this](TextEvent& event) { links.push_back(event.text()); }));
+    }
+
+    std::vector<std::string> links;
+};
+
+TEST_F(Text, IsMeasuredAtOnceInABoxThatNeverScalesIt) {
+    const auto field = addField();
+    EXPECT_EQ(field->bounds(), (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(field->textWidth(), 0);
+
+    field->setText("1,250 coins");
+    const double width = field->textWidth();
+    EXPECT_NEAR(width, 100, 20);
+    EXPECT_NEAR(field->textHeight(), 23.4, 0.1);
+    field->setSize(300, 30);
+    EXPECT_EQ(field->scaleX(), 1);
+    EXPECT_EQ(field->textWidth(), width);
+
+    field->setTextSize(10);
+    EXPECT_NEAR(field->textWidth(), width / 2, 0.01);
+    field->setFormat({.size = 20, .indent = 7, .letterSpacing = 2});
+    EXPECT_NEAR(field->textWidth(), width + 7 + 2 * 11, 2.1);
+}
+
+TEST_F(Text, SelfSizingKeepsItsAnchor) {
+    const std::pair<AutoSize, double> cases[] = {{AutoSize::Left, 0}, {AutoSize::Center, 0.5}, {AutoSize::Right, 1}};
+    for (const auto& [autoSize, share] : cases) {
+        const auto field = addField();
+        field->setAutoSize(autoSize);
+        field->setWidth(200);
+        field->setX(10);
+        for (const char* text : {"Up", "", "A much longer text than the box", "Down"})
+            field->setText(text);
+        EXPECT_NEAR(field->width(), field->textWidth() + 4, 1e-9);
+        EXPECT_NEAR(field->height(), field->textHeight() + 4, 1e-9);
+        EXPECT_NEAR(field->x() + field->width() * share, 10 + 200 * share, 1e-6);
+    }
+}
+
+TEST_F(Text, ALabelThatGrewToTheRightCanBeCentredInAGivenWidth) {
+    const auto field = addField("Opens in");
+    field->setAutoSize(AutoSize::Left);
+    field->setWidth(240);
+    field->setAutoSize(AutoSize::Center);
+    EXPECT_NEAR(field->bounds().center().x, 120, 1e-6);
+}
+
+TEST_F(Text, WrapsAtItsWidthWithLeadingBetweenLines) {
+    const auto field = addField("Buy low and sell high", {.size = 20, .leading = 5});
+    field->setAutoSize(AutoSize::Left);
+    const Size oneLine = {field->textWidth(), field->textHeight()};
+    field->setWordWrap(true);
+    field->setWidth(oneLine.width + 4);
+    EXPECT_EQ(field->numLines(), 1);
+
+    field->setWidth(130);
+    EXPECT_EQ(field->numLines(), 2);
+    EXPECT_EQ(field->width(), 130);
+    EXPECT_NEAR(field->height(), 2 * oneLine.height + 5 + 4, 1e-6);
+
+    field->setText("a\r\nb\rc\n\nd");
+    EXPECT_EQ(field->numLines(), 5);
+    field->setWidth(0);
+    field->setText("abc");
+    EXPECT_EQ(field->numLines(), 3);
+}
+
+TEST_F(Text, NeverPaintsBeyondAFixedBox) {
+    const auto field = addField("WWWWWWWWWWWWWWWW\nWW\nWW", {.size = 20, .color = RED});
+    field->setSize(80, 30);
+    EXPECT_FALSE(field->textFits());
+    EXPECT_GT(countPixels(*field, RED), 20);
+    EXPECT_EQ(countPixels(*field, RED), countPixels(*field, RED, {81, 30}));
+}
+
+TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
+    for (const char* text : {"Иван", "Ελένη", "שלום", "\xFF\xFE broken"}) {
+        const auto field = addField(text, {.font = font_Badaboom, .size = 30, .color = RED});
+        EXPECT_GT(countPixels(*field, RED), 100) << text;
+    }
+}
+
+TEST(Html, KeepsTheTextOfAnyInput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<br>b<BR/>c", "a\nb\nc"},
+        {"<p>one</p><p align='center'>two</p>", "one\ntwo"},
+        {"&lt;&amp;&#65;&#x42;&quot;", "<&AB\""},
+        {"AT&T; 1 < 2 &#0; &", "AT&T; 1 < 2 &#0; &"},
+        {"</b><blink x>kept</font><b", "kept<b"},
+        {"<font = size='>x", "x"},
+    };
+    for (const auto& [html, expected] : cases) {
+        std::string text;
+        for (const TextRun& run : parseHtml(html, {}))
+            text += run.text;
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(Html, TagsNestAndEscapedTextStaysText) {
+    const std::string name = "<a href='event:x'>O'Neil & \"Co\"</a>";
+    const auto runs = parseHtml("<font color=\"#FF0000\" size='+4'><b>a</b><u>b</u></font>" + escapeHtml(name), {});
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].format, (TextFormat{.size = 16, .color = RED, .bold = true}));
+    EXPECT_EQ(runs[1].format, (TextFormat{.size = 16, .color = RED, .underline = true}));
+    EXPECT_EQ(runs[2].format, TextFormat{});
+    EXPECT_EQ(runs[2].text, name);
+    EXPECT_EQ(runs[2].href, "");
+}
+
+TEST_F(Text, AnEventLinkShowsItsStylesAndReportsAClick) {
+    const auto field = addField();
+    field->setWidth(300);
+    field->setStyleSheet({.hover = {.color = RED}, .active = {.color = BLUE}});
+    field->setHtmlText("<a href='http://example.test'>Go</a> to the <a href='event:store'>store</a>");
+    recordLinks();
+    const Point store = {field->textWidth() - 10, 14};
+
+    tap(field->linkBounds().center());
+    tap(Point{60, 14});
+    EXPECT_EQ(countPixels(*field, RED), 0);
+    hover(store);
+    EXPECT_GT(countPixels(*field, RED), 0);
+    EXPECT_EQ(stage().cursor(), Cursor::Hand);
+    press(store);
+    EXPECT_GT(countPixels(*field, BLUE), 0);
+    release(store);
+    hover(Point{500, 500});
+    EXPECT_EQ(countPixels(*field, RED) + countPixels(*field, BLUE), 0);
+    EXPECT_THAT(links, ElementsAre("store"));
+    EXPECT_TRUE(host().openedLinks().empty());
+}
+
+TEST_F(Text, AnInputFieldTakesOnlyWhatIsAllowed) {
+    const auto field = addField("4");
+    field->setInput(true);
+    field->setRestrict("0-9");
+    field->setMaxChars(3);
+    std::vector<std::string> changes;
+    stage().addEventListener(Event::CHANGE, detached([&] { changes.push_back(field->text()); }));
+
+    type("1");
+    tap(Point{90, 10});
+    type("x");
+    type("+4-5 6");
+    type("7");
+    pressKey(Key::Left);
+    pressKey(Key::Backspace);
+    pressKey(Key::Enter);
+    tap(Point{2, 10});
+    type("9");
+    pressKey(Key::Delete);
+    EXPECT_THAT(changes, ElementsAre("44", "445", "45", "945", "95"));
+}
+
+TEST_F(Text, TheCaretStepsOverWholeLettersAndBlinksOnlyWithTheFocus) {
+    const auto field = addField("", {.size = 20, .color = RED});
+    field->setInput(true);
+    stage().setFocus(field);
+    type("é😀");
+    pressKey(Key::Backspace);
+    EXPECT_EQ(field->text(), "é");
+
+    host().paint();
+    advance(600ms);
+    EXPECT_TRUE(host().paint());
+    stage().setFocus(nullptr);
+    host().paint();
+    advance(600ms);
+    EXPECT_FALSE(host().paint());
+}
+
+std::string redPicture() {
+    return renderPicturePng(R"(<svg viewBox="0 0 20 20"><rect width="20" height="20" fill="#F00"/></svg>)", 1);
+}
+
+TEST_F(Text, AnHtmlViewReportsWebLinksOnlyAndShowsNoScript) {
+    const auto view = stage().addChild(make<HtmlView>(300, 100, 2));
+    recordLinks();
+    for (const std::string target : {"javascript:run()", "file:///etc/passwd", "https://example.test/offer"}) {
+        view->loadString("<meta name='viewport'><script>run()</script><a href='" + target + "'>Offer</a>");
+        tap(Point{30, 16});
+    }
+    EXPECT_THAT(links, ElementsAre("https://example.test/offer"));
+    EXPECT_EQ(view->text(), "Offer");
+}
+
+TEST_F(Text, AnHtmlViewLoadsPicturesFromTheWebButNoLocalFile) {
+    const QTemporaryDir folder;
+    const auto write = [&](const QString& name, const std::string& content) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(content)) > 0);
+        return file.fileName().toStdString();
+    };
+    const std::string picture = write("red.png", redPicture());
+    const std::string style = write("red.css", "p { background-color: #FF0000 }");
+
+    const auto view = make<HtmlView>(300, 100);
+    for (const std::string scheme : {"", "file://"}) {
+        view->loadString("<link rel='stylesheet' type='text/css' href='" + scheme + style + "'><p>a</p><img src='" +
+                         scheme + picture + "'><table background='" + scheme + picture + "'><tr><td>b</table>");
+        advance(1s);
+        EXPECT_EQ(countPixels(*view, RED), 0);
+    }
+    EXPECT_TRUE(httpLog.empty());
+
+    serve("/red.png", redPicture());
+    view->loadString("<img src='http://example.test/red.png'>");
+    advance(1s);
+    EXPECT_NEAR(countPixels(*view, RED), 400, 45);
+    EXPECT_EQ(httpLog.size(), 1u);
+}
+
+TEST_F(Text, TheMonitorShowsTheFrameRate) {
+    stage().addChild(make<PerformanceMonitor>());
+    advance(2100ms);
+    EXPECT_TRUE(shows(stage(), "FPS: 30 / 30"));
+    EXPECT_TRUE(shows(stage(), " MB"));
+}
+
+} // namespace
+
+} // namespace vq
