@@ -1,0 +1,81 @@
+#include "data/actions/GiftRequests.h"
+
+#include "core/stats/Report.h"
+#include "data/Analytics.h"
+#include "data/model/GiftModel.h"
+#include "data/model/Records.h"
+
+namespace vq {
+
+namespace {
+
+void reportGiftStep(const char* action, int packageId) {
+    reportStep({AnalyticsConstants::SOCIAL_ACTIONS, action, "gift_type", packageId},
+               Value::record({{"gift_type", packageId}}));
+}
+
+void reportGiftSent(int packageId, const Value& recipients) {
+    gameAnalytics().giftSent(analyticsSession(), std::to_string(packageId), recipients);
+    reportGiftStep(AnalyticsConstants::SEND_GIFT, packageId);
+}
+
+void reportGiftAccepted(const GiftVO& gift) {
+    gameAnalytics().giftAccepted(analyticsSession(), std::to_string(gift.packageId), gift.senderId, 0);
+    reportGiftStep(AnalyticsConstants::ACCEPT_GIFT, gift.packageId);
+}
+
+} // namespace
+
+SrvActionGetGiftPackages::SrvActionGetGiftPackages(const Callback& success, const ErrorCallback& error, Lazy lazy)
+    : SrvBaseAction(REQUEST_TYPE_GET_GIFT_PACKAGES, REQUEST_CONTENT_TYPE_SINGLE, {}, success, error, 100, lazy) {}
+
+Value SrvActionGetGiftPackages::processDataOrNull(const Value& data) {
+    std::vector<Ref<GiftPackageVO>> packages;
+    for (const Value& row : rowsOf(data))
+        packages.push_back(make<GiftPackageVO>(row));
+    GiftModel::instance().setGiftPackages(packages);
+    return data;
+}
+
+SrvActionGetReceivedGifts::SrvActionGetReceivedGifts(const Callback& success, const ErrorCallback& error, Lazy lazy)
+    : SrvBaseAction(REQUEST_TYPE_GET_RECEIVED_GIFTS, REQUEST_CONTENT_TYPE_SINGLE, {}, success, error, 100, lazy) {}
+
+Value SrvActionGetReceivedGifts::processDataOrNull(const Value& data) {
+    std::vector<Ref<GiftVO>> gifts;
+    for (const Value& row : rowsOf(data)) {
+        const auto gift = make<GiftVO>(row);
+        gifts.insert(gift->isFromMascot() ? gifts.begin() : gifts.end(), gift);
+    }
+    GiftModel::instance().setGifts(gifts);
+    return data;
+}
+
+SrvActionSendGift::SrvActionSendGift(int packageId, std::vector<std::string> recipients, const Callback& success,
+                                     const ErrorCallback& error, Lazy lazy)
+    : SrvBaseAction(REQUEST_TYPE_SEND_GIFT, REQUEST_CONTENT_TYPE_SINGLE,
+                    Value::record({{"packageId", packageId}, {"recipients", toList(recipients)}}), success, error, 100,
+                    lazy),
+      m_packageId(packageId),
+      m_recipients(std::move(recipients)) {}
+
+Value SrvActionSendGift::processDataOrNull(const Value& data) {
+    reportGiftSent(m_packageId, toList(m_recipients));
+    return data;
+}
+
+SrvActionGiftAction::SrvActionGiftAction(const Ref<GiftVO>& gift, int action, const Callback& success,
+                                         const ErrorCallback& error, Lazy lazy)
+    : SrvBaseAction(REQUEST_TYPE_GIFT_ACTION, REQUEST_CONTENT_TYPE_SINGLE,
+                    Value::record({{"giftId", gift->id}, {"action", action}}), success, error, 100, lazy),
+      m_gift(gift),
+      m_action(action) {}
+
+Value SrvActionGiftAction::processDataOrNull(const Value& data) {
+    if (m_action == GIFT_ACTION_BACK)
+        reportGiftSent(m_gift->packageId, Value::list({m_gift->senderId}));
+    else if (m_action == GIFT_ACTION_COLLECT)
+        reportGiftAccepted(*m_gift);
+    return data;
+}
+
+} // namespace vq

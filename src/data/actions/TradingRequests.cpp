@@ -1,0 +1,81 @@
+#include "data/actions/TradingRequests.h"
+
+#include "core/Shell.h"
+#include "core/config/Constants.h"
+#include "core/events/AppEventBus.h"
+#include "data/Analytics.h"
+#include "data/actions/StoreRequests.h"
+#include "data/model/GameBoardModel.h"
+#include "data/model/Model.h"
+
+namespace vq {
+
+namespace {
+
+Value buyData(int tradeObjectId, double investment, int direction, int leverage) {
+    return Value::record(
+        {{"toId", tradeObjectId}, {"investment", investment}, {"buyTypeCode", direction}, {"leverage", leverage}});
+}
+
+void countPositions(int change) {
+    Model& model = Model::shared();
+    model.setPortfolioAssetsCounter(model.portfolioAssetsCounter() + change);
+    GameBoardModel& board = GameBoardModel::instance();
+    board.setPortfolioAssetsCounter(board.portfolioAssetsCounter() + change);
+}
+
+void updateAutoSale() {
+    if (IGameScreen* screen = Shell::gameScreen())
+        screen->updateAutoSale();
+}
+
+} // namespace
+
+SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, int leverage, const Callback& success,
+                           const ErrorCallback& error, Lazy lazy)
+    : SrvBaseAction(REQUEST_TYPE_BUY_TA, REQUEST_CONTENT_TYPE_SINGLE,
+                    buyData(tradeObjectId, investment, direction, leverage), success, error, 100, lazy) {}
+
+void SrvActionBuy::start() {
+    SrvBaseAction::start();
+    AppEventBus::fire(AppEventBus::BUY_TRY);
+}
+
+Value SrvActionBuy::processDataOrNull(const Value& data) {
+    if (data) {
+        countPositions(+1);
+        AppEventBus::fire(AppEventBus::BUY_SUCCESS);
+        if (Model::shared().leverageCountDown() < 1)
+            SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
+        gameAnalytics().customEvent(analyticsSession(), Constants::CLARITICS_ACTION_BUY_TRADING_OBJECT,
+                                    data.isRecord() ? data.clone() : Value::record());
+    }
+    updateAutoSale();
+    return data;
+}
+
+SrvActionSell::SrvActionSell(int tradeObjectId, const Callback& success, const ErrorCallback& error,
+                             SellOptions options)
+    : SrvBaseAction(REQUEST_TYPE_SELL_TA, REQUEST_CONTENT_TYPE_SINGLE, Value::record({{"toId", tradeObjectId}}),
+                    success, error),
+      m_tradeObjectId(tradeObjectId),
+      m_options(options) {}
+
+void SrvActionSell::start() {
+    AppEventBus::fire(AppEventBus::SELL_TRY);
+    SrvBaseAction::start();
+    if (IGameScreen* screen = Shell::gameScreen(); screen && m_options.showPostSell)
+        screen->testAndShowPostSell(m_tradeObjectId, m_options.firedFromGameboard);
+}
+
+Value SrvActionSell::processDataOrNull(const Value& data) {
+    countPositions(-1);
+    AppEventBus::fire(AppEventBus::SELL_SUCCESS);
+    const Value arguments =
+        Value::record({{Constants::CLARITICS_ACTION_SELL_ARGUMMENT_ID, std::to_string(m_tradeObjectId)}});
+    gameAnalytics().customEvent(analyticsSession(), Constants::CLARITICS_ACTION_SELL_TRADING_OBJECT, arguments);
+    updateAutoSale();
+    return data;
+}
+
+} // namespace vq

@@ -1,0 +1,27 @@
+#include "data/model/TutorialMediator.h"
+
+#include "core/Logger.h"
+#include "data/model/TutorialModel.h"
+
+#include <fmt/format.h>
+
+namespace vq {
+
+void TutorialMediator::advance() {
+    setCurrentState(m_currentState + 1);
+}
+
+void TutorialMediator::setCurrentState(int state) {
+    if (state == m_currentState)
+        return;
+    m_currentState = state;
+    Logger::debug(fmt::format("[Tutorial > {0}] currentstate={1}", m_key, state));
+    if (state != NOT_STARTED)
+        displayCurrentState();
+}
+
+void TutorialMediator::destroy() {
+    TutorialModel::instance().removeTutorial(*this);
+}
+
+} // namespace vq
