@@ -21,7 +21,7 @@ constexpr Cue LOSS_CUES[] = {{1, PLAIN_TEXT, false},  {15, BRIGHT_TEXT, true}, {
                              {79, PLAIN_TEXT, false}};
 
 /// The centres of the two frames of "SuperTradeWords".
-constexpr double WORD_PLACES[] = {-27, 26};
+constexpr double WORD_PLACES[] = {-28.5, 27};
 
 } // namespace
 
