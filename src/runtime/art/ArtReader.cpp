@@ -68,7 +68,7 @@ bool isButtonState(const ArtNode& node) {
 /// A text or a rectangle that is a node stands at its x and y, so that code can read its place.
 QPointF originOf(const SvgElement& element) {
     const bool isField = element.tag == u"text" && element.has("data-name");
-    const bool hasPlace = isField || element.tag == u"rect" || element.tag == u"use";
+    const bool hasPlace = element.tag == u"rect" || element.tag == u"use";
     const bool isRelative = element.has("data-keys") || element.has("data-bounds") || element.has("data-slice");
     return isField || (hasPlace && !isRelative) ? QPointF(element.number("x"), element.number("y")) : QPointF();
 }
@@ -307,6 +307,8 @@ private:
         ArtNode node;
         Context inner = place(node, context);
         readLiveAttributes(element, node);
+        if (node.slice)
+            inner.cut = node.bounds; // So that its edges fall on the slices' own pixels and show no seam.
         if (element.has("data-symbol")) {
             placeSymbol(element.value("data-symbol").toStdString(), node);
         } else if (element.tag == u"text" && element.has("data-name")) {
