@@ -1,7 +1,7 @@
 #include "runtime/art/ArtCheck.h"
 
 #include "runtime/art/ArtReader.h"
-#include "runtime/art/SvgFile.h"
+#include "runtime/art/Still.h"
 #include "runtime/art/Symbols.h"
 
 #include <QColor>
@@ -109,6 +109,8 @@ private:
             report(node, "stops beyond its last frame");
         if (node.kind == ArtNode::Kind::Button)
             checkButton(node);
+        if (node.still)
+            node.still->drawing(); // Throws when the renderer refuses it.
         std::set<std::string> names;
         for (const ArtNode& child : node.children) {
             if (!child.name.empty() && !names.insert(child.name).second)
