@@ -109,7 +109,7 @@ private:
             report(node, "stops beyond its last frame");
         if (node.kind == ArtNode::Kind::Button)
             checkButton(node);
-        if (node.still)
+        if (node.still && m_faults.empty())
             node.still->drawing(); // Throws when the renderer refuses it.
         std::set<std::string> names;
         for (const ArtNode& child : node.children) {
