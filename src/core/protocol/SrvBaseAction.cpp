@@ -3,13 +3,12 @@
 #include "core/Logger.h"
 #include "core/Secrets.h"
 #include "core/text/StringUtils.h"
+#include "runtime/base/ClassName.h"
 #include "runtime/base/Globals.h"
 #include "runtime/base/Json.h"
 #include "runtime/net/Http.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 
 namespace vq {
 
@@ -28,13 +27,6 @@ struct Gateway {
 
 Gateway& gateway() {
     return global<Gateway>();
-}
-
-std::string unqualifiedName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
 }
 
 } // namespace
@@ -95,7 +87,7 @@ void SrvBaseAction::start() {
 }
 
 std::string SrvBaseAction::type() const {
-    return unqualifiedName(typeid(*this));
+    return classNameOf(*this);
 }
 
 void SrvBaseAction::setState(std::string_view state) {

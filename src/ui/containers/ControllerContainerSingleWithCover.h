@@ -24,7 +24,6 @@ public:
                        const Task& callback = {}) override;
     void removeController(DisplayObject* controller, Animate animate = Animate::Yes,
                           const Task& callback = {}) override;
-    void clear(Animate animate = Animate::Yes, const Task& callback = {}) override;
 
 private:
     void fitCoverToStage();

@@ -33,6 +33,7 @@ public:
     void retire() override;
 
 private:
+    int indexOf(const DisplayObject* controller) const;
     bool isControllerAt(int index) const;
     void popTo(Ref<DisplayObject> target, Animate animate, const Task& callback);
     void moveToTop(Direction direction, Animate animate, const Task& callback);

@@ -76,7 +76,7 @@ protected:
     const std::vector<Ref<Button>>& buttons() const { return m_buttons; }
 
 private:
-    void buildBackground(const Rect& area);
+    void buildBody(const Rect& area, Point contentPosition);
     void buildButtonRow(const std::vector<PopupButton>& buttons, Size frame);
     void setState(std::string_view state);
 

@@ -19,7 +19,8 @@ struct PopupPlacement {
 void openPopup(const Ref<DisplayObject>& popup, Capture capture = Capture::No, const PopupPlacement& placement = {},
                const Task& opened = {});
 /// Flies the popup out, removes it from the layer, and then calls `closed`. On the device all that happens inside the
-/// call. Closing again during the flight takes the flight over, so only the last `closed` runs.
+/// call. Closing again during the flight takes the flight over, so only the last `closed` runs. A view that is no
+/// open popup is ignored.
 void closePopup(const Ref<DisplayObject>& popup, Capture capture = Capture::No, const Task& closed = {});
 
 /// The open popups, bottom to top, with one dark blocker beneath the topmost modal one. A popup is any view; its hooks
@@ -36,7 +37,7 @@ Ref<Sprite> setContainer(Ref<Sprite> container, double width, double height);
 Ref<DisplayObject> addPopup(Ref<DisplayObject> popup, const PopupPlacement& placement = {});
 /// Takes the popup off at once and destroys it; ignores a view that is no open popup. Returns the view.
 Ref<DisplayObject> removePopup(Ref<DisplayObject> popup);
-/// Removes every popup, the top one first.
+/// Removes every popup that is open now, the top one first.
 void clear();
 
 /// Whether a modal popup is open.

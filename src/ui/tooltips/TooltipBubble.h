@@ -44,6 +44,7 @@ protected:
 private:
     TooltipData::Direction chooseDirection(Point anchor) const;
     double chooseOffset(Point anchor) const;
+    bool isSideways() const;
     void placeAt(Point anchor);
 
     Weak<Sprite> m_container;

@@ -4,6 +4,8 @@
 
 namespace vq {
 
+class Shape;
+
 /// The small dark bubble of hover tooltips, as large as its text.
 class TooltipSimple : public TooltipBubble {
 public:
@@ -17,6 +19,7 @@ private:
     void layOut() override;
 
     double m_maxWidth;
+    Ref<Shape> m_textBorder;
 };
 
 } // namespace vq

@@ -19,7 +19,7 @@ public:
     void setValue(double value);
 
 private:
-    void addStep(const std::string& text, double centerX);
+    Ref<Sprite> addStep(const std::string& text);
 
     std::vector<Ref<TextField>> m_labels;
     double m_value = NOT_A_NUMBER;

@@ -63,6 +63,7 @@ private:
     std::string m_buttonText = "lorem ipsum";
     int m_mascotHeadId = 1;
     Task m_closeCallback;
+    bool m_isClosed = false;
     Timer m_layoutTimer;
 };
 

@@ -1,0 +1,77 @@
+#include "ui/animation/BaseTransition.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Props.h"
+
+namespace vq {
+
+Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
+    if (!view || !(view->width() > 0 && view->height() > 0))
+        return nullptr;
+    Ref<BitmapData> picture = BitmapData::snapshot(*view, view->width(), view->height());
+    if (!m_transparentSnapshot) {
+        const auto backed = make<Sprite>();
+        backed->graphics().beginFill(0).drawRect(0, 0, view->width(), view->height()).endFill();
+        backed->addChild(make<Bitmap>(picture));
+        picture = BitmapData::snapshot(*backed);
+    }
+    const auto copy = make<Bitmap>(picture);
+    copy->setPosition(view->position());
+    return copy;
+}
+
+void BaseTransition::play(DisplayObject* removed, const Motion& leaving, DisplayObject* revealed,
+                          const Motion& arriving, Above above, const Task& callback) {
+    m_callback = callback;
+    m_isRunning = true;
+    const Ref<DisplayObject> removedCopy = snapShot(removed);
+    const Ref<DisplayObject> revealedCopy = snapShot(revealed);
+    const Task end{this, &BaseTransition::finish};
+    if (removedCopy)
+        animate(addChild(removedCopy), leaving, revealedCopy ? Task() : end);
+    if (revealedCopy)
+        animate(addChild(revealedCopy), arriving, end);
+    if (removedCopy && above == Above::Removed)
+        addChild(removedCopy);
+    if (!removedCopy && !revealedCopy)
+        finish();
+}
+
+void BaseTransition::animate(const Ref<DisplayObject>& copy, const Motion& motion, const Task& then) {
+    const Rect rest = copy->bounds();
+    const auto cornerAt = [&](double scale) { return rest.center() - Point{rest.width, rest.height} * (scale / 2); };
+    copy->setPosition(cornerAt(motion.from.scale));
+    copy->setScale(motion.from.scale);
+    copy->setAlpha(motion.from.alpha);
+    tween(*copy)
+        .to(prop::x, cornerAt(motion.to.scale).x)
+        .to(prop::y, cornerAt(motion.to.scale).y)
+        .to(prop::scaleX, motion.to.scale)
+        .to(prop::scaleY, motion.to.scale)
+        .to(prop::alpha, motion.to.alpha)
+        .seconds(motion.seconds)
+        .then(then);
+}
+
+void BaseTransition::zoomBackwards(DisplayObject* removed, DisplayObject* revealed, double revealSeconds,
+                                   const Task& callback) {
+    const Motion arriving{.from = {.scale = FAR_SCALE}, .to = {}, .seconds = revealSeconds};
+    play(removed, {.from = {}, .to = NEAR_AND_CLEAR}, revealed, arriving, Above::Removed, callback);
+}
+
+void BaseTransition::finish() {
+    // Emptied first, because the callback may start the next animation.
+    const Task callback = m_callback;
+    dispose();
+    callback();
+}
+
+void BaseTransition::dispose() {
+    for (const Ref<DisplayObject>& copy : children())
+        removeTweens(*copy);
+    removeChildren();
+    m_callback = nullptr;
+    m_isRunning = false;
+}
+
+} // namespace vq

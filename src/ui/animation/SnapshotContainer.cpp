@@ -1,0 +1,32 @@
+#include "ui/animation/SnapshotContainer.h"
+
+#include "runtime/display/Bitmap.h"
+
+#include <algorithm>
+
+namespace vq {
+
+namespace {
+
+constexpr double SMALLEST_SIDE = 100;
+
+} // namespace
+
+SnapshotContainer::SnapshotContainer(const DisplayObject& view) {
+    const Size size{std::max(SMALLEST_SIDE, view.width()), std::max(SMALLEST_SIDE, view.height())};
+    m_bitmap = addChild(make<Bitmap>(BitmapData::snapshot(view, size.width, size.height)));
+}
+
+void SnapshotContainer::setBlurAmount(double amount) {
+    if (!(amount > 0))
+        return;
+    m_blurAmount = amount;
+    m_bitmap->setFilters({BlurFilter{.blurX = amount, .blurY = amount}});
+}
+
+void SnapshotContainer::destroy() {
+    removeFromParent();
+    m_bitmap->setBitmapData(nullptr);
+}
+
+} // namespace vq

@@ -1,0 +1,62 @@
+#include "ui/widgets/TutorialRectangleMark.h"
+
+#include "runtime/base/Clock.h"
+#include "runtime/display/Shape.h"
+#include "runtime/tween/Tween.h"
+#include "ui/animation/FXOverlay.h"
+#include "ui/widgets/Sparkle.h"
+
+namespace vq {
+
+namespace {
+
+constexpr double EDGE_SECONDS = 0.5;
+constexpr double LINE_ALPHA = 0.8;
+constexpr GlowFilter HALO{.color = 0x4183CD, .blurX = 8, .blurY = 8, .strength = 3, .quality = 3};
+constexpr double SPARKLE_SECONDS = 0.3;
+constexpr double SPARKLE_SCATTER = 3;
+
+double scatter() {
+    return (2 * randomFraction() - 1) * SPARKLE_SCATTER;
+}
+
+} // namespace
+
+TutorialRectangleMark::TutorialRectangleMark(const Rect& rect, const MarkStyle& style)
+    : m_shape(addChild(make<Shape>())),
+      m_pencil(rect.topLeft()),
+      m_path{{rect.right(), rect.top()}, rect.bottomRight(), {rect.left(), rect.bottom()}, rect.topLeft()} {
+    m_shape->graphics().lineStyle(style.lineWidth, style.color, LINE_ALPHA).moveTo(rect.x, rect.y);
+    m_shape->setFilters({GlowFilter{.color = style.color, .blurX = 4, .blurY = 4, .strength = 5, .quality = 3}, HALO});
+    m_shape->setBlendMode(style.blendMode);
+    drawNextEdge(style.delay);
+}
+
+void TutorialRectangleMark::drawNextEdge(double delay) {
+    if (m_path.empty())
+        return;
+    const Point corner = m_path.front();
+    m_path.erase(m_path.begin());
+    tween(*this)
+        .to(property<&TutorialRectangleMark::pencilX, &TutorialRectangleMark::setPencilX>, corner.x)
+        .to(property<&TutorialRectangleMark::pencilY, &TutorialRectangleMark::setPencilY>, corner.y)
+        .delay(delay)
+        .seconds(EDGE_SECONDS)
+        .ease(Ease::InOutSine)
+        .then({this, [this] { drawNextEdge(0); }});
+}
+
+void TutorialRectangleMark::drawTo(Point point) {
+    if (std::exchange(m_pencil, point) != point)
+        m_shape->graphics().lineTo(point.x, point.y);
+    if (stage())
+        dropSparkle();
+}
+
+void TutorialRectangleMark::dropSparkle() {
+    const auto sparkle = make<Sparkle>(SPARKLE_SECONDS, 0xFFFFFF);
+    sparkle->setPosition(localToGlobal(m_pencil + Point{scatter(), scatter()}));
+    FXOverlay::shared().addChild(sparkle);
+}
+
+} // namespace vq
