@@ -100,9 +100,9 @@ void GameBoardModel::setPortfolioAssetsCounter(int count) {
 
 void GameBoardModel::destroy() {
     closeBoard();
-    for (auto& [id, request] : m_graphDataActionsById)
+    for (auto& [id, request] : m_apdateGraphDataActionsById)
         endPoll(request);
-    m_graphDataActionsById.clear();
+    m_apdateGraphDataActionsById.clear();
     endPoll(m_updateVolatileExchanges);
     m_tradigObjects.clear();
     m_sideGames.clear();
@@ -292,7 +292,7 @@ void GameBoardModel::initPopularTtradeObject() {
 void GameBoardModel::activateGraphUpdate(const Ref<TradeObjectVO>& tradeObject, bool updateIfExist) {
     if (!tradeObject)
         return;
-    Ref<SrvBaseAction>& request = m_graphDataActionsById[tradeObject->id];
+    Ref<SrvBaseAction>& request = m_apdateGraphDataActionsById[tradeObject->id];
     if (request && !updateIfExist)
         return;
     if (!request) {
@@ -306,7 +306,7 @@ void GameBoardModel::activateGraphUpdate(const Ref<TradeObjectVO>& tradeObject, 
 void GameBoardModel::deactivateGraphUpdate(const Ref<TradeObjectVO>& tradeObject) {
     if (!tradeObject)
         return;
-    if (auto entry = m_graphDataActionsById.extract(tradeObject->id))
+    if (auto entry = m_apdateGraphDataActionsById.extract(tradeObject->id))
         endPoll(entry.mapped());
 }
 

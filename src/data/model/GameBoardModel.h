@@ -108,7 +108,7 @@ private:
 
     Ref<SrvBaseAction> m_updateVolyntileDataAction;
     Ref<SrvBaseAction> m_updateVolatileExchanges;
-    std::map<int, Ref<SrvBaseAction>> m_graphDataActionsById;
+    std::map<int, Ref<SrvBaseAction>> m_apdateGraphDataActionsById;
 };
 
 } // namespace vq
