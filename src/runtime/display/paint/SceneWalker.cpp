@@ -13,7 +13,7 @@ namespace {
 constexpr double LEAST_ALPHA = 0.5 / 255;
 constexpr double LEAST_SCALE = 1e-4;
 constexpr double MOST_SCALE = 1e4;
-/// A shape that changes within this time of being painted is moving, and it rests once it has held as long.
+/// A view whose shape has held for this long has come to rest.
 constexpr double MOTION_MILLISECONDS = 120;
 /// How far from the eye the screen is, in a view's units, and how near to the eye a view may come as a share of that.
 constexpr double FOCAL_LENGTH = 730;
@@ -316,7 +316,7 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, 
     if (!m_motion)
         return exact;
     auto& memo = view.m_memo;
-    if (exact != memo.screenShape && m_motion->now - memo.paintedAt < MOTION_MILLISECONDS)
+    if (exact != memo.screenShape && memo.paintedAt >= 0)
         memo.reshapedAt = m_motion->now;
     if (m_motion->mustSettle)
         memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;

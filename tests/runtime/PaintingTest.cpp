@@ -1,0 +1,399 @@
+#include "runtime/base/Numbers.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/ScaleBitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/paint/PictureCache.h"
+#include "support/Boxes.h"
+#include "support/HeadlessTest.h"
+
+#include <QBuffer>
+#include <QRegion>
+
+namespace vq {
+namespace {
+
+constexpr uint32_t RED = 0xFF0000;
+constexpr uint32_t GREEN = 0x00FF00;
+constexpr uint32_t BLUE = 0x0000FF;
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr Milliseconds FRAME{1000.0 / 60};
+
+class Painter : public HeadlessTest {
+protected:
+    Painter() { setScreenSize({200, 150}); }
+
+    QRegion render() { return stage().render(frame); }
+
+    uint32_t colorAt(int x, int y) {
+        render();
+        return frame.pixel(x, y) & WHITE;
+    }
+
+    static Ref<Sprite> makeDisc(double radius, uint32_t color = WHITE) {
+        const auto disc = make<Sprite>();
+        disc->graphics().beginFill(color).drawCircle(0, 0, radius);
+        disc->setPosition(100, 75);
+        return disc;
+    }
+
+    QImage frame{200, 150, QImage::Format_RGB32};
+};
+
+/// Changes a scene at random in every way that the painter knows.
+class RandomEditor {
+public:
+    explicit RandomEditor(Sprite& root) : m_views{&root} {}
+
+    void addView() {
+        const auto view = make<Sprite>();
+        redraw(*view);
+        view->setPosition(between(-20, 90), between(-20, 70));
+        m_views[pick(std::min<size_t>(m_views.size(), 6))]->addChild(view);
+        m_views.push_back(view);
+    }
+
+    void change() {
+        Sprite& view = anyView();
+        const std::function<void()> changes[] = {
+            [&] { view.setPosition(between(-20, 120), between(-20, 90)); },
+            [&] { view.setX(view.x() + between(-1, 1)); },
+            [&] { view.setScaleX(between(-2, 2)); },
+            [&] { view.setScale(between(0.5, 1.5)); },
+            [&] { view.setRotation(pick(2) * between(0, 360)); },
+            [&] { view.setRotationY(pick(2) * between(0, 360)); },
+            [&] { view.setAlpha(between(0, 2)); },
+            [&] { view.setVisible(pick(4) > 0); },
+            [&] { view.setBlendMode(BlendMode(pick(3))); },
+            [&] { view.setColorTransform(pick(2) ? ColorTransform::tint(anyColor(), 0.5) : ColorTransform{}); },
+            [&] { view.setFilters(anyFilters()); },
+            [&] {
+                view.setScale9Grid(pick(3) ? std::nullopt : std::optional(Rect{5, 5, 4, 4}));
+            },
+            [&] { view.parent()->setChildIndex(&view, pick(view.parent()->numChildren())); },
+            [&] { reparent(view); },
+            [&] { remask(view); },
+            [&] { redraw(view); },
+        };
+        changes[pick(std::size(changes))]();
+    }
+
+private:
+    static int pick(size_t count) { return toInt(randomFraction() * count); }
+    static double between(double low, double high) { return low + randomFraction() * (high - low); }
+    static uint32_t anyColor() { return pick(0x1000000); }
+    Sprite& anyView() { return *m_views[1 + pick(m_views.size() - 1)]; }
+
+    static Filters anyFilters() {
+        const Filters choices[] = {{},
+                                   {GlowFilter{.color = anyColor(), .strength = 12}, DropShadowFilter{}},
+                                   {},
+                                   {BlurFilter{}},
+                                   {GlowFilter{.inner = true}}};
+        return choices[pick(std::size(choices))];
+    }
+
+    static void redraw(Sprite& view) {
+        view.graphics().clear().beginFill(anyColor(), pick(2) ? 1 : between(0.2, 1));
+        view.graphics().drawRoundRect(0, 0, between(10, 70), between(10, 60), pick(2) * 20);
+    }
+
+    void reparent(Sprite& view) {
+        Sprite& parent = *m_views[pick(3)];
+        if (!view.contains(&parent))
+            parent.addChild(&view);
+    }
+
+    void remask(Sprite& view) {
+        Sprite& mask = anyView();
+        view.setMask(pick(2) || mask.contains(&view) ? nullptr : &mask);
+        view.setCacheAsBitmap(pick(2));
+    }
+
+    std::vector<Ref<Sprite>> m_views;
+};
+
+TEST_F(Painter, APartialRepaintEqualsAFullOne) {
+    stage().setViewport(0.93, {7, 5});
+    int partialRepaints = 0;
+    for (int round = 0; round < 8; ++round) {
+        stage().removeChildren();
+        RandomEditor editor(*stage().addChild(make<Sprite>()));
+        for (int count = 0; count < 25; ++count)
+            editor.addView();
+        for (int step = 0; step < 60; ++step) {
+            for (int count = step % 10 == 0 ? 12 : 1; count > 0; --count)
+                editor.change();
+            advance(step % 7 == 0 ? 200ms : FRAME);
+            // As a host does, so that a change that asks for no paint is caught too.
+            const QRegion damage = stage().needsPaint() ? render() : QRegion();
+            partialRepaints += !damage.isEmpty() && damage != frame.rect();
+
+            QImage whole(frame.size(), frame.format());
+            whole.fill(Qt::magenta);
+            stage().invalidateAll();
+            stage().render(whole);
+            ASSERT_TRUE(frame == whole) << "round " << round << ", step " << step;
+        }
+    }
+    EXPECT_GT(partialRepaints, 200);
+}
+
+TEST_F(Painter, OnlyWhatChangedIsRepainted) {
+    stage().addChild(makeBox({0, 0, 200, 150}, BLUE));
+    const auto box = stage().addChild(makeBox({10, 10, 20, 20}, RED));
+    const auto hidden = stage().addChild(make<Sprite>());
+    const auto spinner = hidden->addChild(makeDisc(10));
+    hidden->setVisible(false);
+    render();
+
+    box->setX(10);
+    spinner->setRotation(30);
+    EXPECT_FALSE(stage().needsPaint());
+    box->graphics().clear().beginFill(RED).drawRect(0, 0, 20, 20);
+    EXPECT_TRUE(render().isEmpty());
+    box->setX(100);
+    EXPECT_EQ(render(), QRegion(10, 10, 20, 20) + QRegion(100, 10, 20, 20));
+}
+
+TEST_F(Painter, EqualViewsShareAPictureAndMovingDrawsNothingAnew) {
+    const auto addGlowingDisc = [this] {
+        const auto disc = stage().addChild(makeDisc(10));
+        disc->setFilters({GlowFilter{}});
+        return disc;
+    };
+    addGlowingDisc();
+    render();
+    const uint64_t drawn = pictureCache().drawnCount();
+    const auto twin = addGlowingDisc();
+    for (const double x : {30.3, 195.0, -4.6}) {
+        twin->setX(x);
+        twin->setAlpha(0.5);
+        EXPECT_FALSE(render().isEmpty());
+    }
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
+}
+
+TEST_F(Painter, AZoomingViewIsDrawnExactlyOnceItRests) {
+    struct CountingShape : Shape {
+        mutable int paints = 0;
+        void paintContent(QPainter& painter) const override {
+            ++paints;
+            Shape::paintContent(painter);
+        }
+    };
+    const auto view = stage().addChild(make<CountingShape>());
+    view->graphics().beginFill(WHITE).drawCircle(20, 20, 20);
+    for (int step = 0; step <= 60; ++step) {
+        view->setScale(1 + step / 2 * 0.07); // Every other frame, as a clip would.
+        advance(FRAME);
+        render();
+    }
+    EXPECT_LE(view->paints, 3);
+
+    const QImage moving = frame.copy();
+    for (int frames = 0; frames < 20 && stage().needsPaint(); ++frames) {
+        advance(FRAME);
+        render();
+    }
+    EXPECT_FALSE(stage().needsPaint());
+    EXPECT_FALSE(frame == moving);
+    const auto fresh = make<Shape>();
+    fresh->graphics().beginFill(WHITE).drawCircle(20, 20, 20);
+    fresh->setScale(view->scaleX());
+    view->removeFromParent();
+    stage().addChild(fresh);
+    EXPECT_TRUE(render().isEmpty());
+}
+
+TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {
+    const auto box = stage().addChild(make<Sprite>());
+    for (uint32_t color = 1; color <= 16; ++color) {
+        box->graphics().clear().beginFill(color).drawRect(0, 0, 1500, 1500);
+        EXPECT_EQ(colorAt(5, 5), color);
+        EXPECT_LE(pictureCache().bytes(), PictureCache::BUDGET_BYTES);
+    }
+}
+
+TEST_F(Painter, AbsurdMeasuresDoNoHarm) {
+    const auto view = stage().addChild(makeDisc(10));
+    for (const double measure : {0.0, -1.0, 1e-300, 900.0, 1e9, 1e300, NOT_A_NUMBER}) {
+        view->graphics().lineStyle(measure).drawRect(0, 0, measure, 5).lineTo(measure, 3).drawWedge({}, 5, 0, measure);
+        render();
+        view->setScale(measure);
+        stage().settle();
+        render();
+        view->setZ(-measure);
+        render();
+        view->setScale(1);
+        view->setZ(0);
+    }
+    view->graphics().clear().beginFill(WHITE).drawCircle(0, 0, 10);
+    for (const double measure : {-1.0, 1e300, NOT_A_NUMBER}) {
+        view->setFilters({DropShadowFilter{measure, measure, 0, measure, measure, measure, measure, -3},
+                          ColorMatrixFilter{ColorMatrix().adjustHue(measure).adjustContrast(measure)}});
+        view->setColorTransform({.redMultiplier = measure, .greenOffset = measure});
+        render();
+        EXPECT_TRUE(BitmapData::snapshot(*view, measure, 1));
+    }
+}
+
+TEST_F(Painter, AlphaBlendsAndColours) {
+    stage().setColor(0x404040);
+    const auto holder = stage().addChild(make<Sprite>());
+    const auto box = holder->addChild(makeBox({0, 0, 50, 50}, 0x800000));
+    box->setAlpha(3);
+    holder->setAlpha(0.5);
+    EXPECT_EQ(colorAt(5, 5), 0x602020u);
+    holder->setAlpha(1);
+    holder->setBlendMode(BlendMode::Add);
+    EXPECT_EQ(colorAt(5, 5), 0xC04040u);
+    holder->setBlendMode(BlendMode::Screen);
+    EXPECT_NEAR(colorAt(5, 5) >> 16, 0xA0, 1);
+    holder->setBlendMode(BlendMode::Normal);
+    holder->setColorTransform({.greenMultiplier = 0});
+    box->setColorTransform(ColorTransform::tint(0x11FF33));
+    EXPECT_EQ(colorAt(5, 5), 0x110033u);
+    holder->setColorTransform({});
+    holder->setFilters({ColorMatrixFilter{ColorMatrix().adjustSaturation(-100).adjustBrightness(10)}});
+    EXPECT_EQ(colorAt(5, 5), 0xC8C8C8u);
+}
+
+TEST_F(Painter, AMaskClipsByShapeUnlessBothAreCached) {
+    const auto box = stage().addChild(makeBox({0, 0, 200, 150}, RED));
+    const auto mask = stage().addChild(make<Shape>());
+    mask->graphics().beginFill(GREEN, 0).drawCircle(50, 50, 40);
+    box->setMask(mask);
+    EXPECT_EQ(colorAt(50, 50), RED);
+    EXPECT_EQ(colorAt(15, 15), 0u);
+
+    mask->graphics().clear().beginFill(GREEN, 0.5).drawRect(0, 0, 30, 30);
+    EXPECT_EQ(colorAt(15, 15), RED);
+    EXPECT_EQ(colorAt(50, 50), 0u);
+    box->setCacheAsBitmap(true);
+    mask->setCacheAsBitmap(true);
+    EXPECT_EQ(colorAt(15, 15), 0x800000u);
+}
+
+TEST_F(Painter, AStrongGlowIsARoundOutlineThatGrowsWithTheView) {
+    const auto disc = stage().addChild(makeDisc(10));
+    disc->setFilters({GlowFilter{.color = RED, .blurX = 10, .blurY = 10, .strength = 1000}});
+    disc->setScale(3);
+    render();
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const auto colorAtRadius = [&](double radius) {
+            const Point point = disc->position() + Matrix::rotation(degrees).map(Point{radius, 0});
+            return colorAt(toInt(point.x), toInt(point.y));
+        };
+        EXPECT_EQ(colorAtRadius(28), WHITE) << degrees;
+        EXPECT_EQ(colorAtRadius(44.5), RED) << degrees;
+        EXPECT_EQ(colorAtRadius(47.5), 0u) << degrees;
+    }
+}
+
+TEST_F(Painter, ShadowsFallOutsideOrInsideAndEmptyFiltersDoNothing) {
+    const auto box = stage().addChild(makeBox({50, 50, 40, 40}));
+    render();
+    const QImage plain = frame.copy();
+    box->setFilters(
+        {GlowFilter{.strength = 0}, GlowFilter{.blurX = 0, .blurY = 0}, BlurFilter{.blurX = 0, .blurY = 0}});
+    render();
+    EXPECT_TRUE(frame == plain);
+
+    DropShadowFilter shadow{.distance = 10, .angle = 90, .color = BLUE, .blurX = 0, .blurY = 0};
+    box->setFilters({shadow});
+    EXPECT_EQ(colorAt(60, 55), WHITE);
+    EXPECT_EQ(colorAt(60, 99), BLUE);
+    shadow.inner = true;
+    box->setFilters({shadow});
+    EXPECT_EQ(colorAt(60, 55), BLUE);
+    EXPECT_EQ(colorAt(60, 65), WHITE);
+    EXPECT_EQ(colorAt(60, 99), 0u);
+
+    box->setFilters({BlurFilter{.blurX = 9, .blurY = 0}});
+    EXPECT_EQ(colorAt(49, 60), 0x717171u) << "four ninths";
+    EXPECT_EQ(colorAt(60, 49), 0u);
+}
+
+TEST_F(Painter, SlicesKeepTheirCornersAlsoMirrored) {
+    const auto source = makeBox({0, 0, 30, 30}, BLUE);
+    source->addChild(makeBox({0, 0, 10, 10}, RED));
+    const auto sliced = stage().addChild(make<ScaleBitmap>(source, Rect{10, 10, 10, 10}));
+    for (const Ref<DisplayObject>& view : {Ref<DisplayObject>(sliced), Ref<DisplayObject>(source)}) {
+        stage().removeChildren();
+        stage().addChild(view);
+        if (view != sliced)
+            view->setScale9Grid(Rect{10, 10, 10, 10});
+        view->setSize(150, 90);
+        view->setScaleX(-view->scaleX());
+        view->setX(150);
+        EXPECT_EQ(colorAt(140, 9), RED);
+        EXPECT_EQ(colorAt(139, 9), BLUE);
+        EXPECT_EQ(colorAt(140, 10), BLUE);
+        EXPECT_EQ(colorAt(0, 89), BLUE);
+    }
+}
+
+TEST_F(Painter, PiecesSideBySideShowNoSeamAtAnyScale) {
+    const auto strip = stage().addChild(make<Sprite>());
+    for (int index = 0; index < 30; ++index)
+        strip->addChild(makeBox({7.0 * index, 0, 7, 10}));
+    for (const double scale : {1.0, 1.229, 1.5, 1.728}) {
+        strip->setScale(scale);
+        for (const bool isMoving : {true, false}) {
+            if (!isMoving)
+                stage().settle();
+            render();
+            for (int x = 0; x < frame.width(); ++x)
+                ASSERT_EQ(frame.pixel(x, 5) & WHITE, WHITE) << scale << " at " << x << (isMoving ? ", moving" : "");
+        }
+    }
+}
+
+TEST_F(Painter, ATurnedCardIsTallerAtItsNearEdge) {
+    const auto card = stage().addChild(make<Sprite>());
+    card->addChild(makeBox({-100, -50, 200, 100}));
+    card->setPosition(100, 75);
+    card->setRotationY(60);
+    EXPECT_EQ(colorAt(150, 22), WHITE);
+    EXPECT_EQ(colorAt(60, 26), 0u);
+    EXPECT_EQ(colorAt(60, 75), WHITE);
+    EXPECT_EQ(colorAt(30, 75), 0u);
+    card->setRotationY(90);
+    EXPECT_EQ(colorAt(103, 75), 0u);
+}
+
+TEST_F(Painter, ASnapshotIsTakenFromTheOriginAtScreenResolution) {
+    stage().setViewport(2);
+    stage().setContentScale(1.5);
+    const auto view = makeBox({500, 500, 10, 10}, RED);
+    view->addChild(makeBox({10, 0, 10, 10}, GREEN))->setVisible(false);
+    view->setScale(4);
+    view->setAlpha(0);
+    view->setVisible(false);
+    const auto copy = BitmapData::snapshot(*view, 20, 10);
+    EXPECT_EQ(copy->image().size(), QSize(60, 30));
+    EXPECT_EQ(make<Bitmap>(copy)->width(), 20);
+    EXPECT_EQ(copy->pixelAt({9.9, 5}), 0xFFFF0000);
+    EXPECT_EQ(copy->pixelAt({10.1, 5}), 0u);
+}
+
+TEST_F(Painter, DecodingHonoursDensityAndRefusesBadFiles) {
+    const auto encode = [](QSize size, const char* format, int dotsPerInch = 96) {
+        QImage image(size, QImage::Format_Mono);
+        image.fill(1);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        QBuffer buffer;
+        image.save(&buffer, format);
+        return buffer.data().toStdString();
+    };
+    EXPECT_EQ(BitmapData::decode(encode({90, 30}, "png", 216))->width(), 30);
+    EXPECT_EQ(BitmapData::decode(encode({90, 30}, "png", 300))->width(), 90);
+    EXPECT_EQ(BitmapData::decode(encode({90, 30}, "jpeg", 216))->width(), 90);
+    EXPECT_FALSE(BitmapData::decode(encode({90, 30}, "bmp")));
+    EXPECT_FALSE(BitmapData::decode(encode({90, 30}, "png").substr(0, 60)));
+    EXPECT_FALSE(BitmapData::decode(encode({5000, 5000}, "png")));
+    EXPECT_FALSE(BitmapData::decode(""));
+}
+
+} // namespace
+} // namespace vq

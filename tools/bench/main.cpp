@@ -1,0 +1,33 @@
+#include "tools/bench/Bench.h"
+
+#include <QGuiApplication>
+#include <fmt/core.h>
+
+namespace {
+
+/// Leaves the standard output to the figures.
+class FailurePrinter : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed())
+            fmt::print(stderr, "{}:{}: {}\n", result.file_name() ? result.file_name() : "", result.line_number(),
+                       result.message());
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        fmt::print(stderr, "Usage: {} [--gtest_filter=PATTERN]\n", argv[0]);
+        return 2;
+    }
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new FailurePrinter);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    vq::report("frame_copy_ms", vq::frameCopyTime().count());
+    return RUN_ALL_TESTS();
+}
