@@ -1,0 +1,108 @@
+#include "core/GeneralUtils.h"
+#include "core/text/CurrencyFormater.h"
+#include "core/text/Lexicon.h"
+#include "core/text/NumberUtil.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TimeFormatter.h"
+#include "runtime/base/Xml.h"
+#include "support/ScriptedTest.h"
+
+namespace vq {
+
+namespace {
+
+using Texts = HeadlessTest;
+
+void expectTexts(std::initializer_list<std::pair<std::string, const char*>> cases) {
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST_F(Texts, MoneyAndPercentages) {
+    expectTexts({{StringUtils::currencyFormat(-1000000.5), "-$1,000,000.5"},
+                 {StringUtils::currencyFormat(1e6, "$", 8 + 16 + 32, 0), "$1M"},
+                 {StringUtils::currencyFormat(1e9, "$", 32, 0), "$1B"},
+                 {StringUtils::currencyFormat(2500, "", 8 + 16), "2.5K"},
+                 {StringUtils::currencyFormat(12.5, "$", 2, 2), "+$12.50"},
+                 {StringUtils::currencyFormat(-5, "$", 4), "$5"},
+                 {StringUtils::currencyFormat(999.99, "$", 12, 1), "$1,000.0"},
+                 {StringUtils::currencyFormat(-1500, "$", 8, 0), "$2K"},
+                 {StringUtils::currencyFormat(2.5, "$", 5, 0), "$3"},
+                 {StringUtils::currencyFormat(0.125, "$", 5, 2), "$0.13"},
+                 {StringUtils::currencyFormat(1.005, "$", 5, 2), "$1.00"},
+                 {StringUtils::currencyFormat(0, "$", 7, 0), "$0"},
+                 {StringUtils::currencyFormat(123.45678), "$123.45678"},
+                 {StringUtils::currencyFormat(NOT_A_NUMBER, "$", 63, 2), "$NaN"},
+                 {StringUtils::percentFormat(-3.14159, "%", 1, 2), "-3.14%"},
+                 {StringUtils::percentFormat(5000, "%", 15, 1), "+5000.0%"},
+                 {CurrencyFormater::format(-5000.25, "$"), "-$5,000.25"},
+                 {CurrencyFormater::format(-0.5, "$"), "-$0.5"},
+                 {CurrencyFormater::format(1500, "", UseKilo::Yes), "1.5K"},
+                 {CurrencyFormater::format(999.5, "", UseKilo::Yes), "0.9995K"},
+                 {CurrencyFormater::format(999, "", UseKilo::Yes), "999"},
+                 {CurrencyFormater::format(-1500, "", UseKilo::Yes), "-1,500"}});
+}
+
+TEST_F(Texts, Clocks) {
+    expectTexts({{TimeFormatter::format(5000), "1:23:20"},
+                 {TimeFormatter::format(5000, 1), "23:20"},
+                 {TimeFormatter::format(5000, 0), ":20"},
+                 {TimeFormatter::format(3600, 3), "00:00"},
+                 {TimeFormatter::format(360000.9), "100:00:00"},
+                 {TimeFormatter::format(-1), "0:00:00"}});
+}
+
+TEST_F(Texts, Placeholders) {
+    const Value pair = Value::list({"a", "b"});
+    expectTexts({{StringUtils::substitute("{0}", nullptr), "[NULL]"},
+                 {StringUtils::substitute("{0}{0} {1}", 2.5), "2.52.5 {1}"},
+                 {StringUtils::substitute("{0} {1}", pair), "a b"},
+                 {StringUtils::substitute("{0} {1}", pair, "c"), "a,b c"},
+                 {StringUtils::substitute("{0}", "{0}{1}", "x"), "{0}x"}});
+}
+
+TEST_F(Texts, TheLexiconNestsGroupsAndNotesWhatItLacks) {
+    Lexicon::parseXML(
+        *parseXml(R"(<any><GROUP name="a"><Group name="b"><ADD key="C">old</ADD><add key="D">kept</add></Group></GROUP>
+        <item><add key="SKIPPED">x</add></item><group><add key="E"><![CDATA[<b>e</b>]]></add></group></any>)"));
+    Lexicon::parseXML(*parseXml(R"(<lexicon><add key="a.b.C">new</add></lexicon>)"));
+
+    expectTexts({{Lexicon::get("a.b.C"), "new"},
+                 {Lexicon::get("a.b.D"), "kept"},
+                 {Lexicon::get(".E"), "<b>e</b>"},
+                 {Lexicon::get("SKIPPED"), ""}});
+    EXPECT_FALSE(Lexicon::has("optional"));
+    EXPECT_THAT(Lexicon::missingKeys(), testing::ElementsAre("SKIPPED"));
+}
+
+TEST(Clamping, TheMinimumWinsAndNaNPasses) {
+    EXPECT_EQ(NumberUtil::normalizeInt(5, 10, 0), 10);
+    EXPECT_EQ(NumberUtil::normalizeInt(50, 10, 0), 10);
+    EXPECT_EQ(NumberUtil::normalizeNumber(5, 0, 1), 1);
+    EXPECT_TRUE(std::isnan(NumberUtil::normalizeNumber(NOT_A_NUMBER, 0, 1)));
+}
+
+using Copies = HeadlessTest;
+
+TEST_F(Copies, ARecordReachedTwiceIsCopiedOnce) {
+    const Value shared = json(R"({"n":1})");
+    const Value copy = GeneralUtils::clone(Value::list({shared, shared}));
+    copy[0].set("n", 2);
+    EXPECT_EQ(copy[1]["n"], 2);
+    EXPECT_EQ(shared["n"], 1);
+}
+
+TEST_F(Copies, ADuplicateViewIsPlacedAlikeButEmpty) {
+    const auto view = make<Sprite>();
+    view->addChild(make<Sprite>());
+    view->setPosition(3, 4);
+    view->setScale(2);
+    const Ref<Sprite> copy = GeneralUtils::DuplicateDisplayObject(*view);
+    EXPECT_EQ(copy->y(), 4);
+    EXPECT_EQ(copy->scaleX(), 2);
+    EXPECT_EQ(copy->numChildren(), 0);
+}
+
+} // namespace
+
+} // namespace vq
