@@ -1,0 +1,108 @@
+#include "runtime/base/Resources.h"
+#include "standin/WireTest.h"
+#include "standin/server/rules/MarketHours.h"
+#include "standin/server/rules/Prices.h"
+
+#include <QImage>
+#include <set>
+
+namespace vq::standin {
+namespace {
+
+using ServedWorld = WireTest;
+
+TEST_F(ServedWorld, BoardsHaveTheShapeThatTheClientCountsOn) {
+    const std::set<int> withLevelUpPicture = {3, 5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 19, 20, 21, 22};
+    for (const Category& category : categories()) {
+        EXPECT_EQ(instrumentIdsOf(category.id).size(), category.worldId == PAIR_RACE_WORLD ? 2u : 4u) << category.id;
+        EXPECT_TRUE(category.level == 1 || withLevelUpPicture.contains(category.id)) << category.id;
+    }
+    const Json first = ask(INSTRUMENT_LIST, {{"id", 1}})[0];
+    EXPECT_EQ(std::tuple(first["id"], first["categoryId"], first["exchangeId"], first["imgPath"]),
+              std::tuple(1, 2, 3, "apple.png"));
+    const std::string series = ask(DAY_SERIES, {{"id", 1}})["series"];
+    EXPECT_EQ(std::ranges::count(series, ','), 719);
+}
+
+TEST_F(ServedWorld, EveryPictureThatIsNamedExistsAndEveryLogoFitsItsHeader) {
+    std::set<std::string> names = {socialPlayer().avatar, "avatar_guest.png"};
+    for (const World& world : worlds())
+        names.insert(world.picture);
+    for (const Category& category : categories())
+        names.insert({category.picture(), category.hoverPicture()});
+    for (const Person& person : cast())
+        names.insert(person.avatar);
+    for (const std::string& name : names)
+        EXPECT_TRUE(findResource("standin/content/images/" + name.substr(0, name.size() - 3) + "svg")) << name;
+
+    for (const Asset& asset : assets()) {
+        const QImage logo = QImage::fromData(QByteArray::fromStdString(get("/images/" + asset.logo).body));
+        EXPECT_TRUE(!logo.isNull() && logo.width() <= 150 * 3 && logo.height() <= 45 * 3) << asset.logo;
+    }
+}
+
+TEST_F(ServedWorld, MarketsChangeWhenTheySayAndANewcomerCanAlwaysTrade) {
+    const MarketHours hours;
+    for (int64_t time = START + 1234; time < START + 7 * DAY; time += 17 * MINUTE) {
+        const auto isOpenToNewcomers = [&](const Category& category) {
+            return category.worldId == SPEED_WORLD && category.level == 1 &&
+                   hours.stateOf(*findMarket(category.marketId), time).isOpen;
+        };
+        ASSERT_TRUE(std::ranges::any_of(categories(), isOpenToNewcomers));
+        for (const int id : {US_MARKET, EUROPE_MARKET, ASIA_MARKET}) {
+            const auto [isOpen, seconds] = hours.stateOf(*findMarket(id), time);
+            ASSERT_EQ(hours.stateOf(*findMarket(id), time + (seconds - 1) * SECOND).isOpen, isOpen);
+            ASSERT_NE(hours.stateOf(*findMarket(id), time + seconds * SECOND).isOpen, isOpen);
+        }
+    }
+}
+
+TEST_F(ServedWorld, PricesDependOnTheSeedAloneAndAMinuteMatters) {
+    const Instrument& instrument = instruments().front();
+    const Prices prices(1);
+    EXPECT_EQ(prices.at(instrument, START), controls().price(instrument.id));
+    EXPECT_NE(prices.at(instrument, START), Prices(2).at(instrument, START));
+
+    constexpr int MINUTES = 1000;
+    double moved = 0;
+    int rises = 0;
+    for (int64_t time = START; time < START + MINUTES * MINUTE; time += MINUTE) {
+        const double change = percentChange(prices.at(instrument, time), prices.at(instrument, time + MINUTE));
+        moved += std::abs(change);
+        rises += change > 0;
+    }
+    EXPECT_NEAR(moved / MINUTES, 2, 1) << "percent a minute";
+    EXPECT_NEAR(rises, MINUTES / 2, MINUTES / 10);
+}
+
+TEST_F(ServedWorld, TheCastAgreesAcrossLeaderboardsPortfoliosAndFeeds) {
+    EXPECT_EQ(ask(FRIENDS_LEADERBOARD), Json::array());
+    logInSocially();
+    EXPECT_EQ(ask(FRIENDS_LEADERBOARD).size(), 9u);
+    for (const int type : {OVERALL_LEADERBOARD, TODAYS_LEADERBOARD, YESTERDAYS_LEADERBOARD, WEEKLY_LEADERBOARD}) {
+        const Json rows = ask(type);
+        ASSERT_EQ(rows.size(), 25u);
+        EXPECT_GT(rows[0]["xpAccumulated"], rows[12]["xpAccumulated"]);
+        EXPECT_EQ(rows.back()["accountId"], accountId);
+
+        const Json who = {{"id", rows[0]["accountId"]}};
+        int64_t assets = ask(FIGURES, who)["coins"];
+        for (const Json& position : ask(POSITIONS, who))
+            assets += position["value"].get<int>();
+        EXPECT_EQ(rows[0]["totalAssets"], assets);
+        EXPECT_EQ(ask(ACCOUNT_DETAILS, who)["firstname"], findPerson(rows[0]["extId"].get<std::string>())->firstName);
+        EXPECT_GT(ask(STATISTICS, who)["lastMonthInvestment"], 0);
+    }
+
+    const Json trades = ask(GAME_FEED, {{"filter_type", "1"}, {"criteria", "1"}});
+    ASSERT_FALSE(trades.empty());
+    for (const Json& trade : trades) {
+        EXPECT_EQ(findInstrument(trade["toId"])->worldId, LONG_WORLD);
+        ask(ACCOUNT_DETAILS, {{"id", trade["intId"]}});
+    }
+    EXPECT_EQ(ask(AGGREGATED_FEED, {{"filterType", "0"}, {"criteria", ""}, {"intervalType", "2"}}).size(), 4u);
+    EXPECT_EQ(ask(AGGREGATED_FEED, {{"filterType", "1"}, {"criteria", "3"}, {"intervalType", "1"}}), Json::array());
+}
+
+} // namespace
+} // namespace vq::standin
