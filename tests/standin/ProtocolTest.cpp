@@ -44,7 +44,8 @@ TEST_F(Protocol, NobodyGetsIntoAnotherAccount) {
     EXPECT_EQ(ask(ACCOUNT_DETAILS, {{"id", victim}})["extId"], "");
     EXPECT_EQ(attempt(MERGE_ACCOUNTS, {{"external_id", "123"}, {"migrated_from", victim}}), PROCESSING_FAILED);
     EXPECT_EQ(attempt(LOGIN, {{"extAppId", 1}, {"fbToken", "700100000"}}), PROCESSING_FAILED);
-    EXPECT_EQ(attempt(LOGIN, {{"extAppId", 1}, {"fbToken", socialAccessToken(cast()[0].socialId, "x")}}), PROCESSING_FAILED);
+    EXPECT_EQ(attempt(LOGIN, {{"extAppId", 1}, {"fbToken", socialAccessToken(cast()[0].socialId, "x")}}),
+              PROCESSING_FAILED);
     logIn(TEST_LOGIN, {{"extAppId", 3}, {"extId", "device"}});
     EXPECT_NE(accountId, victim);
 }

@@ -15,7 +15,11 @@ protected:
 
     Json heldRow() { return ask(POSITIONS).at(0); }
     static Json bet(const SideGame& game, int choice, int gameType = SIDE_GAME) {
-        return {{"gameId", game.id}, {"gameType", gameType}, {"investment", 1000}, {"buyTypeCode", choice}, {"toId", choice}};
+        return {{"gameId", game.id},
+                {"gameType", gameType},
+                {"investment", 1000},
+                {"buyTypeCode", choice},
+                {"toId", choice}};
     }
 };
 
@@ -49,7 +53,8 @@ TEST_F(Trading, ACrashThatNobodyWatchedStillBombs) {
     now += MINUTE;
 
     EXPECT_EQ(heldRow()["state"], BOMBED);
-    EXPECT_EQ(ask(POSITION_STATES_OF_CATEGORY, {{"id", 2}, {"gameType", "1"}, {"sideGameType", ""}})[0]["state"], BOMBED);
+    EXPECT_EQ(ask(POSITION_STATES_OF_CATEGORY, {{"id", 2}, {"gameType", "1"}, {"sideGameType", ""}})[0]["state"],
+              BOMBED);
     ask(SELL, {{"toId", 1}});
     EXPECT_EQ(coins(), 4250);
 }
@@ -146,7 +151,8 @@ TEST_F(Trading, BothRowsOfARaceShareItsOutcomeAndOneBid) {
     now += SECOND;
     controls().setPrice(race.instrumentIds[0], 1);
     now += race.seconds * SECOND;
-    const Json rows = ask(POSITIONS_BY_INSTRUMENT, {{"toIds", race.instrumentIds}, {"gameType", "3"}, {"sideGameType", "2"}});
+    const Json rows =
+        ask(POSITIONS_BY_INSTRUMENT, {{"toIds", race.instrumentIds}, {"gameType", "3"}, {"sideGameType", "2"}});
     ASSERT_EQ(rows.size(), 2u);
     for (const Json& row : rows) {
         EXPECT_EQ(row["state"], WON);
@@ -204,7 +210,8 @@ TEST_F(Trading, EveryCoinOfRandomPlayIsExplained) {
         } else if (action == 10) {
             expected += tried(HOURLY_BONUS, data).is_null() ? 0 : 500;
         } else {
-            const Json pack = {{"srcExtId", "device"}, {"dstExtId", "device"}, {"transactionType", 2}, {"entityId", "1"}};
+            const Json pack = {
+                {"srcExtId", "device"}, {"dstExtId", "device"}, {"transactionType", 2}, {"entityId", "1"}};
             expected -= tried(PLACE_ORDER, pack).is_null() ? 0 : POWER_PLAY_PACKS[0].price;
         }
 

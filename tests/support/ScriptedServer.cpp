@@ -22,21 +22,7 @@ T takeFirst(std::deque<T>& queue) {
     return first;
 }
 
-void collectSingleRequests(const Value& envelope, std::vector<Value>& found) {
-    if (envelope["requestType"] != REQUEST_TYPE_MULTIPART)
-        return found.push_back(envelope);
-    for (const Value& member : envelope["requestData"].items())
-        collectSingleRequests(member, found);
-}
-
 } // namespace
-
-Value json(std::string_view text) {
-    const std::optional<Value> value = parseJson(text);
-    if (!value)
-        throw Error("Not JSON: " + std::string(text));
-    return *value;
-}
 
 void ScriptedServer::reply(int requestType, const Value& response) {
     replyWith(requestType, [response](const Value&) { return response; });
@@ -74,32 +60,8 @@ void ScriptedServer::releaseOne(std::size_t index) {
     held.exchange->finish(held.reply);
 }
 
-std::vector<int> ScriptedServer::types() const {
-    std::vector<int> found;
-    for (const Value& request : m_singleRequests)
-        found.push_back(request["requestType"].toInt());
-    return found;
-}
-
-std::vector<Value> ScriptedServer::requests(int requestType) const {
-    std::vector<Value> found;
-    for (const Value& request : m_singleRequests) {
-        if (request["requestType"] == requestType)
-            found.push_back(request["requestData"]);
-    }
-    return found;
-}
-
-void ScriptedServer::clearLog() {
-    m_envelopes.clear();
-    m_singleRequests.clear();
-}
-
 void ScriptedServer::handle(const Ref<HttpExchange>& exchange) {
-    const Value envelope = json(exchange->request().field("request").value_or(""));
-    m_envelopes.push_back(envelope);
-    collectSingleRequests(envelope, m_singleRequests);
-
+    const Value envelope = record(exchange->request());
     const HttpReply reply =
         m_nextExchanges.empty() ? HttpReply{.body = toJson(answer(envelope))} : takeFirst(m_nextExchanges);
     if (m_isHolding)

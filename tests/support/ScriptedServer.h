@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/base/Value.h"
 #include "runtime/net/Http.h"
+#include "support/RequestLog.h"
 
 #include <deque>
 #include <functional>
@@ -11,7 +11,7 @@ namespace vq {
 
 /// A game server that answers what the test tells it to, by request type, alone or inside batches at any depth. A type
 /// without a script gets error 503.
-class ScriptedServer {
+class ScriptedServer : public RequestLog {
 public:
     static constexpr const char* URL = "http://game.test/gateway";
 
@@ -37,16 +37,6 @@ public:
     /// Answers one of those that wait, counted from the oldest.
     void releaseOne(std::size_t index = 0);
 
-    /// The envelope of each exchange.
-    const std::vector<Value>& envelopes() const { return m_envelopes; }
-    /// The type of every request so far, with batches flattened and left out themselves.
-    std::vector<int> types() const;
-    /// The own data of every request of this type so far, alone or in a batch.
-    std::vector<Value> requests(int requestType) const;
-    int count(int requestType) const { return static_cast<int>(requests(requestType).size()); }
-    /// Forgets the requests, and keeps the scripts.
-    void clearLog();
-
     void handle(const Ref<HttpExchange>& exchange);
 
 private:
@@ -63,11 +53,6 @@ private:
     std::deque<HttpReply> m_nextExchanges;
     std::vector<HeldExchange> m_held;
     bool m_isHolding = false;
-    std::vector<Value> m_envelopes;
-    std::vector<Value> m_singleRequests;
 };
-
-/// The value of a JSON text that the test wrote itself.
-Value json(std::string_view text);
 
 } // namespace vq
