@@ -88,13 +88,14 @@ private:
                                    {GlowFilter{.color = anyColor(), .strength = 12}, DropShadowFilter{}},
                                    {},
                                    {BlurFilter{}},
-                                   {GlowFilter{.inner = true}}};
+                                   {GlowFilter{.inner = true}},
+                                   {DropShadowFilter{}}};
         return choices[pick(std::size(choices))];
     }
 
     static void redraw(Sprite& view) {
         view.graphics().clear().beginFill(anyColor(), pick(2) ? 1 : between(0.2, 1));
-        view.graphics().drawRoundRect(0, 0, between(10, 70), between(10, 60), pick(2) * 20);
+        view.graphics().drawRoundRect(0, 0, between(10, 100), between(10, 90), pick(2) * 20);
     }
 
     void reparent(Sprite& view) {
@@ -312,6 +313,28 @@ TEST_F(Painter, ShadowsFallOutsideOrInsideAndEmptyFiltersDoNothing) {
     box->setFilters({BlurFilter{.blurX = 9, .blurY = 0}});
     EXPECT_EQ(colorAt(49, 60), 0x717171u) << "four ninths";
     EXPECT_EQ(colorAt(60, 49), 0u);
+}
+
+TEST_F(Painter, AChangeOnAShadowedPanelLeavesTheShadowAlone) {
+    const auto panel = stage().addChild(make<Sprite>());
+    panel->setPosition(20, 10);
+    panel->graphics().beginFill(WHITE).drawRoundRect(0, 0, 150, 110, 30);
+    panel->addChild(makeBox({-10, 20, 30, 10}, GREEN, 0.5));
+    const auto needle = panel->addChild(makeBox({50, 50, 10, 10}, RED));
+    const auto masked = panel->addChild(makeBox({90, 50, 40, 40}, RED));
+    masked->setMask(panel->addChild(makeDisc(20)));
+    const DropShadowFilter shadow{.distance = 6, .color = BLUE, .blurX = 9, .blurY = 9};
+    panel->setFilters({shadow});
+    render();
+    needle->setX(60);
+    EXPECT_EQ(render(), QRegion(70, 60, 20, 10));
+
+    // A second filter, even an idle one, makes the panel one picture, which must look the same.
+    const QImage apart = frame.copy();
+    panel->setFilters({shadow, BlurFilter{.blurX = 0, .blurY = 0}});
+    render();
+    const auto isNear = [](uchar a, uchar b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(std::equal(apart.bits(), apart.bits() + apart.sizeInBytes(), frame.constBits(), isNear));
 }
 
 TEST_F(Painter, SlicesKeepTheirCornersAlsoMirrored) {

@@ -40,7 +40,7 @@ void composite(QImage& target, QPoint origin, std::span<const DrawItem> items, c
         if (painter.compositionMode() != modeOf(item.blend))
             painter.setCompositionMode(modeOf(item.blend));
         painter.setOpacity(item.opacity / 255.0);
-        if (item.stencil)
+        if (item.stencil && !item.stencil->letsAllThrough(shown))
             painter.drawImage(shown.topLeft() - origin, stencilled(item, shown));
         else
             painter.drawImage(shown.topLeft() - origin, item.picture->image, shown.translated(-item.position));

@@ -18,17 +18,46 @@ Point cornerOf(const QRect& area) {
     return {double(area.x()), double(area.y())};
 }
 
-KeptPicture flatten(const DrawList& items, const Filters& filters, double filterScale) {
+using FilterStep = void(QImage&, const Filters&, double);
+
+SharedPicture filtered(Digest digest, const DrawList& items, const Filters& filters, double scale, FilterStep step) {
+    digest.add(keyOf(filters), scale);
     QRect area;
-    for (const DrawItem& item : items)
+    for (const DrawItem& item : items) {
+        digest.add(item.signature);
         area |= item.area;
-    if (area.isEmpty())
-        return {};
-    area += filterMargins(filters, filterScale);
-    QImage image = blankImage(area.size());
-    composite(image, area.topLeft(), items, area);
-    applyFilters(image, filters, filterScale);
-    return KeptPicture::trimmed(std::move(image), cornerOf(area));
+    }
+    return pictureCache().get(digest.key(), Life::Lasting, [&] {
+        if (area.isEmpty())
+            return KeptPicture{};
+        area += filterMargins(filters, scale);
+        QImage image = blankImage(area.size());
+        composite(image, area.topLeft(), items, area);
+        step(image, filters, scale);
+        return KeptPicture::trimmed(std::move(image), cornerOf(area));
+    });
+}
+
+/// Leaves out the items that lie on an opaque one, as they add nothing to the outline.
+DrawList outlineMakers(const DrawList& items) {
+    DrawList makers;
+    std::vector<QRect> grounds;
+    for (const DrawItem& item : items) {
+        const auto carriesItem = [&item](const QRect& ground) { return ground.contains(item.area); };
+        if (std::any_of(grounds.begin(), grounds.end(), carriesItem))
+            continue;
+        makers.push_back(item);
+        if (!item.core().isEmpty())
+            grounds.push_back(item.core());
+    }
+    return makers;
+}
+
+/// Where an opaque core still is opaque after stretching; sampling softens its rim unless that is the picture's edge.
+QRect stretchedCore(const KeptPicture& picture, const QTransform& transform) {
+    const double rim = picture.isOpaque() ? 0 : 1;
+    const Rect core = fromQt(picture.core).translated(picture.offset).inflated(-rim, -rim);
+    return core.isEmpty() ? QRect() : pixelsAround(fromQt(transform).map(core)) - (QMargins() + 1);
 }
 
 KeptPicture warp(const KeptPicture& picture, const QTransform& transform, const QRect& clip) {
@@ -46,19 +75,18 @@ KeptPicture warp(const KeptPicture& picture, const QTransform& transform, const 
     painter.setTransform(transform * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.drawImage(toQt(picture.offset), picture.image);
     painter.end();
-    if (picture.isOpaque() && isUpright)
-        return KeptPicture::trimmed(std::move(image), cornerOf(area));
-    return {std::move(image), cornerOf(area)};
+    const QRect core = isUpright ? stretchedCore(picture, transform) : QRect();
+    return {std::move(image), cornerOf(area), core.isEmpty() ? QRect() : (core & area).translated(-area.topLeft())};
 }
 
 } // namespace
 
 SharedPicture flattened(const DrawList& items, const Filters& filters, double filterScale) {
-    Digest digest("flat");
-    digest.add(keyOf(filters), filterScale);
-    for (const DrawItem& item : items)
-        digest.add(item.signature);
-    return pictureCache().get(digest.key(), Life::Lasting, [&] { return flatten(items, filters, filterScale); });
+    return filtered(Digest("flat"), items, filters, filterScale, applyFilters);
+}
+
+SharedPicture backdropOf(const DrawList& items, const Filters& filters, double filterScale) {
+    return filtered(Digest("backdrop"), outlineMakers(items), filters, filterScale, makeBackdrop);
 }
 
 SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color) {

@@ -11,6 +11,9 @@ namespace vq {
 /// The items as one picture, with the filters applied at `filterScale` pixels to a unit.
 SharedPicture flattened(const DrawList& items, const Filters& filters = {}, double filterScale = 1);
 
+/// The items' glow or shadow alone (see isBackdrop()). It stays the same while things change on an opaque ground.
+SharedPicture backdropOf(const DrawList& items, const Filters& filters, double filterScale);
+
 SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color);
 
 /// The picture drawn through a transform (which may be a perspective), as far as it falls within `clip`. Qt's smooth

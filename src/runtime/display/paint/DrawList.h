@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/Digest.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/paint/KeptPicture.h"
 
@@ -11,6 +12,17 @@ struct Stencil {
     QPoint position;
     std::shared_ptr<const Stencil> outer;
     uint64_t key = 0;
+
+    static std::shared_ptr<const Stencil> make(SharedPicture picture, QPoint position,
+                                               std::shared_ptr<const Stencil> outer) {
+        const uint64_t key =
+            Digest("stencil").add(picture->key, position.x(), position.y(), outer ? outer->key : 0).key();
+        return std::make_shared<Stencil>(Stencil{std::move(picture), position, std::move(outer), key});
+    }
+
+    bool letsAllThrough(const QRect& rect) const {
+        return picture->core.translated(position).contains(rect) && (!outer || outer->letsAllThrough(rect));
+    }
 };
 
 /// One picture, copied to whole pixels.
@@ -27,7 +39,9 @@ struct DrawItem {
 
     /// Whether the picture is laid over the background just as it is.
     bool isPlain() const { return opacity == 255 && blend == BlendMode::Normal && !stencil; }
-    bool hides(const QRect& rect) const { return isPlain() && picture->isOpaque() && area.contains(rect); }
+    /// Where nothing beneath shows through.
+    QRect core() const { return isPlain() ? picture->core.translated(position) & area : QRect(); }
+    bool hides(const QRect& rect) const { return area.contains(rect) && core().contains(rect); }
 };
 
 /// A scene as the painter sees it, lowest item first.

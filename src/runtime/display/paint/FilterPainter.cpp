@@ -116,23 +116,12 @@ Coverage coverageOf(const QImage& image, const Halo& halo) {
     return coverage;
 }
 
-QRgb withOuterHalo(QRgb pixel, QRgb halo) {
-    return over(pixel, halo);
-}
-
-QRgb withInnerHalo(QRgb pixel, QRgb halo) {
-    const int alpha = qAlpha(pixel);
-    const QRgb mixed = faded(halo, alpha) + faded(pixel, 255 - qAlpha(halo));
-    return alpha == 0 ? 0 : mixed;
-}
-
-void apply(QImage& image, const Halo& halo) {
-    if (!halo.shows())
-        return;
+/// Replaces each pixel with `mix(pixel, the halo's colour there)`.
+template <class Mix>
+void mixHalo(QImage& image, const Halo& halo, const Mix& mix) {
     const Coverage coverage = coverageOf(image, halo);
     const int width = image.width();
     const QRect covered = image.rect().translated(halo.offset) & image.rect();
-    const QRgb color = halo.color;
     const uint8_t beyond = halo.isInner ? toByte(255 * halo.strength) : 0;
     Coverage line(width);
     for (int y = 0; y < image.height(); ++y) {
@@ -142,15 +131,19 @@ void apply(QImage& image, const Halo& halo) {
             std::copy_n(coverage.data() + start, covered.width(), line.data() + covered.x());
         }
         QRgb* row = rowOf(image, y);
-        const auto mixWith = [&](auto mix) {
-            std::transform(row, row + width, line.data(), row,
-                           [=](QRgb pixel, uint8_t amount) { return mix(pixel, faded(color, amount)); });
-        };
-        if (halo.isInner)
-            mixWith([](QRgb pixel, QRgb rim) { return withInnerHalo(pixel, rim); });
-        else
-            mixWith([](QRgb pixel, QRgb rim) { return withOuterHalo(pixel, rim); });
+        std::transform(row, row + width, line.data(), row, [&mix, color = halo.color](QRgb pixel, uint8_t amount) {
+            return mix(pixel, faded(color, amount));
+        });
     }
+}
+
+void apply(QImage& image, const Halo& halo) {
+    if (!halo.shows())
+        return;
+    if (halo.isInner)
+        mixHalo(image, halo, [](QRgb pixel, QRgb rim) { return atop(rim, pixel); });
+    else
+        mixHalo(image, halo, [](QRgb pixel, QRgb rim) { return over(pixel, rim); });
 }
 
 void apply(QImage& image, const Blur& blur) {
@@ -213,6 +206,22 @@ QMargins filterMargins(const Filters& filters, double scale) {
 void applyFilters(QImage& image, const Filters& filters, double scale) {
     for (const Filter& filter : filters)
         inPixels(filter, scale, [&image](const auto& effect) { apply(image, effect); });
+}
+
+bool isBackdrop(const Filters& filters) {
+    if (filters.size() != 1)
+        return false;
+    const auto* glow = std::get_if<GlowFilter>(&filters.front());
+    const auto* shadow = std::get_if<DropShadowFilter>(&filters.front());
+    return (glow && !glow->inner) || (shadow && !shadow->inner);
+}
+
+void makeBackdrop(QImage& image, const Filters& filters, double scale) {
+    inPixels(filters.front(), scale, [&image]<class Effect>(const Effect& effect) {
+        // What the picture hides anyway is left transparent, which is quicker to paint.
+        if constexpr (std::is_same_v<Effect, Halo>)
+            mixHalo(image, effect, [](QRgb pixel, QRgb rim) { return qAlpha(pixel) == 255 ? 0 : rim; });
+    });
 }
 
 void applyColorTransform(QImage& image, const ColorTransform& color) {

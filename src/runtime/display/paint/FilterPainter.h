@@ -13,6 +13,11 @@ namespace vq {
 QMargins filterMargins(const Filters& filters, double scale);
 void applyFilters(QImage& image, const Filters& filters, double scale);
 
+/// Whether the filters are one glow or shadow that lies wholly behind the picture.
+bool isBackdrop(const Filters& filters);
+/// Replaces the picture with that glow or shadow alone.
+void makeBackdrop(QImage& image, const Filters& filters, double scale);
+
 /// Changes the colours only, not the alpha.
 void applyColorTransform(QImage& image, const ColorTransform& color);
 

@@ -7,6 +7,8 @@ namespace vq {
 
 namespace {
 
+constexpr int LEAST_PIXELS_FOR_CORE = 4000;
+
 QRect inkedArea(const QImage& image) {
     const auto isInked = [](QRgb pixel) { return pixel != 0; };
     const int width = image.width();
@@ -34,6 +36,37 @@ bool isOpaqueAllOver(const QImage& image) {
     return true;
 }
 
+/// The opaque run of a row that passes through the middle column.
+QRect opaqueRun(const QImage& image, int y) {
+    const auto isOpaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    const QRgb* row = rowOf(image, y);
+    const QRgb* middle = row + image.width() / 2;
+    if (!isOpaque(*middle))
+        return {};
+    const QRgb* first = std::find_if_not(std::reverse_iterator(middle), std::reverse_iterator(row), isOpaque).base();
+    const QRgb* end = std::find_if_not(middle, row + image.width(), isOpaque);
+    return {int(first - row), 0, int(end - first), 1};
+}
+
+/// A large opaque rectangle, grown from the middle row toward whichever side keeps it wider.
+QRect opaqueCore(const QImage& image) {
+    const auto runAt = [&image](int y) { return y >= 0 && y < image.height() ? opaqueRun(image, y) : QRect(); };
+    int top = image.height() / 2;
+    int bottom = top;
+    QRect above = runAt(top - 1);
+    QRect below = runAt(bottom + 1);
+    QRect best;
+    for (QRect shared = runAt(top); !shared.isEmpty();) {
+        if (shared.width() * (bottom - top + 1) > best.width() * best.height())
+            best = QRect(shared.x(), top, shared.width(), bottom - top + 1);
+        if ((shared & above).width() >= (shared & below).width())
+            shared &= std::exchange(above, runAt(--top - 1));
+        else
+            shared &= std::exchange(below, runAt(++bottom + 1));
+    }
+    return best;
+}
+
 } // namespace
 
 KeptPicture KeptPicture::trimmed(QImage image, Point offset) {
@@ -42,9 +75,14 @@ KeptPicture KeptPicture::trimmed(QImage image, Point offset) {
         return {};
     if (area != image.rect())
         image = image.copy(area);
-    if (isOpaqueAllOver(image))
+    QRect core;
+    if (isOpaqueAllOver(image)) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {std::move(image), offset + Point{double(area.x()), double(area.y())}};
+        core = image.rect();
+    } else if (area.width() * area.height() >= LEAST_PIXELS_FOR_CORE) {
+        core = opaqueCore(image);
+    }
+    return {std::move(image), offset + Point{double(area.x()), double(area.y())}, core};
 }
 
 QImage blankImage(QSize size) {

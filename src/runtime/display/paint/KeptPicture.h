@@ -13,9 +13,11 @@ struct KeptPicture {
     QImage image;
     /// From the origin of what it shows to the image's top left corner, in pixels.
     Point offset;
+    /// A part of the image that is known to be opaque; empty for a small picture that is not so all over.
+    QRect core;
     uint64_t key = 0;
 
-    /// Cuts off the transparent border, and notes whether the rest is opaque.
+    /// Cuts off the transparent border, and notes where the rest is opaque.
     static KeptPicture trimmed(QImage image, Point offset);
 
     bool isEmpty() const { return image.isNull(); }

@@ -6,11 +6,6 @@
 
 namespace vq {
 
-inline unsigned multiplied(unsigned a, unsigned b) {
-    const unsigned product = a * b + 0x80;
-    return (product + (product >> 8)) >> 8;
-}
-
 /// All four channels times `factor`, two at a time.
 inline QRgb faded(QRgb pixel, unsigned factor) {
     constexpr QRgb LANES = 0x00FF00FF;
@@ -22,6 +17,11 @@ inline QRgb faded(QRgb pixel, unsigned factor) {
 
 inline QRgb over(QRgb top, QRgb bottom) {
     return top + faded(bottom, 255 - qAlpha(top));
+}
+
+/// `top` over `bottom`, but only within the shape of `bottom`.
+inline QRgb atop(QRgb top, QRgb bottom) {
+    return faded(top, qAlpha(bottom)) + faded(bottom, 255 - qAlpha(top));
 }
 
 } // namespace vq

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/display/paint/DerivedPictures.h"
+#include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
 #include "runtime/display/paint/LeafCanvas.h"
 #include "runtime/display/paint/NineSlice.h"
@@ -20,6 +21,7 @@ constexpr double FOCAL_LENGTH = 730;
 constexpr double NEAREST_DEPTH = 0.1;
 /// How far filters may reach beyond a view's extent, in its own units.
 constexpr double OVERHANG = 100;
+constexpr size_t LEAST_ITEMS_TO_UNGROUP = 3;
 
 bool isDrawable(const Matrix& toPixels) {
     const auto [least, most] = std::minmax({toPixels.stretchX(), toPixels.stretchY()});
@@ -42,6 +44,11 @@ Matrix sliceStretch(const DisplayObject& view) {
 
 Matrix withoutSliceStretch(const DisplayObject& view, const Matrix& toPixels) {
     return view.scale9Grid() ? sliceStretch(view).inverted().value_or(Matrix{}).then(toPixels) : toPixels;
+}
+
+double filterScale(const DisplayObject& view, const Matrix& shape) {
+    const Matrix unstretched = shapeOf(withoutSliceStretch(view, shape));
+    return std::min(unstretched.stretchX(), unstretched.stretchY());
 }
 
 /// The pixels that matter of a picture drawn for `shape`, measured from its origin.
@@ -210,7 +217,18 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
     constexpr int SLIDING_ROOM = 1000;
     const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
     const QRect clip = shape == exact ? surroundings(shape, bounds) & nearby : surroundings(shape, bounds);
-    place(groupPicture(view, shape, clip, context), shape, context);
+    const DrawList items = groupItems(view, shape, clip, context);
+
+    // A panel's shadow is painted apart from what is on the panel, so that a change there does not blur it all again.
+    const bool isPlain =
+        context.alpha == 1 && context.blend == BlendMode::Normal && !context.color && !hasAlphaMask(view);
+    if (isPlain && shape == exact && items.size() >= LEAST_ITEMS_TO_UNGROUP && isBackdrop(view.filters())) {
+        place(backdropOf(items, view.filters(), filterScale(view, shape)), shape, context);
+        for (const DrawItem& item : items)
+            addUngrouped(item, context);
+    } else {
+        place(flattened(items, view.filters(), filterScale(view, shape)), shape, context);
+    }
 }
 
 void SceneWalker::addInPerspective(const DisplayObject& view, const Context& context) {
@@ -218,7 +236,8 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
     const Rect bounds = extentOf(view);
     const Matrix upright = shapeOf(Matrix::scaling(toPixels.stretchX(), toPixels.stretchY()));
     const Matrix shape = standInShape(upright, upright, bounds);
-    SharedPicture picture = groupPicture(view, shape, surroundings(shape, bounds), context);
+    const DrawList items = groupItems(view, shape, surroundings(shape, bounds), context);
+    const SharedPicture picture = flattened(items, view.filters(), filterScale(view, shape));
     if (picture->isEmpty())
         return;
 
@@ -236,13 +255,27 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
         addWarped(picture, projection, context);
 }
 
-SharedPicture SceneWalker::groupPicture(const DisplayObject& view, const Matrix& shape, const QRect& clip,
-                                        const Context& outer) {
+DrawList SceneWalker::groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip,
+                                 const Context& outer) {
     SceneWalker inner(m_motion);
     Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
+    if (outer.vanishingPoint) {
+        const Matrix intoGroup = outer.frame.toPixels.inverted().value_or(Matrix{}).then(shape);
+        context.vanishingPoint = intoGroup.map(*outer.vanishingPoint);
+    }
     inner.addParts(view, context, Pace::Still);
-    const Matrix filterShape = shapeOf(withoutSliceStretch(view, shape));
-    return flattened(inner.m_items, view.filters(), std::min(filterShape.stretchX(), filterShape.stretchY()));
+    return std::move(inner.m_items);
+}
+
+void SceneWalker::addUngrouped(const DrawItem& item, const Context& group) {
+    const QPoint anchor = group.frame.anchor;
+    Context context = group;
+    context.clip &= item.area.translated(anchor);
+    context.alpha = item.opacity / 255.0;
+    context.blend = item.blend;
+    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get())
+        context.stencil = Stencil::make(stencil->picture, stencil->position + anchor, context.stencil);
+    addItem(item.picture, anchor + item.position - nearestPixel(item.picture->offset), context);
 }
 
 void SceneWalker::place(const SharedPicture& picture, const Matrix& shape, const Context& context) {
@@ -265,10 +298,11 @@ void SceneWalker::addItem(SharedPicture picture, QPoint origin, const Context& c
     if (area.isEmpty())
         return;
     const int opacity = nearestPixel(255 * context.alpha);
+    const auto stencil = context.stencil && !context.stencil->letsAllThrough(area) ? context.stencil : nullptr;
     Digest signature("i");
     signature.add(picture->key, position.x(), position.y(), area.x(), area.y(), area.width(), area.height());
-    signature.add(opacity, context.blend, context.stencil ? context.stencil->key : 0);
-    m_items.push_back({std::move(picture), position, area, opacity, context.blend, context.stencil, signature.key()});
+    signature.add(opacity, context.blend, stencil ? stencil->key : 0);
+    m_items.push_back({std::move(picture), position, area, opacity, context.blend, stencil, signature.key()});
 }
 
 bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame, Context& context) {
@@ -304,11 +338,8 @@ bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Lo
     const SharedPicture picture = isSingle ? items.front().picture : flattened(items);
     const QPoint position = isSingle ? items.front().position : nearestPixel(picture->offset);
     context.clip &= QRect(position, picture->image.size());
-    if (!picture->isOpaque()) {
-        const uint64_t outerKey = context.stencil ? context.stencil->key : 0;
-        const uint64_t key = Digest("stencil").add(picture->key, position.x(), position.y(), outerKey).key();
-        context.stencil = std::make_shared<Stencil>(Stencil{picture, position, context.stencil, key});
-    }
+    if (!picture->isOpaque())
+        context.stencil = Stencil::make(picture, position, context.stencil);
     return !context.clip.isEmpty();
 }
 

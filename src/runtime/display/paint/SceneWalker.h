@@ -75,7 +75,9 @@ private:
     /// A group is a view that has to become one picture before it is filtered, faded by a mask or turned.
     void addGroup(const DisplayObject& view, const Context& context);
     void addInPerspective(const DisplayObject& view, const Context& context);
-    SharedPicture groupPicture(const DisplayObject& view, const Matrix& shape, const QRect& clip, const Context& outer);
+    DrawList groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip, const Context& outer);
+    /// Adds an item of a group, which was listed about the origin, by itself.
+    void addUngrouped(const DrawItem& item, const Context& group);
 
     /// `picture` was drawn for `shape`, and is warped if that is not the shape of the context's frame.
     void place(const SharedPicture& picture, const Matrix& shape, const Context& context);
