@@ -5,7 +5,7 @@ namespace vq::standin {
 // Four to a theme. Every company is invented. The tutorial asks for the first logo by its file name.
 const std::vector<Asset>& assets() {
     static const std::vector<Asset> all = {
-        {"tech", "Pippinware", "apple.png", 100, "Makes crisp little computers in an old orchard."},
+        {"tech", "Pluckbot", "apple.png", 100, "Builds robots that pick fruit without a bruise."},
         {"tech", "Puffstack", "logo_puffstack.png", 64, "Keeps everybody's holiday pictures in the cloud."},
         {"tech", "Chipwick", "logo_chipwick.png", 212, "Bakes the chips inside nearly everything."},
         {"tech", "Findlewink", "logo_findlewink.png", 148, "A search engine that even finds your keys."},

@@ -71,7 +71,7 @@ std::string lexiconFile() {
     return xml + "</group>\n</lexicon>\n";
 }
 
-/// The client needs whole addresses for the pictures of news and adverts.
+/// The client needs whole addresses for the pictures of news and adverts, so their files hold a placeholder.
 std::string withImageAddresses(const ServerOptions& options, std::string_view path) {
     const std::string address = options.publicUrl + IMAGES_PATH;
     std::string text(resource(path));

@@ -1,11 +1,16 @@
+#include "core/config/AdvLoader.h"
+#include "core/config/Config.h"
 #include "core/text/Lexicon.h"
 #include "data/actions/SideGameRequests.h"
+#include "data/actions/SocialRequests.h"
 #include "data/actions/TradingRequests.h"
+#include "data/commands/SocialCommands.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
+#include "runtime/base/Xml.h"
 #include "support/StandinTest.h"
 
 #include <gtest/gtest-spi.h>
@@ -101,6 +106,39 @@ TEST_F(ClientOnStandin, TheLinkRefusesDropsLosesAndDelays) {
     server.reply(REQUEST_TYPE_GET_VOLITILE_USER_DETAILS, json(R"({"coins": 7, "levelId": 6})"));
     advance(2s);
     EXPECT_EQ(Model::shared().data()["coins"], 7);
+}
+
+TEST_F(ClientOnStandin, TheSocialNetworkKnowsThePlayerAndTheLeaders) {
+    logIn();
+    Value answer;
+    const Callback keep = detached([&](const Value& result) { answer = result; });
+    make<SrvGetLeaderBoardPopupData>(REQUEST_TYPE_GET_LEADERBOARD_POPUP_DATA, keep);
+    settle();
+    make<FBActionGetFBUserData>(std::vector<std::string>{answer[0]["extId"].toText()}, keep);
+    advance(1s);
+    const Value leader = answer.items().at(0);
+    EXPECT_EQ(leader["first_name"], "Marisol");
+    EXPECT_EQ(leader["pic_square"], Config::assetUrl("avatar_01.png"));
+}
+
+TEST_F(ClientOnStandin, TheNewsAndTheAdvertsAreReadableAndTheirPicturesLoad) {
+    logIn();
+    const std::string folder = Config::Instance().getValueFor(Config::KEY_CLIENT_FOLDER_URL).toText();
+    const auto loader = make<AdvLoader>(folder);
+    std::string news;
+    httpGet(folder + "news/Ticker.xml", detached([&](const std::string& text) { news = text; }), noteError());
+    settle();
+    EXPECT_EQ(Config::Instance().getValueFor(Config::KEY_ADVS).size(), 2);
+    EXPECT_TRUE(parseXml(news));
+
+    const std::string texts = news + Config::Instance().getValueFor(Config::KEY_ADVS).toText();
+    int pictures = 0;
+    for (std::size_t at = 0; (at = texts.find(StandinLink::URL, at + 1)) != texts.npos;) {
+        const std::string address = texts.substr(at, texts.find_first_of("<' ", at) - at);
+        httpGet(address, detached([&](const std::string&) { ++pictures; }), noteError());
+    }
+    settle();
+    EXPECT_EQ(pictures, 6);
 }
 
 TEST_F(ClientOnStandin, ReadingAMissingTextFailsTheTest) {

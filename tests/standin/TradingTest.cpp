@@ -59,6 +59,17 @@ TEST_F(Trading, ACrashThatNobodyWatchedStillBombs) {
     EXPECT_EQ(coins(), 4250);
 }
 
+TEST_F(Trading, PricesFromBeforeTheBuyNeverBomb) {
+    controls().setPrice(1, 1);
+    now += MINUTE;
+    controls().setPrice(1, 100);
+    ask(BUY, order(1, 1000));
+    for (const int64_t time : {START, START + 2 * MINUTE}) {
+        now = time;
+        EXPECT_EQ(heldRow()["state"], RUNNING);
+    }
+}
+
 TEST_F(Trading, ARefusedBuyChangesNothing) {
     ask(BUY, order(2, 100));
     controls().setCoins(accountId, 1500);

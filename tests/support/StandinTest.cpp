@@ -14,7 +14,10 @@
 #include "data/model/ABTestModel.h"
 #include "data/model/UserModel.h"
 #include "runtime/base/Xml.h"
+#include "runtime/device/DeviceServices.h"
 #include "standin/content/Cast.h"
+#include "standin/services/LocalSocial.h"
+#include "standin/services/Services.h"
 
 namespace vq {
 
@@ -26,14 +29,10 @@ void expectNoMissingTexts() {
     EXPECT_THAT(Lexicon::missingKeys(), testing::IsEmpty()) << "The lexicon lacks these keys";
 }
 
-std::string deviceId() {
-    return "test-device";
-}
-
 } // namespace
 
 StandinTest::StandinTest() {
-    standin::installAnalytics();
+    standin::installDeviceServices();
     controls().offerPromotions({});
     controls().withholdDailyBonus();
 }
@@ -45,7 +44,7 @@ StandinTest::~StandinTest() {
 void StandinTest::restartClient() {
     expectNoMissingTexts();
     restartProcess();
-    standin::installAnalytics();
+    standin::installDeviceServices();
 }
 
 void StandinTest::prepare(const Player& player) {
@@ -54,7 +53,7 @@ void StandinTest::prepare(const Player& player) {
     m_login = player.login;
     m_accountId = m_login == Login::Social
                       ? controls().accountIdFor(standin::SOCIAL_ACCOUNT, standin::socialPlayer().socialId)
-                      : controls().accountIdFor(standin::DEVICE_ACCOUNT, deviceId());
+                      : controls().accountIdFor(standin::DEVICE_ACCOUNT, deviceServices().deviceId->deviceId());
     controls().setLevel(m_accountId, player.level);
     controls().setCoins(m_accountId, static_cast<int64_t>(player.coins));
 }
@@ -116,7 +115,9 @@ void StandinTest::startBridges() {
 void StandinTest::startSession() {
     const bool isSocial = m_login == Login::Social;
     const int appType = isSocial ? Config::APP_TYPE_SOCIAL : Config::APP_TYPE_ANONYMOUS;
-    const std::string token = isSocial ? standin::socialAccessToken(standin::socialPlayer().socialId, "x") : deviceId();
+    if (isSocial)
+        standin::LocalSocial::storeLogin();
+    const std::string token = isSocial ? FacebookProxy::bridge()->getFbAccessToken() : account().externalId;
     Config::Instance().addValue(Config::APP_TYPE, appType);
     Config::Instance().addValue(Config::KEY_FACEBOOK_TOKEN, token);
     SrvBaseAction::setGatewayURL(Config::Instance().getValueFor(Config::KEY_MAIN_URL).toText());

@@ -89,6 +89,9 @@ void Positions::handOver(const Position& position, int accountId) {
 }
 
 void Positions::checkForBomb(Position& position, int64_t now) const {
+    // A clock that was set back must not bomb a position with prices from before its buy.
+    if (now < position.checkedAt)
+        return;
     const Instrument& instrument = position.instrument();
     const int64_t step = std::max(BOMB_CHECK_STEP, (now - position.checkedAt) / MOST_BOMB_CHECKS);
     do {

@@ -79,6 +79,7 @@ void bequeath(Call& call, Account heir) {
     heir.hasPaid = heir.hasPaid || call.account.hasPaid;
     heir.powerPlay = std::max(heir.powerPlay, call.account.powerPlay);
     heir.recharge();
+    heir.seenAt = call.now;
     call.game.accounts.save(heir);
 }
 
