@@ -18,6 +18,8 @@ public:
     /// Runs `LocalActionTestAndShowPostSell`.
     virtual void testAndShowPostSell(int tradeObjectId, bool firedFromGameboard) = 0;
 
+    /// Whether the section stack is zooming from one screen to another.
+    virtual bool isNavigating() const = 0;
     /// Back to the world map.
     virtual void reset(const Task& callback, bool animate) = 0;
     virtual void showPreviousController(bool animate, const Task& startAnimationCB) = 0;

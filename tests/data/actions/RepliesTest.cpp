@@ -60,6 +60,7 @@ public:
     void testAndShowPostSell(int id, bool) override { calls.push_back("postSell " + std::to_string(id)); }
     void activateSectionStack(bool) override {}
     int getRunnedTimeForTo(int) const override { return 0; }
+    bool isNavigating() const override { return false; }
     void reset(const Task&, bool) override {}
     void showPreviousController(bool, const Task&) override {}
     void openCategories(const Value&, bool) override {}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "runtime/base/Value.h"
+#include "ui/views/BaseView.h"
+
+namespace vq {
+
+class BitmapData;
+class Button;
+class SrvActionGetAsset;
+
+enum class SmallHint { No, Yes };
+
+/// The tile of one category: its name over its picture, a lock, a plate with a timed game's terms, and the weekend
+/// badge. Whether it is locked is fixed when it is made. The owner listens for presses or clicks on the tile.
+class CategoryItem : public BaseView {
+public:
+    static constexpr double SIZE = 130;
+
+    explicit CategoryItem(const Value& category, SmallHint smallHint = SmallHint::No);
+
+    const Value& data() const { return m_data; }
+    bool isLocked() const { return m_data["is_locked"].isTruthy(); }
+
+    /// Loads both pictures unless both are there.
+    void resume();
+    void resign();
+
+    /// The badge takes the plate's place. What is written to the plate meanwhile shows with the next write afterwards.
+    void setWeekendMode(bool weekendMode);
+    bool isClosed() const { return m_isClosed; }
+    void setClosed(bool closed);
+    void setDurationTime(std::string text);
+    void setWinPercent(std::string text);
+
+private:
+    struct Picture {
+        Ref<SrvActionGetAsset> request;
+        Ref<BitmapData> data;
+    };
+
+    void buildButton();
+    void buildLock(SmallHint smallHint);
+    void buildLabel();
+    void buildPlate();
+    void refreshPlate();
+
+    bool hasPictures() const { return m_normal.data && m_hover.data; }
+    void load(Picture& picture, const char* fileKey);
+    void dressButton();
+    void removeLoader();
+    void handleButtonPress(Event& event);
+
+    Value m_data;
+    Ref<Sprite> m_placeholder;
+    Ref<Button> m_button;
+    Ref<Sprite> m_loader;
+    Ref<Sprite> m_plate;
+    Ref<Sprite> m_label;
+    Ref<Sprite> m_weekendBadge;
+    Picture m_normal;
+    Picture m_hover;
+    std::string m_durationTime;
+    std::string m_winPercent;
+    bool m_isClosed = false;
+};
+
+} // namespace vq

@@ -1,0 +1,77 @@
+#include "lobby/game/PromotionChain.h"
+
+#include "core/config/Config.h"
+#include "data/model/ABTestModel.h"
+#include "data/model/Model.h"
+#include "data/model/Promotions.h"
+#include "data/model/Universe.h"
+
+namespace vq {
+
+namespace {
+
+bool comparesSessions() {
+    return Model::shared().portfolioAssetsCounter() > 0 &&
+           ABTestModel::instance().test(ABTestModel::AB_TEST_LAST_SESSION_POPUP);
+}
+
+} // namespace
+
+void PromotionChain::initPromotionMessages() {
+    if (Config::Instance().getValueFor(Config::KEY_DISABLE_PROMOTIONS) == Value("1"))
+        return;
+    Promotions::instance().addEventListener(Event::CHANGE, {this, &PromotionChain::promotionUpdateHandler});
+    Promotions::instance().update();
+}
+
+void PromotionChain::destroy() {
+    Promotions::instance().removeEventListener(Event::CHANGE, {this, &PromotionChain::promotionUpdateHandler});
+}
+
+void PromotionChain::promotionUpdateHandler() {
+    const Value world = Universe::shared().data();
+    const int logoutTotalAssets = world["lastSessionData"]["logoutTotalAssets"].toInt();
+
+    if (const Ref<PromotionMessageVO> message = Promotions::instance().getNextMessage())
+        showMessage(message);
+    else if (const Value dailyBonusData = world["dailyBonusData"])
+        showDailyBonus(dailyBonusData);
+    else if (logoutTotalAssets != 0 && comparesSessions())
+        showLastSession(logoutTotalAssets);
+}
+
+void PromotionChain::showMessage(const Ref<PromotionMessageVO>& message) {
+    const std::string& name = message->name;
+    if (name == "like" && !Config::isMobile())
+        showLike(message);
+    else if (name == "invite_friends")
+        showInviteFriends(message);
+    else if (name == "send_gifts")
+        showSendGifts(message);
+    else if (name == "buy_coins")
+        showBuyCoins(message);
+    else if (name == "buy_coins_promo")
+        showBestOffer(message);
+    else if (name == "leads_popup")
+        showLeadsForm(message);
+    else
+        Promotions::instance().setMessageShown(message->id);
+}
+
+void PromotionChain::showLike(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showInviteFriends(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showSendGifts(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showBuyCoins(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showBestOffer(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showLeadsForm(const Ref<PromotionMessageVO>&) {}
+
+void PromotionChain::showDailyBonus(const Value&) {}
+
+void PromotionChain::showLastSession(int) {}
+
+} // namespace vq
