@@ -127,7 +127,8 @@ TEST_F(UiScenes, PopupFrame) {
 TEST_F(UiScenes, Controls) {
     std::vector<Ref<Button>> glossy;
     for (const char* label : {"Up", "Over", "Selected", "Disabled"}) {
-        const auto button = GlossyButtonWithStrokedText(150, 64, 0xEB6E00, 30, label, font_Badaboom, 27, 0xFFFFFF, 0, 6);
+        const auto button =
+            GlossyButtonWithStrokedText(150, 64, 0xEB6E00, 30, label, font_Badaboom, 27, 0xFFFFFF, 0, 6);
         glossy.push_back(place(button, {20 + 160.0 * glossy.size(), 20}));
     }
     glossy[2]->setSelected(true);
@@ -136,8 +137,8 @@ TEST_F(UiScenes, Controls) {
     place(NavigationBarButton("Debug"), {665, 58});
 
     const auto titles = place(make<HRadio>(628, 32, 0), {20, 104});
-    for (const auto& [width, title] : {std::pair{188, "Products"}, {85, "Investment"}, {85, "Power Play"},
-                                       {100, "Current Value"}, {170, "Change"}})
+    for (const auto& [width, title] :
+         {std::pair{188, "Products"}, {85, "Investment"}, {85, "Power Play"}, {100, "Current Value"}, {170, "Change"}})
         titles->addChild(ButtonForPortfolioTitle(width, 32, title));
     titles->setValue(3);
 
@@ -224,8 +225,9 @@ TEST_F(UiScenes, SpeechBubbles) {
     inBothLayouts("speech-bubbles", [&] {
         using TutorialWidgetsFactory::getSpeechBubble;
         place(getSpeechBubble("This is the world map. Every island is a way to trade.", {}), {150, 130});
-        const char* text = "Oh no, the price is falling! Do not worry: prices move up and down all the time. Let us wait "
-                           "a moment and see whether it comes back.";
+        const char* text =
+            "Oh no, the price is falling! Do not worry: prices move up and down all the time. Let us wait "
+            "a moment and see whether it comes back.";
         place(getSpeechBubble(text, {}, {.buttonLabel = "Next", .direction = TutorialSB::DIRECTION_RIGHT, .faceId = 4}),
               {620, 340});
         screen->addChild(make<TutorialRectangleMark>(Rect{60, 470, 170, 110}));

@@ -1,8 +1,8 @@
+#include "support/UiTest.h"
 #include "core/config/Config.h"
 #include "core/text/Lexicon.h"
 #include "runtime/base/Resources.h"
 #include "runtime/base/Xml.h"
-#include "support/UiTest.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/views/DesignSize.h"
 

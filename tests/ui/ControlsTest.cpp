@@ -173,8 +173,8 @@ TEST_F(Controls, AListHoldsExactlyTheCellsOfItsWindow) {
     list->setOffset(40);
     list->setProvider(rows(20));
     const std::pair<double, const char*> windows[] = {
-        {45, "1@-15 2@15 3@45 4@75 "},   {9999, "16@-20 17@10 18@40 19@70 "}, {445, "14@-25 15@5 16@35 17@65 18@95 "},
-        {90, "3@0 4@30 5@60 6@90 "},     {-50, "0@0 1@30 2@60 3@90 "},
+        {45, "1@-15 2@15 3@45 4@75 "}, {9999, "16@-20 17@10 18@40 19@70 "}, {445, "14@-25 15@5 16@35 17@65 18@95 "},
+        {90, "3@0 4@30 5@60 6@90 "},   {-50, "0@0 1@30 2@60 3@90 "},
     };
     for (const auto& [offset, expected] : windows) {
         list->setOffset(offset);

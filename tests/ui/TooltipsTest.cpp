@@ -1,6 +1,7 @@
 #include "core/ActivityManager.h"
 #include "data/model/EvolutionVO.h"
 #include "runtime/base/Error.h"
+#include "runtime/display/SimpleButton.h"
 #include "support/UiTest.h"
 #include "ui/skin/AssetFactory.h"
 #include "ui/tooltips/TooltipActivity.h"

@@ -142,9 +142,9 @@ TEST_F(Containers, TheScreenBeingLeftIsNotResumedAgain) {
 TEST_F(Containers, TheEndOfOneMoveMayStartTheNext) {
     stack->addController(a, Animate::No);
     stack->addEventListener(Event::CHANGE, detached([&] {
-        if (!stack->isBusy() && stack->numOfControllers() == 2 && !c->rootContainer())
-            stack->addController(c);
-    }));
+                                if (!stack->isBusy() && stack->numOfControllers() == 2 && !c->rootContainer())
+                                    stack->addController(c);
+                            }));
     c->onResume = detached([&] { stack->removeController(c); });
     stack->addController(b);
     advance(2500ms);
@@ -162,7 +162,8 @@ TEST_F(Containers, RetiringAStackReachesItsCoveredScreens) {
 }
 
 TEST_F(Containers, ASingleContainerFadesInAndZoomsOut) {
-    const auto single = place(make<ControllerContainerSingle>(760, 500, TransitionFactory::TRANSITION_TYPE_FADE_IN), {});
+    const auto single =
+        place(make<ControllerContainerSingle>(760, 500, TransitionFactory::TRANSITION_TYPE_FADE_IN), {});
     single->addController(a, Animate::No);
     single->addController(b, Animate::Yes, note("added"));
     advance(800ms);
@@ -178,7 +179,7 @@ TEST_F(Containers, ASingleContainerFadesInAndZoomsOut) {
 }
 
 TEST_F(Containers, AnOverlayIsCentredOverACoverThatGoesFirst) {
-    const auto overlays = place(Ref(&OverlayManager::shared()), {});
+    const auto overlays = screen->addChild(&OverlayManager::shared());
     EXPECT_THROW(overlays->addController(a), Error);
     a->setHeight(400);
     b->setHeight(480);

@@ -161,9 +161,9 @@ TEST_F(Widgets, AMarkGoesRoundClockwiseAfterItsDelay) {
 
 TEST_F(Widgets, ASpeechBubbleClosesOnceOnTheClickThatItWaitsFor) {
     const int& passed = count(*screen, PointerEvent::CLICK);
-    const auto byButton = place(
-        getSpeechBubble("One", note("button"), {.closeOn = TutorialSB::CloseOn::Button, .buttonLabel = "Next"}),
-        {150, 100});
+    const auto byButton =
+        place(getSpeechBubble("One", note("button"), {.closeOn = TutorialSB::CloseOn::Button, .buttonLabel = "Next"}),
+              {150, 100});
     const auto byClick = place(getSpeechBubble("Two", note("click")), {150, 300});
     advance(10ms);
     tapText(*byButton, "One");

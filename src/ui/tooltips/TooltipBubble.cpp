@@ -26,7 +26,11 @@ TooltipBubble::TooltipBubble(Sprite* container, const Rect& area, const Skin& sk
     : m_container(container), m_area(area), m_skin(skin) {
     if (!container)
         throw Error("Need Container for Tooltip");
-    m_background = addChild(makeSymbol(skin.symbol));
+    // The pieces leave their clip, whose own box would stay part of the bubble's bounds.
+    const auto art = makeSymbol(skin.symbol);
+    m_background = addChild(make<Sprite>());
+    for (const char* piece : {"left", "right", "center"})
+        m_background->addChild(art->child(piece));
     m_textField = addChild(textField);
     m_textField->setWordWrap(true);
     m_textField->setAutoSize(AutoSize::Left);
