@@ -32,6 +32,7 @@ TEST_F(Trading, ValueFollowsPriceDirectionAndPowerPlay) {
     };
     for (const Case& c : {Case{UP, 100, 10, 550}, {UP, 300, -10, 350}, {DOWN, 300, -10, 650}, {DOWN, 500, 2, 450}}) {
         const int64_t before = coins();
+        controls().setPrice(1, 100);
         EXPECT_EQ(ask(BUY, order(1, 500.9, c.direction, c.powerPlay))["investment"], 500);
         now += SECOND;
         controls().movePrice(1, c.move);

@@ -16,7 +16,7 @@ struct Wave {
 
 // The short waves are far taller than a real market's, so that a trade of one minute is worth watching.
 constexpr Wave WAVES[] = {
-    {3 * SECOND, 0.002}, {11 * SECOND, 0.007}, {37 * SECOND, 0.018}, {110 * SECOND, 0.028}, {7 * MINUTE, 0.03},
+    {3 * SECOND, 0.003}, {11 * SECOND, 0.011}, {37 * SECOND, 0.029}, {110 * SECOND, 0.042}, {7 * MINUTE, 0.04},
     {41 * MINUTE, 0.03}, {5 * HOUR, 0.035},    {43 * HOUR, 0.06},    {9 * DAY, 0.1},
 };
 
