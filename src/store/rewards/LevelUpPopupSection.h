@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/model/EvolutionVO.h"
+#include "store/rewards/LevelRewards.h"
+#include "ui/views/BaseController.h"
+
+namespace vq {
+
+class LevelUp;
+class TextField;
+
+enum class TutorialMode { No, Yes };
+
+/// The full-screen card that celebrates a new level. Open it with `openPopup(popup, Capture::Yes)`, and fade the
+/// lobby's music out; the card fades it in again when it removes itself.
+class LevelUpPopupSection : public BaseController, public IAnimationFollower, public IFreezable {
+public:
+    /// With a callback the card does not remove itself: the callback runs once, 1.5 seconds after the player closes it.
+    explicit LevelUpPopupSection(Ref<EvolutionVO> evolution, Task animatedCloseCB = {},
+                                 TutorialMode tutorialMode = TutorialMode::No);
+
+    void resume() override;
+    void resign() override;
+    void animationStep(int step) override;
+    void freezeForAnimation(bool frozen) override;
+
+private:
+    void buildBackdrop();
+    void buildTexts();
+    void buildShield();
+    void buildMascot();
+    void buildButton();
+    void showRewards();
+    Ref<Sprite> makeRewardView(const LevelReward& reward);
+    void pulseGreeting();
+    void share();
+    void startClose();
+    void finishClose();
+
+    Ref<EvolutionVO> m_level;
+    std::vector<LevelReward> m_rewards;
+    Task m_animatedCloseCB;
+    bool m_isTutorial;
+    Ref<Sprite> m_card;
+    Ref<LevelUp> m_backdrop;
+    Ref<TextField> m_greeting;
+    Ref<Sprite> m_rewardRow;
+    Ref<DisplayObject> m_snapshot;
+    bool m_isClosing = false;
+};
+
+} // namespace vq
