@@ -1,5 +1,7 @@
 #include "runtime/display/paint/Compositor.h"
 
+#include "runtime/display/paint/PixelMath.h"
+
 #include <QPainter>
 
 namespace vq {
@@ -22,10 +24,15 @@ QPainter::CompositionMode modeOf(BlendMode blend) {
 QImage stencilled(const DrawItem& item, const QRect& part) {
     QImage image = item.picture->image.copy(part.translated(-item.position));
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get())
-        painter.drawImage(QPoint(), stencil->picture->image, part.translated(-stencil->position));
+    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get()) {
+        const QPoint corner = part.topLeft() - stencil->position;
+        for (int y = 0; y < part.height(); ++y) {
+            QRgb* row = rowOf(image, y);
+            const QRgb* mask = rowOf(stencil->picture->image, corner.y() + y) + corner.x();
+            for (int x = 0, width = part.width(); x < width; ++x)
+                row[x] = faded(row[x], qAlpha(mask[x]));
+        }
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/display/paint/DerivedPictures.h"
 
+#include "runtime/display/paint/AffineSampler.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
@@ -68,6 +69,14 @@ KeptPicture warp(const KeptPicture& picture, const QTransform& transform, const 
     if (area.isEmpty())
         return {};
     QImage image = blankImage(area.size());
+    if (!isUpright && transform.isAffine()) {
+        const Matrix toArea = Matrix::translation(picture.offset.x, picture.offset.y)
+                                  .then(fromQt(transform))
+                                  .then(Matrix::translation(-area.x(), -area.y()));
+        if (const auto toPicture = toArea.inverted())
+            sampleAffine(image, picture.image, *toPicture);
+        return {std::move(image), cornerOf(area)};
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing, !isUpright);

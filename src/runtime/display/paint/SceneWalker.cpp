@@ -143,7 +143,7 @@ void SceneWalker::Context::adoptStyle(const DisplayObject& view) {
 }
 
 void SceneWalker::addFlat(const DisplayObject& view, Context& context) {
-    if (context.look == Look::Painted && (!view.filters().empty() || hasAlphaMask(view)))
+    if (context.look == Look::Painted && !view.filters().empty())
         addGroup(view, context);
     else
         addParts(view, context, Pace::MayMove);
