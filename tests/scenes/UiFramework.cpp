@@ -196,7 +196,7 @@ TEST_F(UiScenes, Widgets) {
 
 TEST_F(UiScenes, Tooltips) {
     inBothLayouts("tooltips", [&] {
-        for (const Point anchor : {Point{380, 10}, {10, 130}, {750, 150}, {380, 230}})
+        for (const Point anchor : {Point{380, 10}, {10, 160}, {750, 160}, {380, 270}})
             make<TooltipSimple>(screen)->show(*tip("Buy more power play NOW!", anchor));
 
         const auto level = make<EvolutionVO>();
@@ -215,8 +215,8 @@ TEST_F(UiScenes, Tooltips) {
         clue->closeButtonVisible = true;
         clue->actionButtonLabel = "Pick one";
         make<TooltipActivity>(screen)->show(*clue);
-        make<TooltipActivity>(screen)->show(*tip("Tap UP or DOWN to start trading.", {160, 380}));
-        make<TooltipActivity>(screen)->show(*tip("Hello!", {740, 330}));
+        make<TooltipActivity>(screen)->show(*tip("Tap UP or DOWN to start trading.", {100, 390}));
+        make<TooltipActivity>(screen)->show(*tip("Hello!", {740, 350}));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "core/ActivityManager.h"
 #include "data/model/EvolutionVO.h"
 #include "runtime/base/Error.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/SimpleButton.h"
 #include "support/UiTest.h"
 #include "ui/skin/AssetFactory.h"
@@ -91,6 +92,26 @@ TEST_F(Tooltips, TheSideIsChosenFromTheAnchorAndTheBubbleStaysOnScreen) {
         EXPECT_EQ(bubble->position(), position);
         EXPECT_EQ(data->direction, AUTOMATIC);
         EXPECT_EQ(bubble->bounds().united(TooltipBubble::DESIGN_AREA), TooltipBubble::DESIGN_AREA);
+    }
+}
+
+TEST_F(Tooltips, ATurnedSkinShowsNoSeamAtAnyScale) {
+    const auto clue = make<TooltipActivity>(screen);
+    const auto data = tip({380, 300}, "");
+    for (const double scale : {1.0, 1.13, 1.37, 1.71}) {
+        for (const auto direction : {ABOVE, RIGHT, BELOW, LEFT}) {
+            data->direction = direction;
+            data->offset = scale - 0.9;
+            clue->show(*data, 0);
+            const auto picture = BitmapData::snapshot(*screen, 1300, 1000, Matrix::scaling(scale, scale));
+            const Rect body = Matrix::scaling(scale, scale).map(clue->bounds());
+            int holes = 0;
+            for (double x = body.left() + 40 * scale; x < body.right() - 40 * scale; ++x)
+                holes += picture->pixelAt({x, body.center().y}) >> 24 < 0xFF;
+            for (double y = body.top() + 8 * scale; y < body.bottom() - 8 * scale && direction % 2; ++y)
+                holes += picture->pixelAt({body.center().x, y}) >> 24 < 0xFF;
+            EXPECT_EQ(holes, 0) << "at scale " << scale << " on side " << direction;
+        }
     }
 }
 

@@ -23,6 +23,20 @@ double rounded(double factor) {
     return std::rint(factor * SHAPE_STEPS) / SHAPE_STEPS;
 }
 
+bool keepsSidesStraight(const Matrix& shape) {
+    return shape.isUpright() || (shape.a == 0 && shape.d == 0);
+}
+
+/// The view's own top left corner stays put and the far sides grow, also when it is mirrored or turned by quarters.
+QRect snappedFromOwnCorner(const Rect& exact, const Matrix& shape) {
+    QRect area = snappedPixels(exact);
+    if (shape.a + shape.c < 0)
+        area.moveLeft(nearestPixel(exact.right()) - area.width());
+    if (shape.b + shape.d < 0)
+        area.moveTop(nearestPixel(exact.bottom()) - area.height());
+    return area;
+}
+
 } // namespace
 
 Matrix shapeOf(const Matrix& toPixels) {
@@ -58,8 +72,8 @@ QRect snappedPixels(const Rect& rect) {
 LeafCanvas::LeafCanvas(const Rect& bounds, const Matrix& shape, bool snapsToPixels, const QRect& visible)
     : toArea(shape) {
     const Rect exact = shape.map(bounds);
-    if (snapsToPixels && shape.isUpright()) {
-        area = snappedPixels(exact);
+    if (snapsToPixels && keepsSidesStraight(shape)) {
+        area = snappedFromOwnCorner(exact, shape);
         toArea = shape.then(Matrix::translation(-exact.x, -exact.y))
                      .then({area.width() / exact.width, 0, 0, area.height() / exact.height, double(area.x()),
                             double(area.y())});
