@@ -1,3 +1,4 @@
+#include "core/config/Config.h"
 #include "data/model/EvolutionVO.h"
 #include "data/model/UserProfile.h"
 #include "runtime/art/Picture.h"
@@ -51,6 +52,7 @@ class UiScenes : public UiTest {
 protected:
     UiScenes() : UiTest(SCREEN_SCALE) {
         stage().setColor(0x0F8E9C);
+        Config::Instance().addValue("ASSET_SERVER_URL", "http://pictures/");
         serve("avatar.png", renderPicturePng(resource("assets/art/ui/TutorialAsset_MHW.svg"), 3));
     }
 
@@ -196,7 +198,7 @@ TEST_F(UiScenes, Widgets) {
 
 TEST_F(UiScenes, Tooltips) {
     inBothLayouts("tooltips", [&] {
-        for (const Point anchor : {Point{380, 10}, {10, 160}, {750, 160}, {380, 270}})
+        for (const Point anchor : {Point{380, 10}, {10, 130}, {750, 130}, {380, 290}})
             make<TooltipSimple>(screen)->show(*tip("Buy more power play NOW!", anchor));
 
         const auto level = make<EvolutionVO>();

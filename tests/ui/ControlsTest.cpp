@@ -76,6 +76,20 @@ TEST_F(Controls, ASelectedButtonFadesOrShowsItsOverlay) {
     EXPECT_EQ(go->alpha(), 1);
 }
 
+TEST_F(Controls, AClipGivesItsStatesToAButtonThatLooksTheSameDisabled) {
+    const auto clip = make<Sprite>();
+    for (const char* state : {"normal", "over", "down", "selected"})
+        clip->addChild(box(30, 20))->setName(state);
+    const auto radio = place(AssetFactory::ButtonFromMC(clip), {50, 50});
+    EXPECT_EQ(clip->numChildren(), 0);
+    press({60, 60});
+    EXPECT_TRUE(findNamed(*radio, "down"));
+    radio->setSelected(true);
+    radio->setEnabled(false);
+    EXPECT_TRUE(findNamed(*radio, "normal") && findNamed(*radio, "selected"));
+    EXPECT_EQ(find<SimpleButton>(*radio)->alpha(), 1);
+}
+
 TEST_F(Controls, ARowPlacesItsChildrenAndClosesGaps) {
     const auto left = make<HBox>();
     const auto first = left->addChild(box(40, 10));
@@ -83,11 +97,11 @@ TEST_F(Controls, ARowPlacesItsChildrenAndClosesGaps) {
     const auto third = left->addChild(box(30, 20));
     left->addChild(first);
     EXPECT_EQ(third->x(), 110);
-    second->removeFromParent();
-    left->removeChild(first);
-    EXPECT_EQ(third->x(), 65);
+    left->removeChild(second);
+    left->removeChild(second);
+    EXPECT_EQ(third->x(), 45);
     left->stretchToSubView();
-    EXPECT_EQ((Size{left->width(), left->height()}), (Size{95, 20}));
+    EXPECT_EQ((Size{left->width(), left->height()}), (Size{75, 20}));
 
     const auto right = make<HBox>(300, 64, 15, HBox::ALIGN_RIGHT);
     EXPECT_EQ(right->addChild(box(80, 10))->x(), 220);

@@ -20,9 +20,10 @@ inline double limited(double value, double low, double high) {
     return value > low ? std::min(value, high) : low;
 }
 
+/// Halves go up on both sides of 0, so that two pieces that meet across the origin still touch.
 inline int nearestPixel(double coordinate) {
     const double safe = limited(coordinate, -PIXEL_LIMIT, PIXEL_LIMIT);
-    return static_cast<int>(safe < 0 ? safe - 0.5 : safe + 0.5);
+    return static_cast<int>(std::floor(safe + 0.5));
 }
 
 inline QPoint nearestPixel(Point point) {
