@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/EventDispatcher.h"
+#include "runtime/base/Value.h"
 #include "runtime/display/Geometry.h"
 
 namespace vq {
@@ -19,6 +20,9 @@ public:
 
     Stage& stage() const { return *m_stage; }
 
+    /// The settings that the launcher hands to the app, as a page does to its web build; a record, empty at first.
+    const Value& loaderParameters() const { return m_loaderParameters; }
+
     /// Opens an http or https address in the system browser; any other is refused.
     bool openLink(const std::string& url);
 
@@ -36,6 +40,7 @@ protected:
 
 private:
     Ref<Stage> m_stage;
+    Value m_loaderParameters = Value::record();
     bool m_keepsAwake = false;
     bool m_isInBackground = false;
 };

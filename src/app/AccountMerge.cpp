@@ -1,0 +1,78 @@
+#include "app/AccountMerge.h"
+
+#include "app/Login.h"
+#include "core/Logger.h"
+#include "core/bridges/IFacebookBridge.h"
+#include "core/bridges/ISystemBridge.h"
+#include "core/bridges/Proxies.h"
+#include "core/config/Config.h"
+#include "core/protocol/SrvBaseActionError.h"
+#include "data/actions/SessionRequests.h"
+#include "runtime/storage/LocalStore.h"
+
+namespace vq {
+
+namespace {
+
+constexpr const char* STORE = "mergeAccounts";
+constexpr const char* HAS_MERGE = "hasMerge";
+
+} // namespace
+
+bool AccountMerge::isDue() {
+    return SystemProxy::bridge()->isSupported() && LocalStore(STORE).get(HAS_MERGE).isNull();
+}
+
+void AccountMerge::start() {
+    Login::pointProtocolAtServer();
+    m_request = make<SrvActionLogin>(SystemProxy::bridge()->getUDID(), true, Config::APP_TYPE_ANONYMOUS,
+                                     Login::deviceType(), Callback{this, &AccountMerge::handleLoggedIn},
+                                     ErrorCallback{this, &AccountMerge::handleFailed});
+}
+
+void AccountMerge::retire() {
+    if (m_request)
+        m_request->dispose();
+    Object::retire();
+}
+
+void AccountMerge::handleLoggedIn() {
+    FacebookProxy::bridge()->requestMyFacebookProfile({this, &AccountMerge::handleProfile},
+                                                      {this, &AccountMerge::handleFailed});
+}
+
+void AccountMerge::handleProfile(const Value& profile) {
+    m_socialId = profile["id"].toText();
+    m_request = make<SrvActionGetUserAccount>("", Callback{this, &AccountMerge::handleAccount},
+                                              ErrorCallback{this, &AccountMerge::handleFailed});
+}
+
+void AccountMerge::handleAccount(const Value& account) {
+    m_request = make<SrvActionMergeAccountsData>(m_socialId, account["id"].toText(),
+                                                 Callback{this, &AccountMerge::handleMerged},
+                                                 ErrorCallback{this, &AccountMerge::handleMergeFailed});
+}
+
+void AccountMerge::handleMerged() {
+    LocalStore(STORE).set(HAS_MERGE, true);
+    finish();
+}
+
+void AccountMerge::handleMergeFailed(const Error& error) {
+    if (SrvBaseActionError::from(error))
+        handleMerged(); // The server has refused, and would refuse again.
+    else
+        handleFailed(error);
+}
+
+void AccountMerge::handleFailed(const Error& error) {
+    Logger::error(std::to_string(error.errorID()), error.message());
+    finish();
+}
+
+void AccountMerge::finish() {
+    SrvBaseAction::setAuthToken("");
+    m_done();
+}
+
+} // namespace vq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "lobby/ticker/TickerRecords.h"
+#include "runtime/display/Sprite.h"
+
+namespace vq {
+
+class Logo;
+class TextField;
+
+/// One item of the ticker: a title over a picture and a short text or, for a promotion, a picture alone.
+class TickerViewItem : public Sprite {
+public:
+    static constexpr Size SIZE{200, 46};
+
+    explicit TickerViewItem(TickerItemVO item);
+
+    const TickerItemVO& item() const { return m_item; }
+    double width() const override { return SIZE.width; }
+
+    void setTytle(const std::string& title);
+    /// Shows one picture of the item in place of its parts, which is cheaper to scroll.
+    void useCapture(bool use = true);
+
+private:
+    void buildFullIcon();
+    void buildTexts();
+    void handlePictureLoaded() { useCapture(m_usesCapture); }
+
+    TickerItemVO m_item;
+    Ref<Sprite> m_parts;
+    Ref<TextField> m_title;
+    Ref<Logo> m_picture;
+    bool m_usesCapture = false;
+};
+
+} // namespace vq
