@@ -17,6 +17,7 @@
 #include "data/model/UserModel.h"
 #include "lobby/GameSection.h"
 #include "lobby/options/SettingsSection.h"
+#include "runtime/art/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "ui/popups/AlertManager.h"
 #include "ui/skin/SkinAssets.h"
@@ -180,7 +181,7 @@ void IntroSection::logout() {
 }
 
 void IntroSection::globalSrvRepeaterErrorHandler(const Error& error) {
-    if (error.errorID() != RESPONSE_ERROR_SESSION && ++m_errorCount != FAILED_BATCHES_BEFORE_ALERT)
+    if (error.errorID() != RESPONSE_ERROR_SESSION_LOST && ++m_errorCount != FAILED_BATCHES_BEFORE_ALERT)
         return;
     SrvBaseAction::setAuthToken("");
     handleError();
@@ -190,7 +191,7 @@ void IntroSection::globalSrvRepeaterErrorHandler(const Error& error) {
 void IntroSection::handleError() {
     tellRootView(Shell::CLOSE_PRELOADER);
     if (!m_gameSection && !m_alertBackdrop)
-        m_alertBackdrop = addChild(SkinAssets::GAME_BACKGROUND.create());
+        m_alertBackdrop = addChild(makeSymbol(SkinAssets::GAME_BACKGROUND));
 
     const char* title = m_isLoggedOut ? "Hey, still there?" : "Connection Error";
     const char* text =

@@ -14,8 +14,8 @@ struct Game;
 
 /// Where the client folders lie on the stand-in: the client's "SERVER_CLIENTS_FOLDER".
 inline constexpr const char* CLIENTS_PATH = "/clients";
-inline constexpr const char* GATEWAY_PATH = "/gateway";
-inline constexpr const char* IMAGES_PATH = "/images/";
+inline constexpr const char* GATEWAY_PATH = "/frontend/backend";
+inline constexpr const char* IMAGES_PATH = "/static/images/";
 
 struct ServerOptions {
     /// The directory of the database, made when it is missing. With none, everything stays in memory.

@@ -40,7 +40,14 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::run() {
+    if (!m_window->isVisible())
+        return;
+    m_realTime.runTurn([] {}); // Takes note of what was scheduled outside a turn.
     QGuiApplication::exec();
+}
+
+bool WindowHost::hasShownFrame() const {
+    return m_window->isExposed();
 }
 
 bool WindowHost::launchBrowser(const std::string& url) {

@@ -21,6 +21,7 @@ public:
     RealTimeLoop& realTime() { return m_realTime; }
     /// Runs until the window is closed.
     void run();
+    bool hasShownFrame() const;
     /// How many frames have changed the window so far.
     int paintCount() const { return m_paintCount; }
 
