@@ -1,0 +1,224 @@
+#include "app/AdvPopup.h"
+#include "app/NeedToConnectPopup.h"
+#include "app/Velquist.h"
+#include "app/VelquistBackground.h"
+#include "core/Logger.h"
+#include "core/config/Config.h"
+#include "core/protocol/SrvBaseAction.h"
+#include "data/commands/PageCommands.h"
+#include "data/model/Model.h"
+#include "runtime/base/Loop.h"
+#include "runtime/device/DeviceServices.h"
+#include "runtime/storage/LocalStore.h"
+#include "runtime/text/HtmlView.h"
+#include "runtime/tween/Tween.h"
+#include "support/GameTest.h"
+
+namespace vq {
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int FIGURES = REQUEST_TYPE_GET_VOLITILE_USER_DETAILS;
+constexpr int MERGE = REQUEST_TYPE_MERGE_ACCOUNTS_DATA;
+constexpr const char* CONNECT_TEXT = "Play Velquist with your friends!";
+
+class StartUp : public GameTest {
+protected:
+    void connect() {
+        tap(stage(), "connectBtn");
+        advance(1s);
+        tap(stage().overlay(), "confirm");
+        awaitLobby();
+    }
+    void retry() {
+        advance(1500ms);
+        tapText(stage(), "Retry");
+        advance(1500ms);
+    }
+    void logOut() {
+        loop().runTurn([] { Velquist::instance()->dispatchEvent(Event(Shell::LOGOUT, Bubbles::Yes)); });
+        settle();
+    }
+    bool isPolling() {
+        const int before = server.count(FIGURES);
+        advance(4s);
+        return server.count(FIGURES) == before + 2;
+    }
+};
+
+TEST_F(StartUp, LaterLogsInByDeviceIdAndTheNextStartSkipsThePanel) {
+    Logger::setLogLevel(Logger::LOG);
+    server.options().settings = {"LOG=1"};
+    launch();
+    const auto fetches = [](const char* file) { return Field(&HttpRequest::url, EndsWith(file)); };
+    EXPECT_THAT(httpLog, ElementsAre(fetches("/clients/google_1_2_3/fbcanvas/env/env.js"), fetches("/adv/adv.js")));
+    EXPECT_TRUE(shows(stage(), CONNECT_TEXT));
+
+    tap(stage(), "laterBtn");
+    const std::string deviceId = deviceServices().deviceId->deviceId();
+    EXPECT_THAT(server.requests(REQUEST_TYPE_AUTH),
+                ElementsAre(Value::record({{"extId", deviceId}, {"extAppId", 3}, {"deviceId", 3}})));
+    advance(999ms);
+    EXPECT_EQ(server.count(FIGURES), 1) << "the world has loaded";
+    EXPECT_FALSE(Shell::gameScreen());
+    advance(1ms);
+    EXPECT_TRUE(Shell::gameScreen());
+    awaitLobby();
+    EXPECT_TRUE(isPolling());
+    EXPECT_THAT(debugLines, Each(Not(AnyOf(HasSubstr(deviceId), HasSubstr(SrvBaseAction::authToken())))));
+
+    const Value storedType = LocalStore("lastConnectType").get("appType");
+    restartClient();
+    LocalStore("lastConnectType").set("appType", storedType);
+    launch();
+    EXPECT_FALSE(shows(stage(), CONNECT_TEXT));
+    awaitLobby();
+}
+
+TEST_F(StartUp, RetryWorksWhicheverStepOfTheStartFailed) {
+    prepare({.login = Login::Anonymous});
+    server.setDown(true);
+    launch();
+    EXPECT_TRUE(shows(stage(), "Cannot load settings,\nplease retry."));
+    server.setDown(false);
+    retry();
+
+    server.dropNext(REQUEST_TYPE_AUTH);
+    tap(stage(), "laterBtn");
+    EXPECT_TRUE(shows(stage(), "Cannot connect to server,\nplease retry."));
+    server.failNext(FIGURES, RESPONSE_ERROR_PROCCESSING_FAILD);
+    retry();
+    EXPECT_TRUE(shows(stage(), "Connection Error"));
+    retry();
+    awaitLobby();
+    EXPECT_TRUE(isPolling());
+}
+
+TEST_F(StartUp, AnIllFormedLexiconLeadsBackToTheConnectPanel) {
+    serve("en_US.xml", "<lexicon><group>");
+    launch();
+    tap(stage(), "laterBtn");
+    EXPECT_TRUE(shows(stage(), CONNECT_TEXT));
+}
+
+TEST_F(StartUp, ConnectingMergesTheAnonymousAccountOnceTheServerHasAnswered) {
+    prepare({.login = Login::Anonymous, .coins = 7777});
+    launch();
+    tap(stage(), "laterBtn");
+    awaitLobby();
+    loop().runTurn(Shell::needToConnect);
+    server.dropNext(MERGE);
+    tap(*find<NeedToConnectPopup>(stage()), "connectBtn");
+    connect();
+    EXPECT_TRUE(LocalStore("mergeAccounts").get("hasMerge").isNull());
+
+    logOut();
+    server.clearLog();
+    connect();
+    std::vector<int> first = server.types();
+    first.resize(4);
+    EXPECT_THAT(first, ElementsAre(100, 110, 450, 100));
+    EXPECT_EQ(Model::shared().data()["coins"], Value(7777));
+
+    logOut();
+    connect();
+    EXPECT_EQ(server.count(MERGE), 1);
+}
+
+TEST_F(StartUp, AnIdlePlayerIsAskedAndGoesOnWithTheSameScreens) {
+    play({.login = Login::Anonymous});
+    const Ref<IGameScreen> screen = Shell::gameScreen();
+    advance(500s);
+    hover(Point{500, 5});
+    advance(599s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_LOGOUT), 0);
+    advance(5s);
+    EXPECT_TRUE(shows(stage(), "Hey, still there?"));
+    retry();
+    awaitLobby();
+    EXPECT_EQ(Shell::gameScreen(), screen);
+    EXPECT_TRUE(isPolling());
+}
+
+TEST_F(StartUp, TheTenthFailedPollAlertsAndACancelledLoginThenLogsOut) {
+    play();
+    server.setDown(true);
+    advance(17s);
+    EXPECT_FALSE(shows(stage(), "Connection Error"));
+    advance(4s);
+    server.setDown(false);
+    deviceServices().social->logout();
+    retry();
+    tap(stage().overlay(), "cancel");
+    advance(1s);
+    EXPECT_TRUE(shows(stage(), CONNECT_TEXT));
+    EXPECT_FALSE(Velquist::instance());
+}
+
+TEST_F(StartUp, WithoutAnApplicationIdTheTestSettingsApply) {
+    play({.layout = Layout::Web, .login = Login::Anonymous, .settings = {"APPLICATION_ID=null"}});
+    EXPECT_TRUE(Config::isMobile());
+    EXPECT_EQ(Config::Instance().getValueFor("TOKEN_EXP_TIME"), Value(100001));
+    EXPECT_EQ(server.count(REQUEST_TYPE_AUTH), 1) << "no test token is built in";
+}
+
+TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
+    play();
+    for (int count = 0; count < 2; ++count)
+        loop().runTurn([] { make<JSActionShowAdv>(); });
+    settle();
+    EXPECT_EQ(findAll<AdvPopup>(stage()).size(), 1u);
+    EXPECT_TRUE(find<HtmlView>(stage()));
+    tap(Point{5, 400});
+    EXPECT_FALSE(find<AdvPopup>(stage()) || find<HtmlView>(stage()));
+
+    loop().runTurn([] { make<JSActionShowAdv>(); });
+    settle();
+    goToBackground();
+    EXPECT_FALSE(find<HtmlView>(stage()));
+}
+
+class Background : public GameTest, public testing::WithParamInterface<Layout> {};
+
+TEST_P(Background, TwentyTripsLeaveNothingBehind) {
+    play({.layout = GetParam()});
+    server.setLatency(120ms);
+    const auto makeTrip = [&] {
+        server.clearLog();
+        goToBackground();
+        advance(20s);
+        EXPECT_THAT(server.types(), Each(AnyOf(REQUEST_TYPE_LOGOUT, REQUEST_TYPE_GET_VOLATILE_GEOLOCATION_DATA)));
+        EXPECT_TRUE(shows(stage(), "Loading..."));
+        returnToForeground();
+    };
+    const auto countInBackgroundAndLobby = [&] {
+        awaitLobby();
+        advance(3s);
+        const std::size_t inLobby = Object::liveCount();
+        goToBackground();
+        advance(20s);
+        const std::tuple counts{inLobby, Object::liveCount(), loop().pendingCount(), tweenCount()};
+        returnToForeground();
+        return counts;
+    };
+
+    makeTrip();
+    const auto afterTheSecond = countInBackgroundAndLobby();
+    for (int trip = 3; trip < 20; ++trip) {
+        advance((trip - 3) * 130ms); // From the lexicon's load to the zoom into the lobby.
+        makeTrip();
+    }
+    EXPECT_EQ(countInBackgroundAndLobby(), afterTheSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, Background, testing::Values(Layout::Device, Layout::Web));
+
+} // namespace
+} // namespace vq
