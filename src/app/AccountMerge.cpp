@@ -1,6 +1,6 @@
 #include "app/AccountMerge.h"
 
-#include "app/Login.h"
+#include "app/Session.h"
 #include "core/Logger.h"
 #include "core/bridges/IFacebookBridge.h"
 #include "core/bridges/ISystemBridge.h"
@@ -24,9 +24,9 @@ bool AccountMerge::isDue() {
 }
 
 void AccountMerge::start() {
-    Login::pointProtocolAtServer();
+    Session::pointProtocolAtServer();
     m_request = make<SrvActionLogin>(SystemProxy::bridge()->getUDID(), true, Config::APP_TYPE_ANONYMOUS,
-                                     Login::deviceType(), Callback{this, &AccountMerge::handleLoggedIn},
+                                     Session::deviceType(), Callback{this, &AccountMerge::handleLoggedIn},
                                      ErrorCallback{this, &AccountMerge::handleFailed});
 }
 

@@ -1,6 +1,6 @@
 #include "app/IntroSection.h"
 
-#include "app/Login.h"
+#include "app/Session.h"
 #include "app/SessionReport.h"
 #include "app/Velquist.h"
 #include "core/Logger.h"
@@ -67,7 +67,7 @@ void IntroSection::resume() {
 void IntroSection::resign() {
     if (m_request)
         m_request->cancel();
-    SettingsSection::shared()->resume();
+    SettingsSection::shared().resume();
 }
 
 void IntroSection::destroy() {
@@ -91,7 +91,7 @@ void IntroSection::authenticate() {
     m_isDataReady = false;
     dropRequest();
     m_minimumDisplayTimer.restart();
-    m_request = Login::send({this, &IntroSection::handleAuth}, {this, &IntroSection::handleError});
+    m_request = Session::logIn({this, &IntroSection::handleAuth}, {this, &IntroSection::handleError});
 }
 
 void IntroSection::handleAuth() {

@@ -1,6 +1,6 @@
 #include "app/SessionReport.h"
 
-#include "app/Login.h"
+#include "app/Session.h"
 #include "core/Logger.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
@@ -49,9 +49,9 @@ void savePlayerAttributes(const UserModel& player, const Value& figures) {
     saveAttribute("XP", figures["currentXp"]);
     saveAttribute("Assets", figures["totalValue"]);
     saveAttribute("gender", player.gender);
-    if (Login::deviceType() == Login::DEVICE_TYPE_IOS)
+    if (Session::deviceType() == Session::DEVICE_TYPE_IOS)
         saveAttribute("Market", "AppStore");
-    else if (Login::deviceType() == Login::DEVICE_TYPE_ANDROID)
+    else if (Session::deviceType() == Session::DEVICE_TYPE_ANDROID)
         saveAttribute("Market", "Google Play");
 }
 

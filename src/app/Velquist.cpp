@@ -1,7 +1,7 @@
 #include "app/Velquist.h"
 
 #include "app/IntroSection.h"
-#include "app/Login.h"
+#include "app/Session.h"
 #include "core/Logger.h"
 #include "core/bridges/IFlurry.h"
 #include "core/bridges/Proxies.h"
@@ -49,7 +49,7 @@ void addTestSettings() {
     const std::string host = setting("TEST_SERVER", setting("SERVER")).toText();
     Config::Instance().addSource(Value::record({
         {Config::KEY_MOBILE, true},
-        {Login::KEY_APPLICATION_ID, setting("TEST_APPLICATION_ID", "velquist-test")},
+        {Session::KEY_APPLICATION_ID, setting("TEST_APPLICATION_ID", "velquist-test")},
         {Config::KEY_MAIN_URL, host + "/frontend/backend"},
         {Config::KEY_ASSETS_URL, host + "/static/images/"},
         {Config::KEY_CLIENT_FOLDER_URL, host + setting("SERVER_CLIENTS_FOLDER").toText() + "/1_10_0_2/"},
@@ -63,7 +63,7 @@ void addTestSettings() {
         {"ANALYTICS_DEBUG", 0},
         {"CLARITICS_DISABLE", 0},
         {"USEITBETTER_DISABLE", 1},
-        {Login::KEY_TOKEN_EXP_TIME, 100001},
+        {Session::KEY_TOKEN_EXP_TIME, 100001},
         {Config::KEY_ALLOW_ACCESS_TO_LOCKED_ITEMS, 0},
         {"LOCALE", DEFAULT_LOCALE},
         {"PERFORMANCE_MONITOR", 1},
@@ -126,7 +126,7 @@ void Velquist::onLexiconLoaded(const std::string& xml) {
         return onLoadLexiconError();
     Lexicon::parseXML(*lexicon);
     SrvActionEngine::resume();
-    if (!setting(Login::KEY_APPLICATION_ID))
+    if (!setting(Session::KEY_APPLICATION_ID))
         addTestSettings();
     init();
 }
@@ -142,7 +142,7 @@ void Velquist::init() {
     setUpSessionRecorder();
     UserModel::setCurrent(make<UserModel>());
     setUpRequestLog();
-    Login::pointProtocolAtServer();
+    Session::pointProtocolAtServer();
 
     buildLayers();
     SoundAssets::init();
@@ -157,7 +157,7 @@ void Velquist::buildLayers() {
     addChild(&FXOverlay::shared());
     m_tutorialContainer = addChild(make<ControllerContainerSingle>(DESIGN_WIDTH, TUTORIAL_CONTAINER_HEIGHT,
                                                                    TransitionFactory::TRANSITION_TYPE_FADE_IN));
-    addChild(make<SettingsSection>())->setVisible(false);
+    addChild(&SettingsSection::shared())->setVisible(false);
     if (const Ref<DisplayObject> tutorialLayer = TutorialModel::instance().viewLayer())
         addChild(tutorialLayer);
     addChild(&OverlayManager::shared());
@@ -172,6 +172,7 @@ void Velquist::releaseSharedLayers() {
         effect->retire();
     }
     FXOverlay::shared().removeFromParent();
+    SettingsSection::shared().removeFromParent();
     OverlayManager::shared().clear(Animate::No);
     OverlayManager::shared().removeFromParent();
     TooltipManager::getInstance().hide();
@@ -198,7 +199,7 @@ void Velquist::needToConnect() {
 void Velquist::reLogin() {
     if (!m_introSection->hasOpenedGame())
         return m_introSection->authenticate();
-    m_reLoginRequest = Login::send({this, &Velquist::onReLoginSuccess}, {this, &Velquist::onReLoginError});
+    m_reLoginRequest = Session::logIn({this, &Velquist::onReLoginSuccess}, {this, &Velquist::onReLoginError});
     setVisible(false);
 }
 

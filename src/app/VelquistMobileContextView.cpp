@@ -2,7 +2,7 @@
 
 #include "app/AccountMerge.h"
 #include "app/AdvPopup.h"
-#include "app/Login.h"
+#include "app/Session.h"
 #include "app/NeedToConnectPopup.h"
 #include "app/Velquist.h"
 #include "app/VelquistBackground.h"
@@ -59,7 +59,7 @@ void storeAppType(int appType) {
 }
 
 std::string clientFolderUrl() {
-    const char* platform = Login::deviceType() == Login::DEVICE_TYPE_IOS ? "/ios_" : "/google_";
+    const char* platform = Session::deviceType() == Session::DEVICE_TYPE_IOS ? "/ios_" : "/google_";
     return setting("SERVER") + setting("SERVER_CLIENTS_FOLDER") + platform +
            StringUtils::replaceAll(setting("CLIENT_VER"), ".", "_") + "/";
 }
@@ -170,7 +170,7 @@ void Root::getAdvs() {
 
 bool Root::initFacebook() {
     if (!m_facebookBridge->inited())
-        m_facebookBridge->init(setting(Login::KEY_APPLICATION_ID));
+        m_facebookBridge->init(setting(Session::KEY_APPLICATION_ID));
     return m_facebookBridge->inited();
 }
 
@@ -201,7 +201,7 @@ void Root::loginAnonymous() {
 }
 
 void Root::loginFB() {
-    if (setting(Login::KEY_APPLICATION_ID).empty() || !initFacebook())
+    if (setting(Session::KEY_APPLICATION_ID).empty() || !initFacebook())
         return onFBLoginError();
     if (m_facebookBridge->checkLoggedInFacebook())
         return tryToMergeAccounts();
@@ -228,10 +228,10 @@ void Root::tryToMergeAccounts() {
 void Root::onFBLoginSuccess() {
     const std::string accessToken = m_facebookBridge->getFbAccessToken();
     Config::Instance().addValue(Config::KEY_FACEBOOK_TOKEN, accessToken);
-    Config::Instance().addValue(Login::KEY_TOKEN_EXP_TIME, m_facebookBridge->getFbAccessExpiry());
+    Config::Instance().addValue(Session::KEY_TOKEN_EXP_TIME, m_facebookBridge->getFbAccessExpiry());
     storeAppType(Config::APP_TYPE_SOCIAL);
     if (m_facebookBridge->inited())
-        deviceServices().graph->init(setting(Login::KEY_APPLICATION_ID), accessToken);
+        deviceServices().graph->init(setting(Session::KEY_APPLICATION_ID), accessToken);
     enterGame();
 }
 

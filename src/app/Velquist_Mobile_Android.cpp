@@ -1,6 +1,6 @@
 #include "app/Velquist_Mobile_Android.h"
 
-#include "app/Login.h"
+#include "app/Session.h"
 #include "core/bridges/AndroidBilling.h"
 #include "core/bridges/AndroidFlurry.h"
 #include "core/bridges/FacebookAndroid.h"
@@ -15,7 +15,7 @@ namespace {
 Value builtInSettings(const std::string& server, const std::string& clientsFolder) {
     return Value::record({
         {"CLIENT_VER", "1.2.3"},
-        {Login::KEY_DEVICE_TYPE, Login::DEVICE_TYPE_ANDROID},
+        {Session::KEY_DEVICE_TYPE, Session::DEVICE_TYPE_ANDROID},
         {"SERVER", server},
         {"SERVER_CLIENTS_FOLDER", clientsFolder},
     });

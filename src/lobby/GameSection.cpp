@@ -20,6 +20,8 @@
 #include "lobby/game/Toolbar.h"
 #include "lobby/map/WorldSection.h"
 #include "lobby/options/OptionsBarSection.h"
+#include "lobby/ticker/TickerMediator.h"
+#include "lobby/ticker/TickerView.h"
 #include "runtime/art/MovieClip.h"
 #include "runtime/display/Props.h"
 #include "runtime/display/Stage.h"
@@ -42,6 +44,9 @@ constexpr double TOOLBAR_HEIGHT = 55;
 constexpr double DEVICE_STACK_HEIGHT = 550;
 constexpr double DEVICE_STACK_STRETCH = 1.16;
 constexpr double WEB_STACK_HEIGHT = 452;
+constexpr double TICKER_FIRST_Y = 463;
+constexpr double TICKER_Y = 461;
+constexpr double TICKER_PARKED_Y = 440;
 constexpr Rect DEBUG_ROW{300, 120, 400, 30};
 
 /// Up to this level a player meets neither level-up popups nor adverts.
@@ -299,12 +304,36 @@ void GameSection::showHideMissions(bool) {}
 
 void GameSection::destroyMissions() {}
 
-void GameSection::buildTicker() {}
+void GameSection::buildTicker() {
+    m_ticker = addChild(make<TickerView>());
+    m_ticker->setY(TICKER_FIRST_Y);
+    m_tickerMediator = make<TickerMediator>();
+    m_tickerMediator->setView(m_ticker);
+}
 
-void GameSection::showTicker() {}
+void GameSection::showTicker() {
+    m_ticker->setVisible(true);
+    m_tickerMediator->setView(m_ticker);
+    removeTweens(*m_ticker);
+    const Task scroll{m_ticker, &TickerView::startAnimate};
+    tween(*m_ticker).to(prop::y, TICKER_Y).to(prop::alpha, 1).seconds(0.5).ease(Ease::Linear).then(scroll);
+}
 
-void GameSection::hideTicker() {}
+void GameSection::hideTicker() {
+    removeTweens(*m_ticker);
+    tween(*m_ticker).to(prop::alpha, 0).seconds(0.1).ease(Ease::Linear).then({this, &GameSection::parkTicker});
+}
 
-void GameSection::destroyTicker() {}
+void GameSection::parkTicker() {
+    m_ticker->setVisible(false);
+    m_tickerMediator->setView(nullptr);
+    m_ticker->stopAnimate();
+    m_ticker->setY(TICKER_PARKED_Y);
+}
+
+void GameSection::destroyTicker() {
+    if (m_tickerMediator)
+        m_tickerMediator->destroy();
+}
 
 } // namespace vq

@@ -13,6 +13,8 @@ class ControllerContainerStack;
 class IdleAdvert;
 class OptionsBarSection;
 class PromotionChain;
+class TickerMediator;
+class TickerView;
 class Toolbar;
 class WorldSection;
 
@@ -62,6 +64,7 @@ private:
     void buildTicker();
     void showTicker();
     void hideTicker();
+    void parkTicker();
     void destroyTicker();
 
     void handleSteppedBack();
@@ -76,6 +79,8 @@ private:
     Ref<ControllerContainerStack> m_sectionStack;
     Ref<WorldSection> m_worldSection;
     Ref<BottomStrip> m_bottomStrip;
+    Ref<TickerView> m_ticker;
+    Ref<TickerMediator> m_tickerMediator;
     Ref<Toolbar> m_toolbar;
     Ref<OptionsBarSection> m_optionsBar;
     Ref<AutoSale> m_autoSale;

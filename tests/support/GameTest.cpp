@@ -6,6 +6,7 @@
 #include "core/Shell.h"
 #include "runtime/base/Loop.h"
 #include "runtime/storage/LocalStore.h"
+#include "standin/services/LocalSocial.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/navigation/NavigationCommands.h"
 
@@ -24,7 +25,9 @@ void GameTest::play(const Player& player) {
 void GameTest::play() {
     if (accountId() == 0)
         prepare({});
-    const bool isSocial = login() == Login::Social;
+    const bool isSocial = account().kind == standin::SOCIAL_ACCOUNT;
+    if (isSocial)
+        standin::LocalSocial::storeLogin();
     LocalStore("mergeAccounts").set("hasMerge", true);
     LocalStore("lastConnectType").set("appType", isSocial ? 1 : 3);
     launch();

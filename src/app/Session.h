@@ -7,7 +7,7 @@ namespace vq {
 class SrvBaseAction;
 
 /// What the first login, the re-login and the account merge share.
-namespace Login {
+namespace Session {
 
 inline constexpr int DEVICE_TYPE_IOS = 2;
 inline constexpr int DEVICE_TYPE_ANDROID = 3;
@@ -18,8 +18,8 @@ inline constexpr const char* KEY_APPLICATION_ID = "APPLICATION_ID";
 int deviceType();
 void pointProtocolAtServer();
 /// Logs in with the token of the settings, or with the test token when there is one.
-Ref<SrvBaseAction> send(const Callback& success, const ErrorCallback& error);
+Ref<SrvBaseAction> logIn(const Callback& success, const ErrorCallback& error);
 
-} // namespace Login
+} // namespace Session
 
 } // namespace vq

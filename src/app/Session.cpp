@@ -1,9 +1,9 @@
-#include "app/Login.h"
+#include "app/Session.h"
 
 #include "core/config/Config.h"
 #include "data/actions/SessionRequests.h"
 
-namespace vq::Login {
+namespace vq::Session {
 
 namespace {
 
@@ -22,7 +22,7 @@ void pointProtocolAtServer() {
     SrvBaseAction::setTokenExpTime(config.getValueFor(KEY_TOKEN_EXP_TIME, DEFAULT_TOKEN_EXP_TIME).toNumber());
 }
 
-Ref<SrvBaseAction> send(const Callback& success, const ErrorCallback& error) {
+Ref<SrvBaseAction> logIn(const Callback& success, const ErrorCallback& error) {
     const Config& config = Config::Instance();
     const Value testToken = config.getValueFor(Config::KEY_FAKE_TOKEN);
     const Value token = testToken ? testToken : config.getValueFor(Config::KEY_FACEBOOK_TOKEN);
@@ -30,4 +30,4 @@ Ref<SrvBaseAction> send(const Callback& success, const ErrorCallback& error) {
     return make<SrvActionLogin>(token.toText(), !testToken, appType, deviceType(), success, error);
 }
 
-} // namespace vq::Login
+} // namespace vq::Session
