@@ -49,7 +49,8 @@ void AdvPopup::animationStep(int step) {
 void AdvPopup::showWebView() {
     if (!stage() || m_webView)
         return;
-    const Rect viewport = m_placeholder->globalMatrix().map(Rect{0, 0, m_placeholder->width(), m_placeholder->height()});
+    const Rect viewport =
+        m_placeholder->globalMatrix().map(Rect{0, 0, m_placeholder->width(), m_placeholder->height()});
     m_webView = stage()->addChild(make<HtmlView>(viewport.width, viewport.height, stageUnitsPerAdvertUnit()));
     m_webView->setPosition(viewport.topLeft());
     m_webView->addEventListener(TextEvent::LINK, {this, &AdvPopup::handleLink});

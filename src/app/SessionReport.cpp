@@ -36,7 +36,8 @@ GameAnalytics::Session openAnalyticsSession(const UserModel& player, const Value
     const GameAnalytics::Session session{roundHalfUp(randomFraction() * MAX_SESSION_ID),
                                          Universe::shared().currentLevelNumber()};
     config.addValue(Config::CLARITICS_SESSION_ID, session.id);
-    analytics.sessionStart(session, REPORTED_AGE, orElse(player.gender, "-"), orElse(localeCountry(player.locale), "-"));
+    analytics.sessionStart(session, REPORTED_AGE, orElse(player.gender, "-"),
+                           orElse(localeCountry(player.locale), "-"));
     return session;
 }
 

@@ -116,8 +116,9 @@ void Velquist::onAddedToStage() {
 
 // The web build reads it from beside its own file, which lies in the client folder too.
 void Velquist::loadLexicon(const std::string& locale) {
-    m_lexiconLoad = httpGet(setting(Config::KEY_CLIENT_FOLDER_URL).toText() + "locale/" + percentEncode(locale) + ".xml",
-                            {this, &Velquist::onLexiconLoaded}, {this, &Velquist::onLoadLexiconError});
+    m_lexiconLoad =
+        httpGet(setting(Config::KEY_CLIENT_FOLDER_URL).toText() + "locale/" + percentEncode(locale) + ".xml",
+                {this, &Velquist::onLexiconLoaded}, {this, &Velquist::onLoadLexiconError});
 }
 
 void Velquist::onLexiconLoaded(const std::string& xml) {

@@ -56,8 +56,8 @@ void VelquistBackground::buildTexts() {
     m_message->setWidth(MESSAGE_WIDTH);
     m_message->setPosition(m_panel->position() + Point{0, CONNECT_TEXT_Y});
 
-    m_version = addChild(
-        make<TextField>(TextFormat{.font = font_VAG, .size = 20, .color = WHITE, .align = TextAlign::Right}, "VERSION"));
+    m_version = addChild(make<TextField>(
+        TextFormat{.font = font_VAG, .size = 20, .color = WHITE, .align = TextAlign::Right}, "VERSION"));
     m_version->setPosition(VERSION_PLACE);
 }
 

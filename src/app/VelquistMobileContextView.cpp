@@ -2,8 +2,8 @@
 
 #include "app/AccountMerge.h"
 #include "app/AdvPopup.h"
-#include "app/Session.h"
 #include "app/NeedToConnectPopup.h"
+#include "app/Session.h"
 #include "app/Velquist.h"
 #include "app/VelquistBackground.h"
 #include "core/Logger.h"
@@ -81,7 +81,9 @@ ErrorCallback logsError(const char* text) {
 
 Root::VelquistMobileContextView(Value envParams, Ref<IFacebookBridge> facebookBridge, Ref<IMobileStore> appStore,
                                 Ref<IMobileNotifications> notifications)
-    : m_envParams(std::move(envParams)), m_facebookBridge(std::move(facebookBridge)), m_appStore(std::move(appStore)),
+    : m_envParams(std::move(envParams)),
+      m_facebookBridge(std::move(facebookBridge)),
+      m_appStore(std::move(appStore)),
       m_notifications(std::move(notifications)) {}
 
 void Root::start() {

@@ -24,7 +24,8 @@ Value builtInSettings(const std::string& server, const std::string& clientsFolde
 } // namespace
 
 Velquist_Mobile_Android::Velquist_Mobile_Android(const std::string& server, const std::string& clientsFolder)
-    : VelquistMobileContextView(builtInSettings(server, clientsFolder), make<FacebookAndroid>(), make<AndroidBilling>()) {
+    : VelquistMobileContextView(builtInSettings(server, clientsFolder), make<FacebookAndroid>(),
+                                make<AndroidBilling>()) {
     RatingProxy::setRatingBridge(make<RatingAndroid>());
     FlurryProxy::setFlurryBridge(make<AndroidFlurry>());
     SystemProxy::setBridge(make<SystemAndroid>());

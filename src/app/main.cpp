@@ -60,7 +60,8 @@ std::optional<int> readCommandLine(int argc, char** argv, Launch& launch) {
     options.add("--clients-folder", "PATH", "where that server keeps the client folders (/clients)",
                 [&](const std::string& path) { return (launch.clientsFolder = path).starts_with('/'); });
     standin::addEnvironmentOptions(options, launch.standin);
-    options.addNumber("--log-level", "0 logs everything, 3 errors only (3)", launch.logLevel, Logger::LOG, Logger::ERROR);
+    options.addNumber("--log-level", "0 logs everything, 3 errors only (3)", launch.logLevel, Logger::LOG,
+                      Logger::ERROR);
     return options.parse(argc, argv);
 }
 

@@ -46,10 +46,10 @@ protected:
         loop().runTurn([] { Velquist::instance()->dispatchEvent(Event(Shell::LOGOUT, Bubbles::Yes)); });
         settle();
     }
-    bool isPolling() {
+    void expectPolling() {
         const int before = server.count(FIGURES);
         advance(4s);
-        return server.count(FIGURES) == before + 2;
+        EXPECT_EQ(server.count(FIGURES) - before, 2);
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(StartUp, LaterLogsInByDeviceIdAndTheNextStartSkipsThePanel) {
     advance(1ms);
     EXPECT_TRUE(Shell::gameScreen());
     awaitLobby();
-    EXPECT_TRUE(isPolling());
+    expectPolling();
     EXPECT_THAT(debugLines, Each(Not(AnyOf(HasSubstr(deviceId), HasSubstr(SrvBaseAction::authToken())))));
 
     const Value storedType = LocalStore("lastConnectType").get("appType");
@@ -86,6 +86,7 @@ TEST_F(StartUp, RetryWorksWhicheverStepOfTheStartFailed) {
     prepare({.login = Login::Anonymous});
     server.setDown(true);
     launch();
+    advance(1s);
     EXPECT_TRUE(shows(stage(), "Cannot load settings,\nplease retry."));
     server.setDown(false);
     retry();
@@ -98,7 +99,7 @@ TEST_F(StartUp, RetryWorksWhicheverStepOfTheStartFailed) {
     EXPECT_TRUE(shows(stage(), "Connection Error"));
     retry();
     awaitLobby();
-    EXPECT_TRUE(isPolling());
+    expectPolling();
 }
 
 TEST_F(StartUp, AnIllFormedLexiconLeadsBackToTheConnectPanel) {
@@ -125,7 +126,7 @@ TEST_F(StartUp, ConnectingMergesTheAnonymousAccountOnceTheServerHasAnswered) {
     std::vector<int> first = server.types();
     first.resize(4);
     EXPECT_THAT(first, ElementsAre(100, 110, 450, 100));
-    EXPECT_EQ(Model::shared().data()["coins"], Value(7777));
+    EXPECT_EQ(Model::shared().data()["coins"], Value(5000 + 7777)) << "both accounts' coins";
 
     logOut();
     connect();
@@ -141,10 +142,12 @@ TEST_F(StartUp, AnIdlePlayerIsAskedAndGoesOnWithTheSameScreens) {
     EXPECT_EQ(server.count(REQUEST_TYPE_LOGOUT), 0);
     advance(5s);
     EXPECT_TRUE(shows(stage(), "Hey, still there?"));
+    ASSERT_TRUE(find<AdvPopup>(stage())) << "an advert came first, and stays on top";
+    tap(Point{5, 400});
     retry();
     awaitLobby();
     EXPECT_EQ(Shell::gameScreen(), screen);
-    EXPECT_TRUE(isPolling());
+    expectPolling();
 }
 
 TEST_F(StartUp, TheTenthFailedPollAlertsAndACancelledLoginThenLogsOut) {
@@ -188,6 +191,8 @@ TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
 class Background : public GameTest, public testing::WithParamInterface<Layout> {};
 
 TEST_P(Background, TwentyTripsLeaveNothingBehind) {
+    for (const int feed : {REQUEST_TYPE_GET_GAME_FEED, REQUEST_TYPE_GET_GAME_FEED_AGGREGATED})
+        server.reply(feed, Value::list()); // Their length varies, and the ticker keeps them.
     play({.layout = GetParam()});
     server.setLatency(120ms);
     const auto makeTrip = [&] {

@@ -46,9 +46,10 @@ TickerItemVO itemOf(const Ref<NewsVO>& news) {
 // The change is green whatever its sign.
 TickerItemVO itemOf(const Ref<TradeObjectVO>& position) {
     const TradingObjectVolytileDataVO& live = *position->volytileData();
-    const std::string body = fmt::format("{}<br/>{} <font color='#34a700'>({})</font>", escapeHtml(position->name),
-                                         StringUtils::currencyFormat(live.value),
-                                         StringUtils::percentFormat(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2));
+    const std::string body =
+        fmt::format("{}<br/>{} <font color='#34a700'>({})</font>", escapeHtml(position->name),
+                    StringUtils::currencyFormat(live.value),
+                    StringUtils::percentFormat(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2));
     return {position->id, TickerItemVO::TICKER_TYPE_PORTFOLIO, body, position->imgPath, position};
 }
 
@@ -62,7 +63,8 @@ TickerItemVO itemOf(const Ref<GameFeedVO>& trade) {
 }
 
 TickerItemVO itemOf(const Ref<GameFeedAggregatedVO>& statistic) {
-    const std::string interval = Lexicon::get("Ticker.SocialTradeObject.BODY_UPDATE_INTERVAL_" + statistic->intervalType);
+    const std::string interval =
+        Lexicon::get("Ticker.SocialTradeObject.BODY_UPDATE_INTERVAL_" + statistic->intervalType);
     const std::string body =
         fillIn(Lexicon::get("Ticker.SocialTradeObject.BODY_UPDATE_TYPE_" + std::to_string(statistic->metric)),
                {{"{TOName}", statistic->tradeObject->name}, {"{interval}", interval}});
@@ -142,7 +144,8 @@ void TickerMediator::destroy() {
 void TickerMediator::attach() {
     TickerModel::instance().addEventListener(TickerEvent::TICKER_UPDATE, {this, &TickerMediator::handleUpdate});
     m_view->addEventListener(TickerViewEvent::TICKER_CLICK, {this, &TickerMediator::handleClick});
-    AppEventDispatcher::addEventListener(AppEventDispatcher::WORLDS_RESUMED, {this, &TickerMediator::handleWorldsResumed});
+    AppEventDispatcher::addEventListener(AppEventDispatcher::WORLDS_RESUMED,
+                                         {this, &TickerMediator::handleWorldsResumed});
     AppEventDispatcher::addEventListener(AppEventDispatcher::CATEGORIES_RESUMED,
                                          {this, &TickerMediator::handleCategoriesResumed});
     m_refreshTimer.restart();

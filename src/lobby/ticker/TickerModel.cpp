@@ -132,7 +132,8 @@ void TickerModel::handleGameFeed(const Value& rows) {
         trade->id = ++m_lastFeedId;
         trade->tradeObject = GameBoardModel::instance().getTradeObjectById(trade->toId);
     }
-    std::ranges::stable_sort(m_gameFeeds, std::greater(), [](const Ref<GameFeedVO>& trade) { return trade->timestamp; });
+    std::ranges::stable_sort(m_gameFeeds, std::greater(),
+                             [](const Ref<GameFeedVO>& trade) { return trade->timestamp; });
     for (const Ref<GameFeedVO>& trade : m_gameFeeds)
         trade->user = profileOf(trade->intId);
     if (m_pendingPlayers.empty())
@@ -176,8 +177,9 @@ void TickerModel::updateGameFeedAgregated() {
 
 void TickerModel::requestAggregated(const char* intervalType, const Callback& success) {
     drop(m_aggregatedRequest);
-    m_aggregatedRequest = make<SrvActionGetGameFeedAggregated>(m_filter.filterType, m_filter.criteria, intervalType,
-                                                               success, logsFailureOf("statistics"), FEED_TIMEOUT_SECONDS);
+    m_aggregatedRequest =
+        make<SrvActionGetGameFeedAggregated>(m_filter.filterType, m_filter.criteria, intervalType, success,
+                                             logsFailureOf("statistics"), FEED_TIMEOUT_SECONDS);
 }
 
 void TickerModel::handleTenMinutes(const Value& rows) {

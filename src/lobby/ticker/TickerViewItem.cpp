@@ -46,7 +46,8 @@ TickerViewItem::TickerViewItem(TickerItemVO item) : m_item(std::move(item)), m_p
 }
 
 void TickerViewItem::buildFullIcon() {
-    m_picture = m_parts->addChild(make<Logo>(m_item.iconPath, FULL_PICTURE.width, FULL_PICTURE.height, PICTURE_PADDING));
+    m_picture =
+        m_parts->addChild(make<Logo>(m_item.iconPath, FULL_PICTURE.width, FULL_PICTURE.height, PICTURE_PADDING));
 }
 
 void TickerViewItem::buildTexts() {
