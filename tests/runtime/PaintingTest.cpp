@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QRegion>
+#include <numeric>
 
 namespace vq {
 namespace {
@@ -204,6 +205,25 @@ TEST_F(Painter, AZoomingViewIsDrawnExactlyOnceItRests) {
     view->removeFromParent();
     stage().addChild(fresh);
     EXPECT_TRUE(render().isEmpty());
+}
+
+TEST_F(Painter, AMovingViewShowsWhereItWillRest) {
+    const auto view = stage().addChild(makeDisc(30, RED));
+    view->addChild(makeBox({0, -40, 50, 30}, BLUE));
+    render();
+    for (const Matrix& placement : {Matrix{1.1, 0, 0, 0.7, 100, 75}, Matrix{-1, 0, 0, -1.1, 10, 140},
+                                    Matrix::rotation(33).then(Matrix::translation(90, 20))}) {
+        view->setMatrix(placement);
+        render();
+        const QImage moving = frame.copy();
+        stage().settle();
+        render();
+        const auto isFar = [](uchar a, uchar b) { return std::abs(a - b) > 150; };
+        EXPECT_FALSE(frame == moving);
+        EXPECT_LT(std::inner_product(moving.bits(), moving.bits() + moving.sizeInBytes(), frame.constBits(), 0,
+                                     std::plus(), isFar),
+                  20);
+    }
 }
 
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {

@@ -41,9 +41,8 @@ private:
     }
 
     constexpr void mix(uint64_t word) {
-        m_state = (m_state ^ word) * 0x9E3779B97F4A7C15u;
-        m_state = (m_state ^ (m_state >> 32)) * 0xD6E8FEB86659FD93u;
-        m_state ^= m_state >> 29;
+        const auto product = __uint128_t{m_state ^ word} * 0x9E3779B97F4A7C15u;
+        m_state = static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
     }
 
     uint64_t m_state = 0x243F6A8885A308D3u;

@@ -8,32 +8,39 @@ namespace vq {
 
 namespace {
 
-QPainter::CompositionMode modeOf(BlendMode blend) {
-    switch (blend) {
-    case BlendMode::Add:
-        return QPainter::CompositionMode_Plus;
-    case BlendMode::Screen:
-        return QPainter::CompositionMode_Screen;
-    case BlendMode::Normal:
-        break;
-    }
-    return QPainter::CompositionMode_SourceOver;
+const QRgb* pixelAt(const KeptPicture& picture, QPoint position, int x, int y) {
+    return rowOf(picture.image, y - position.y()) + x - position.x();
 }
 
-/// The part of the item's picture that its masks let through.
-QImage stencilled(const DrawItem& item, const QRect& part) {
-    QImage image = item.picture->image.copy(part.translated(-item.position));
-    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get()) {
-        const QPoint corner = part.topLeft() - stencil->position;
-        for (int y = 0; y < part.height(); ++y) {
-            QRgb* row = rowOf(image, y);
-            const QRgb* mask = rowOf(stencil->picture->image, corner.y() + y) + corner.x();
-            for (int x = 0, width = part.width(); x < width; ++x)
-                row[x] = faded(row[x], qAlpha(mask[x]));
+void blendRow(const QRgb* source, QRgb* target, int count, const DrawItem& item) {
+    const auto blendWith = [&](auto blend) {
+        const FourPixels opacity = FourPixels{} + uint32_t(item.opacity);
+        mixRow(source, target, count,
+               [=](FourPixels top, FourPixels bottom) { return blend(faded(top, opacity), bottom); });
+    };
+    if (item.blend == BlendMode::Add)
+        blendWith([](FourPixels top, FourPixels bottom) { return added(top, bottom); });
+    else if (item.blend == BlendMode::Screen)
+        blendWith([](FourPixels top, FourPixels bottom) { return screened(top, bottom); });
+    else
+        blendWith([](FourPixels top, FourPixels bottom) { return over(top, bottom); });
+}
+
+/// For masks and blends. Qt would hand these to its thread pool, which costs far more than the small pieces do.
+void paintByRows(QImage& target, QPoint origin, const DrawItem& item, const QRect& part) {
+    std::vector<QRgb> masked;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const QRgb* source = pixelAt(*item.picture, item.position, part.x(), y);
+        if (item.stencil) {
+            masked.assign(source, source + part.width());
+            source = masked.data();
         }
+        for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get()) {
+            mixRow(pixelAt(*stencil->picture, stencil->position, part.x(), y), masked.data(), part.width(),
+                   [](FourPixels mask, FourPixels pixels) { return faded(pixels, alphasOf(mask)); });
+        }
+        blendRow(source, rowOf(target, y - origin.y()) + part.x() - origin.x(), part.width(), item);
     }
-    return image;
 }
 
 } // namespace
@@ -44,13 +51,12 @@ void composite(QImage& target, QPoint origin, std::span<const DrawItem> items, c
         if (!item.area.intersects(part))
             continue;
         const QRect shown = item.area & part;
-        if (painter.compositionMode() != modeOf(item.blend))
-            painter.setCompositionMode(modeOf(item.blend));
+        if (item.stencil || item.blend != BlendMode::Normal) {
+            paintByRows(target, origin, item, shown);
+            continue;
+        }
         painter.setOpacity(item.opacity / 255.0);
-        if (item.stencil && !item.stencil->letsAllThrough(shown))
-            painter.drawImage(shown.topLeft() - origin, stencilled(item, shown));
-        else
-            painter.drawImage(shown.topLeft() - origin, item.picture->image, shown.translated(-item.position));
+        painter.drawImage(shown.topLeft() - origin, item.picture->image, shown.translated(-item.position));
     }
 }
 

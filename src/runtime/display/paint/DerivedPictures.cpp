@@ -6,6 +6,7 @@
 #include "runtime/display/paint/Keys.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
+#include "runtime/display/paint/Resampler.h"
 
 #include <QPainter>
 
@@ -54,38 +55,48 @@ DrawList outlineMakers(const DrawList& items) {
     return makers;
 }
 
-/// Where an opaque core still is opaque after stretching; sampling softens its rim unless that is the picture's edge.
-QRect stretchedCore(const KeptPicture& picture, const QTransform& transform) {
-    const double rim = picture.isOpaque() ? 0 : 1;
-    const Rect core = fromQt(picture.core).translated(picture.offset).inflated(-rim, -rim);
-    return core.isEmpty() ? QRect() : pixelsAround(fromQt(transform).map(core)) - (QMargins() + 1);
+/// Where an opaque core still is opaque after stretching: sampling softens its rim.
+QRect stretchedCore(const KeptPicture& picture, const Matrix& toTarget) {
+    const Rect core = fromQt(picture.core).inflated(-1, -1);
+    const QRect stretched = core.isEmpty() ? QRect() : pixelsAround(toTarget.map(core)) - (QMargins() + 1);
+    return stretched.isEmpty() ? QRect() : stretched;
 }
 
-KeptPicture warp(const KeptPicture& picture, const QTransform& transform, const QRect& clip) {
+KeptPicture remap(const KeptPicture& picture, const Matrix& matrix, const QRect& clip) {
     // A stretched picture keeps hard edges on whole pixels, so that pieces side by side show no seam while they zoom.
-    const bool isUpright = transform.type() <= QTransform::TxScale;
-    const QRectF target = transform.mapRect(toQt(picture.bounds()));
-    const QRect area = pixelsAround(fromQt(target)) & clip;
+    const bool isUpright = matrix.isUpright();
+    const Rect target = matrix.map(picture.bounds());
+    const QRect whole = isUpright
+                            ? QRect(nearestPixel(target.topLeft()), nearestPixel(target.bottomRight()) - QPoint(1, 1))
+                            : pixelsAround(target.inflated(1, 1));
+    const QRect area = whole.isEmpty() ? QRect() : whole & clip;
+    const Matrix toTarget = Matrix::translation(picture.offset.x, picture.offset.y)
+                                .then(matrix)
+                                .then(Matrix::translation(-area.x(), -area.y()));
+    const auto toSource = toTarget.inverted();
+    if (area.isEmpty() || !toSource)
+        return {};
+
+    KeptPicture result{(isUpright ? stretchedImage : rotatedImage)(picture.image, area.size(), *toSource),
+                       cornerOf(area)};
+    if (result.isOpaque())
+        result.core = result.image.rect();
+    else if (isUpright)
+        result.core = stretchedCore(picture, toTarget) & result.image.rect();
+    return result;
+}
+
+KeptPicture project(const KeptPicture& picture, const QTransform& projection, const QRect& clip) {
+    const QRect area = pixelsAround(fromQt(projection.mapRect(toQt(picture.bounds())))) & clip;
     if (area.isEmpty())
         return {};
     QImage image = blankImage(area.size());
-    if (!isUpright && transform.isAffine()) {
-        const Matrix toArea = Matrix::translation(picture.offset.x, picture.offset.y)
-                                  .then(fromQt(transform))
-                                  .then(Matrix::translation(-area.x(), -area.y()));
-        if (const auto toPicture = toArea.inverted())
-            sampleAffine(image, picture.image, *toPicture);
-        return {std::move(image), cornerOf(area)};
-    }
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing, !isUpright);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setTransform(transform * QTransform::fromTranslate(-area.x(), -area.y()));
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setTransform(projection * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.drawImage(toQt(picture.offset), picture.image);
     painter.end();
-    const QRect core = isUpright ? stretchedCore(picture, transform) : QRect();
-    return {std::move(image), cornerOf(area), core.isEmpty() ? QRect() : (core & area).translated(-area.topLeft())};
+    return {std::move(image), cornerOf(area)};
 }
 
 } // namespace
@@ -110,7 +121,10 @@ SharedPicture warped(const SharedPicture& picture, const QTransform& transform, 
     Digest digest("warp");
     digest.add(picture->key, keyOf(fromQt(transform)), transform.m13(), transform.m23(), transform.m33());
     digest.add(keyOf(fromQt(clip)));
-    return pictureCache().get(digest.key(), Life::Fleeting, [&] { return warp(*picture, transform, clip); });
+    return pictureCache().get(digest.key(), Life::Fleeting, [&] {
+        const bool isFlat = transform.m13() == 0 && transform.m23() == 0 && transform.m33() == 1;
+        return isFlat ? remap(*picture, fromQt(transform), clip) : project(*picture, transform, clip);
+    });
 }
 
 } // namespace vq

@@ -16,8 +16,8 @@ SharedPicture backdropOf(const DrawList& items, const Filters& filters, double f
 
 SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color);
 
-/// The picture drawn through a transform (which may be a perspective), as far as it falls within `clip`. Qt's smooth
-/// sampling depends on the area painted, so a frame is only ever repainted from such a finished picture.
+/// The picture drawn through a transform (which may be a perspective), as far as it falls within `clip`. A frame is
+/// only ever repainted from such a finished picture, so that no pixel depends on the area repainted.
 SharedPicture warped(const SharedPicture& picture, const QTransform& transform, const QRect& clip);
 
 } // namespace vq

@@ -123,17 +123,16 @@ void mixHalo(QImage& image, const Halo& halo, const Mix& mix) {
     const int width = image.width();
     const QRect covered = image.rect().translated(halo.offset) & image.rect();
     const uint8_t beyond = halo.isInner ? toByte(255 * halo.strength) : 0;
-    Coverage line(width);
+    const FourPixels color = FourPixels{} + halo.color;
+    std::vector<uint32_t> line(width);
     for (int y = 0; y < image.height(); ++y) {
         std::fill(line.begin(), line.end(), beyond);
         if (y >= covered.top() && y <= covered.bottom()) {
             const size_t start = size_t(y - halo.offset.y()) * width + covered.x() - halo.offset.x();
             std::copy_n(coverage.data() + start, covered.width(), line.data() + covered.x());
         }
-        QRgb* row = rowOf(image, y);
-        std::transform(row, row + width, line.data(), row, [&mix, color = halo.color](QRgb pixel, uint8_t amount) {
-            return mix(pixel, faded(color, amount));
-        });
+        mixRow(line.data(), rowOf(image, y), width,
+               [&](FourPixels amounts, FourPixels pixels) { return mix(pixels, faded(color, amounts)); });
     }
 }
 
@@ -141,9 +140,9 @@ void apply(QImage& image, const Halo& halo) {
     if (!halo.shows())
         return;
     if (halo.isInner)
-        mixHalo(image, halo, [](QRgb pixel, QRgb rim) { return atop(rim, pixel); });
+        mixHalo(image, halo, [](FourPixels pixels, FourPixels rim) { return atop(rim, pixels); });
     else
-        mixHalo(image, halo, [](QRgb pixel, QRgb rim) { return over(pixel, rim); });
+        mixHalo(image, halo, [](FourPixels pixels, FourPixels rim) { return over(pixels, rim); });
 }
 
 void apply(QImage& image, const Blur& blur) {
@@ -220,7 +219,8 @@ void makeBackdrop(QImage& image, const Filters& filters, double scale) {
     inPixels(filters.front(), scale, [&image]<class Effect>(const Effect& effect) {
         // What the picture hides anyway is left transparent, which is quicker to paint.
         if constexpr (std::is_same_v<Effect, Halo>)
-            mixHalo(image, effect, [](QRgb pixel, QRgb rim) { return qAlpha(pixel) == 255 ? 0 : rim; });
+            mixHalo(image, effect,
+                    [](FourPixels pixels, FourPixels rim) { return alphasOf(pixels) == 255 ? FourPixels{} : rim; });
     });
 }
 

@@ -22,6 +22,7 @@ constexpr double NEAREST_DEPTH = 0.1;
 /// How far filters may reach beyond a view's extent, in its own units.
 constexpr double OVERHANG = 100;
 constexpr size_t LEAST_ITEMS_TO_UNGROUP = 3;
+constexpr size_t USUAL_ITEM_COUNT = 512;
 
 bool isDrawable(const Matrix& toPixels) {
     const auto [least, most] = std::minmax({toPixels.stretchX(), toPixels.stretchY()});
@@ -70,6 +71,7 @@ uint64_t placementKey(const DisplayObject& view) {
 
 DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
     SceneWalker walker(&motion);
+    walker.m_items.reserve(USUAL_ITEM_COUNT);
     walker.addChild(root, {.frame = Frame::at(toPixels), .clip = clip});
     return std::move(walker.m_items);
 }
