@@ -1,6 +1,7 @@
 #include "runtime/text/TextBox.h"
 
 #include "runtime/display/Digest.h"
+#include "runtime/text/GlyphPainter.h"
 #include "runtime/text/TextField.h"
 
 #include <QPainter>
@@ -69,7 +70,8 @@ void TextBox::paint(QPainter& painter) const {
         for (const TextLayout::Span& span : line.spans) {
             const TextFormat& format = m_runs[span.run].format;
             const QColor color = QColor::fromRgb(format.color);
-            painter.fillPath(TextLayout::outlineOf(span, format), color);
+            for (const TextLayout::Glyph& glyph : span.glyphs)
+                paintGlyph(painter, *glyph.outline, TextLayout::placementOf(glyph, format), color);
             if (format.underline)
                 painter.fillRect(TextLayout::underlineOf(span, format), color);
         }

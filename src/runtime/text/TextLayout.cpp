@@ -219,16 +219,10 @@ double TextLayout::width() const {
     return widest;
 }
 
-QPainterPath TextLayout::outlineOf(const Span& span, const TextFormat& format) {
+QTransform TextLayout::placementOf(const Glyph& glyph, const TextFormat& format) {
     const double em = emOf(format);
     const double lean = qTan(qDegreesToRadians(format.italic ? ITALIC_DEGREES : faceOf(format.font).slantDegrees)) * em;
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (const Glyph& glyph : span.glyphs) {
-        const QTransform placement(em, 0, -lean, em, glyph.position.x() - lean * SLANT_PIVOT, glyph.position.y());
-        outline.addPath(placement.map(*glyph.outline));
-    }
-    return outline;
+    return {em, 0, -lean, em, glyph.position.x() - lean * SLANT_PIVOT, glyph.position.y()};
 }
 
 QRectF TextLayout::underlineOf(const Span& span, const TextFormat& format) {

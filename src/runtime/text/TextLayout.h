@@ -51,8 +51,8 @@ public:
     double width() const;
     double height() const { return m_lines.back().bottom(); }
 
-    /// The filled outline of a span, from its line's start on the baseline.
-    static QPainterPath outlineOf(const Span& span, const TextFormat& format);
+    /// Sizes, slants and places a glyph's outline, from its line's start on the baseline.
+    static QTransform placementOf(const Glyph& glyph, const TextFormat& format);
     static QRectF underlineOf(const Span& span, const TextFormat& format);
 
 private:

@@ -1,6 +1,5 @@
 #include "runtime/display/paint/DerivedPictures.h"
 
-#include "runtime/display/paint/AffineSampler.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"

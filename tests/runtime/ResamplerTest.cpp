@@ -1,4 +1,4 @@
-#include "runtime/display/paint/AffineSampler.h"
+#include "runtime/display/paint/Resampler.h"
 
 #include "runtime/display/paint/KeptPicture.h"
 
@@ -14,12 +14,10 @@ QImage sampledPair(const Matrix& toSource) {
     QImage source = blankImage({2, 1});
     rowOf(source, 0)[0] = RED;
     rowOf(source, 0)[1] = BLUE;
-    QImage target = blankImage({3, 3});
-    sampleAffine(target, source, toSource);
-    return target;
+    return rotatedImage(source, {3, 3}, toSource);
 }
 
-TEST(AffineSampler, AQuarterTurnKeepsPixelsAndHalfAStepMixesThem) {
+TEST(Resampler, AQuarterTurnKeepsPixelsAndHalfAStepMixesThem) {
     const QImage turned = sampledPair({0, 1, 1, 0, 0, 0});
     EXPECT_EQ(rowOf(turned, 0)[0], RED);
     EXPECT_EQ(rowOf(turned, 1)[0], BLUE);
