@@ -45,3 +45,9 @@ endif()
 
 add_test_program(velquist-bench tools/bench/*.cpp)
 add_test_program(velquist-monkey tools/monkey/*.cpp)
+foreach(seeds 1-2 3-4 5-6 7-8)
+    add_test(NAME velquist-monkey.${seeds} COMMAND velquist-monkey --seeds ${seeds} --jobs 1)
+endforeach()
+
+# The test of the real window starts the game itself.
+add_dependencies(test_app velquist)

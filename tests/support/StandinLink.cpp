@@ -50,7 +50,7 @@ void StandinLink::handle(const Ref<HttpExchange>& exchange) {
     const Value envelope = request.path() == standin::GATEWAY_PATH ? record(request) : Value();
     const Fate fate = takeFateOf(envelope);
     const bool arrives = fate.arrives && !m_isDown && request.url.starts_with(URL);
-    HttpReply reply = arrives ? answer(request, envelope) : BROKEN_OFF;
+    HttpReply reply = arrives ? answer(request) : BROKEN_OFF;
     if (!fate.returns)
         reply = BROKEN_OFF;
 
@@ -71,11 +71,11 @@ StandinLink::Fate StandinLink::takeFateOf(const Value& envelope) {
     return fate;
 }
 
-HttpReply StandinLink::answer(const HttpRequest& request, const Value& envelope) {
+HttpReply StandinLink::answer(const HttpRequest& request) {
     HttpReply reply = m_server.handle(request, now());
-    if (envelope && !m_rewrites.empty()) {
+    if (!m_rewrites.empty() && request.path() == standin::GATEWAY_PATH) {
         const Value record = json(reply.body);
-        applyRewrites(envelope, record);
+        applyRewrites(json(*request.field("request")), record);
         reply.body = toJson(record);
     }
     return reply;

@@ -41,6 +41,8 @@ public:
     void reply(int requestType, const Value& response);
 
     void handle(const Ref<HttpExchange>& exchange);
+    /// The server's answer with the rewrites applied, for a line of the caller's own. Nothing is logged.
+    HttpReply answer(const HttpRequest& request);
 
 private:
     /// What befalls one exchange.
@@ -52,7 +54,6 @@ private:
     };
 
     Fate takeFateOf(const Value& envelope);
-    HttpReply answer(const HttpRequest& request, const Value& envelope);
     void applyRewrites(const Value& envelope, const Value& reply) const;
 
     standin::StandinServer m_server{{.publicUrl = URL}};

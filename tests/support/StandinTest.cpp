@@ -38,7 +38,8 @@ StandinTest::StandinTest() {
 }
 
 StandinTest::~StandinTest() {
-    expectNoMissingTexts();
+    if (!mayLackTexts)
+        expectNoMissingTexts();
 }
 
 void StandinTest::restartClient() {

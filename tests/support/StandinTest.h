@@ -68,6 +68,8 @@ protected:
     void handleHttp(const Ref<HttpExchange>& exchange) override { server.handle(exchange); }
 
     StandinLink server;
+    /// For a test that makes the client ask for texts that nobody could have written.
+    bool mayLackTexts = false;
 
 private:
     void await(const std::function<void(const Task& done, const ErrorCallback& failed)>& step);

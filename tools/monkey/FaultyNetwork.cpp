@@ -1,0 +1,138 @@
+#include "tools/monkey/FaultyNetwork.h"
+
+#include "core/protocol/Protocol.h"
+#include "runtime/base/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace vq {
+
+namespace {
+
+enum class Fault { None, Late, Dropped, ReplyLost, Silence, Cut, BadStatus, SessionLost, Garbled };
+
+/// Each as often as it is listed.
+constexpr Fault FAULTS[] = {Fault::Late,      Fault::Late,        Fault::Late,    Fault::Dropped, Fault::Dropped,
+                            Fault::ReplyLost, Fault::ReplyLost,   Fault::Silence, Fault::Cut,     Fault::BadStatus,
+                            Fault::Garbled,   Fault::SessionLost, Fault::Garbled, Fault::Garbled, Fault::Garbled};
+/// Polls are most of the traffic. Were the rest no likelier to fail, hardly a buy or a world load ever would.
+constexpr double RARE_REQUEST_FACTOR = 3;
+constexpr int LARGEST_POLL = 6;
+
+const HttpReply BROKEN_OFF{.status = HttpReply::NO_ANSWER};
+
+int typeOf(const Value& envelope) {
+    return envelope["requestType"].toInt();
+}
+
+bool isPayment(int type) {
+    return type == REQUEST_TYPE_BUY_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY ||
+           type == REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY || type == REQUEST_TYPE_PLACE_ORDER;
+}
+
+bool movesCoins(int type) {
+    return isPayment(type) || type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
+           type == REQUEST_TYPE_PAIR_RACE_SELL || type == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT;
+}
+
+/// A batch is the one thing that the client sends again after a failure.
+void expectNoCoinsMoveIn(const Value& batch) {
+    for (const Value& member : batch["requestData"].items()) {
+        EXPECT_FALSE(movesCoins(typeOf(member))) << "A batch carries request " << typeOf(member);
+        if (typeOf(member) == REQUEST_TYPE_MULTIPART)
+            expectNoCoinsMoveIn(member);
+    }
+}
+
+struct Slot {
+    Value container;
+    std::string key;
+    int index;
+};
+
+void collectSlots(const Value& value, std::vector<Slot>& slots) {
+    for (const auto& [key, item] : value.entries()) {
+        slots.push_back({value, key, -1});
+        collectSlots(item, slots);
+    }
+    // The first few rows stand for a long list, or levels and instruments would get all the attention.
+    for (int index = 0; value.isList() && index < std::min(value.size(), 14); ++index) {
+        slots.push_back({value, "", index});
+        collectSlots(value[index], slots);
+    }
+}
+
+} // namespace
+
+FaultyNetwork::FaultyNetwork(StandinLink& server, std::uint64_t seed) : m_server(server), m_dice(seed) {}
+
+void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
+    const HttpRequest& request = exchange->request();
+    const Value envelope = parseJson(request.field("request").value_or("")).value_or(Value());
+    watch(envelope);
+
+    const bool isPoll = typeOf(envelope) == REQUEST_TYPE_MULTIPART && envelope["requestData"].size() <= LARGEST_POLL;
+    const bool isFaulty = m_dice.chance(m_faultRate * (isPoll ? 1 : RARE_REQUEST_FACTOR));
+    const Fault fault = isFaulty ? m_dice.pick(FAULTS) : Fault::None;
+    if (fault == Fault::SessionLost && envelope)
+        m_server.controls().endSessions();
+
+    HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
+    if (fault == Fault::Silence)
+        return;
+    if (fault == Fault::ReplyLost)
+        reply = BROKEN_OFF;
+    else if (fault == Fault::BadStatus)
+        reply.status = 502;
+    else if (fault == Fault::Cut)
+        reply.body.resize(m_dice.below(reply.body.size() + 1));
+    else if (fault == Fault::Garbled && envelope)
+        reply.body = garbled(reply.body, envelope);
+
+    const Milliseconds usualDelay(m_faultRate > 0 ? m_dice.between(0, 250) : 0);
+    after(fault == Fault::Late ? Seconds(m_dice.between(1, 12)) : usualDelay,
+          detached([exchange, reply] { exchange->finish(reply); }));
+}
+
+void FaultyNetwork::watch(const Value& envelope) {
+    if (envelope && typeOf(envelope) == REQUEST_TYPE_MULTIPART)
+        expectNoCoinsMoveIn(envelope);
+    if (isPayment(typeOf(envelope))) {
+        EXPECT_TRUE(std::exchange(m_mayPay, false)) << "Request " << envelope << " pays without a touch of its own";
+    }
+}
+
+HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
+    const HttpReply reply = m_server.answer(request);
+    if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
+        json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
+        m_creditedOrders.insert(envelope["requestData"]["transactionId"].toText());
+    return reply;
+}
+
+std::string FaultyNetwork::garbled(const std::string& body, const Value& envelope) {
+    const Value reply = json(body);
+    // A refusal garbled into a confirmation would rightly be believed.
+    if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT && reply.has("error"))
+        return body;
+    std::vector<Slot> slots;
+    collectSlots(reply, slots);
+    for (int changes = 1 + m_dice.below(1 + slots.size() / 25); changes > 0; --changes) {
+        const auto [container, key, index] = m_dice.pick(slots);
+        const bool isRemoved = m_dice.chance(0.2);
+        if (container.isList())
+            isRemoved ? container.removeAt(index) : container.set(index, nonsense());
+        else
+            isRemoved ? container.remove(key) : container.set(key, nonsense());
+    }
+    m_hasGarbled = true;
+    return toJson(reply);
+}
+
+Value FaultyNetwork::nonsense() {
+    const Value choices[] = {nullptr, nullptr, 0,     -1,   0.5, 1e18, -1e300, 2147483648.0, "", "<b>x{0}", "1e999",
+                             true,    false,   99999, "-7", Value::list(), Value::list({nullptr}), Value::record()};
+    return m_dice.pick(choices);
+}
+
+} // namespace vq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/StandinLink.h"
+#include "tools/monkey/Dice.h"
+
+#include <set>
+
+namespace vq {
+
+/// A bad line to the stand-in: it delays, reorders, drops, cuts and garbles, and now and then loses the session. It
+/// also watches the requests that move coins.
+class FaultyNetwork {
+public:
+    FaultyNetwork(StandinLink& server, std::uint64_t seed);
+
+    void handle(const Ref<HttpExchange>& exchange);
+
+    /// The share of exchanges that go wrong; 0 also ends the ordinary delays.
+    void setFaultRate(double rate) { m_faultRate = rate; }
+    /// Whether any reply's values have been changed so far.
+    bool hasGarbled() const { return m_hasGarbled; }
+
+    /// Each touch of the player may pay once; any further payment fails the test.
+    void allowPayment() { m_mayPay = true; }
+    bool hasCredited(const std::string& orderId) const { return m_creditedOrders.contains(orderId); }
+
+private:
+    void watch(const Value& envelope);
+    HttpReply answer(const HttpRequest& request, const Value& envelope);
+    std::string garbled(const std::string& body, const Value& envelope);
+    Value nonsense();
+
+    StandinLink& m_server;
+    Dice m_dice;
+    double m_faultRate = 0;
+    bool m_hasGarbled = false;
+    bool m_mayPay = false;
+    std::set<std::string> m_creditedOrders;
+};
+
+} // namespace vq

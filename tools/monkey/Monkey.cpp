@@ -1,0 +1,314 @@
+#include "tools/monkey/Monkey.h"
+
+#include "app/Velquist.h"
+#include "core/config/Config.h"
+#include "core/text/CurrencyFormater.h"
+#include "data/model/ABTestModel.h"
+#include "data/model/Model.h"
+#include "data/model/TutorialModel.h"
+#include "data/model/UserModel.h"
+#include "runtime/base/ClassName.h"
+#include "runtime/base/Loop.h"
+#include "runtime/device/BillingNotice.h"
+#include "runtime/device/DeviceServices.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/storage/LocalStore.h"
+#include "runtime/text/TextField.h"
+#include "runtime/tween/Tween.h"
+#include "standin/services/LocalSocial.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/views/BaseController.h"
+
+namespace vq {
+
+namespace {
+
+constexpr auto PLAYING_TIME = 10min;
+constexpr Size SCREENS[] = {{1024, 768}, {800, 480}, {1280, 720}, {1920, 1080}, {900, 800}};
+constexpr int LEVELS[] = {1, 1, 2, 3, 4, 6, 6, 9, 14, 30, 80};
+constexpr double BALANCES[] = {0, 150, 5000, 5000, 60'000, 3e9};
+constexpr double FAULT_RATES[] = {0.002, 0.01, 0.03, 0.06};
+constexpr const char* PROMOTIONS[] = {"like", "invite_friends", "send_gifts", "buy_coins", "buy_coins_promo", "leads_popup"};
+constexpr const char* TYPED[] = {"7", "123456789", "a", "<b>", "é€", "+44"};
+constexpr Key KEYS[] = {Key::Backspace, Key::Enter, Key::Left, Key::Delete, Key::Tab};
+constexpr int TAPS_TO_RECOVER = 150;
+
+bool invitesTouch(DisplayObject& view) {
+    const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
+    const auto* field = dynamic_cast<TextField*>(&view);
+    return interactive && (interactive->handCursor() || view.hasEventListener(PointerEvent::CLICK) ||
+                           view.hasEventListener(PointerEvent::MOUSE_DOWN) || dynamic_cast<SimpleButton*>(&view) ||
+                           (field && (field->isInput() || !field->linkBounds().isEmpty())));
+}
+
+/// The same for the same button of two panels or two rows.
+std::string kindOf(const DisplayObject& view) {
+    std::string kind;
+    for (const DisplayObject* node = &view; node; node = node->parent())
+        kind += classNameOf(*node) + ':' + node->name() + '/';
+    return kind;
+}
+
+/// What is alive while nobody is logged in.
+struct Census {
+    std::size_t objects = Object::liveCount();
+    int timers = loop().pendingCount();
+    int tweens = tweenCount();
+};
+
+} // namespace
+
+Monkey::Monkey(int seed) : m_seed(seed), m_dice(seed), m_network(server, ~static_cast<std::uint64_t>(seed)) {}
+
+void Monkey::TestBody() {
+    arrange();
+    launch();
+    playAtRandom(PLAYING_TIME);
+    m_network.setFaultRate(0);
+    checkRecovery();
+    if (!HasFailure()) {
+        checkToolbar();
+        checkNothingPilesUp();
+    }
+    checkPurchases();
+    // Garbled replies name texts that do not exist.
+    mayLackTexts = m_network.hasGarbled();
+}
+
+void Monkey::arrange() {
+    loop().seed(m_seed);
+    loop().setWallClock(HeadlessHost::WALL_CLOCK_AT_START + Milliseconds(m_dice.below(7 * 24) * 1h).count());
+    setScreenSize(m_dice.pick(SCREENS));
+    const int level = m_dice.pick(LEVELS);
+    Player player{.layout = m_seed % 2 == 0 ? Layout::Device : Layout::Web,
+                  .login = m_dice.chance(0.7) ? Login::Social : Login::Anonymous,
+                  .level = level,
+                  .coins = level == 1 ? 5000 : m_dice.pick(BALANCES)};
+    for (const auto& test : ABTestModel::testsDict())
+        player.settings.push_back(fmt::format(R"({}="{}")", test.name, m_dice.below(2)));
+    prepare(player);
+    arrangeOffers();
+
+    if (player.login == Login::Social)
+        standin::LocalSocial::storeLogin();
+    if (m_dice.chance(0.8))
+        LocalStore("lastConnectType").set("appType", static_cast<int>(account().kind));
+    deviceServices().billing->addEventListener(BillingNotice::PURCHASE_SUCCEEDED,
+                                               detached([this](const BillingNotice& notice) { notePurchase(notice); }));
+    m_network.setFaultRate(m_dice.pick(FAULT_RATES));
+}
+
+void Monkey::arrangeOffers() {
+    if (account().level == 1)
+        return;
+    std::vector<std::string> promotions;
+    for (const char* name : PROMOTIONS) {
+        if (m_dice.chance(0.25))
+            promotions.emplace_back(name);
+    }
+    controls().offerPromotions(promotions);
+    if (m_dice.chance(0.2))
+        controls().offerDailyBonus(m_dice.below(5));
+    if (m_dice.chance(0.2))
+        controls().offerLastSession(m_dice.below(5000));
+    for (int instrument = m_dice.chance(0.4) ? m_dice.below(10) : 0; instrument > 0; --instrument)
+        controls().givePosition(accountId(), instrument, 100 * (1 + m_dice.below(9)), 100 * (1 + m_dice.below(5)));
+}
+
+void Monkey::playAtRandom(Milliseconds duration) {
+    const Milliseconds end = loop().now() + duration;
+    while (loop().now() < end && !HasFailure()) {
+        act();
+        pause();
+        noteScreens();
+        if (m_dice.chance(0.01))
+            host().paint();
+    }
+}
+
+void Monkey::act() {
+    const double roll = m_dice.fraction();
+    if (roll < 0.004) {
+        goToBackground();
+        advance(Seconds(m_dice.between(0, 3)));
+        returnToForeground();
+    } else if (roll < 0.012) {
+        controls().movePrice(1 + m_dice.below(8), m_dice.between(-30, 40));
+    } else if (roll < 0.04) {
+        type(m_dice.pick(TYPED));
+        pressKey(m_dice.pick(KEYS));
+    } else if (roll < 0.08) {
+        hover(anywhere());
+    } else if (roll < 0.14 || !touchSomething()) {
+        touch(anywhere());
+    }
+}
+
+void Monkey::pause() {
+    const double roll = m_dice.fraction();
+    const double longest = roll < 0.25 ? 0.05 : roll < 0.985 ? 1.3 : 25;
+    advance(Seconds(m_dice.between(0, longest)));
+}
+
+Point Monkey::anywhere() {
+    return {m_dice.between(0, stage().stageWidth()), m_dice.between(0, stage().stageHeight())};
+}
+
+void Monkey::touch(Point point) {
+    m_network.allowPayment();
+    if (m_dice.chance(0.06))
+        return drag(point, point + Point{m_dice.between(-150, 150), m_dice.between(-150, 150)});
+    tap(point);
+    if (m_dice.chance(0.08)) {
+        m_network.allowPayment();
+        tap(point);
+    }
+}
+
+bool Monkey::touchSomething() {
+    struct Candidate {
+        double turn;
+        Ref<DisplayObject> view;
+        std::string kind;
+    };
+    std::vector<Candidate> candidates;
+    for (const Ref<DisplayObject>& view : shownViews(stage())) {
+        if (view == &stage() || !invitesTouch(*view))
+            continue;
+        const std::string kind = kindOf(*view);
+        // Leaving is always possible, and would keep the monkey from ever getting far.
+        const int reluctance = view->name() == "logoutBtn" ? 12 : view->name() == "lobbyBtn" ? 2 : 1;
+        candidates.push_back({-std::log(1 - m_dice.fraction()) * std::sqrt(1 + m_touches[kind]) * reluctance, view, kind});
+    }
+    std::ranges::stable_sort(candidates, {}, &Candidate::turn);
+    for (const auto& [turn, view, kind] : candidates) {
+        if (const auto point = tappablePoint(*view)) {
+            ++m_touches[kind];
+            touch(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::noteScreens() {
+    for (const Ref<DisplayObject>& view : shownViews(stage())) {
+        const std::string name = classNameOf(*view);
+        if (view.as<BaseController>() || name.ends_with("Form") || name.find("Popup") != name.npos)
+            reach(name);
+    }
+}
+
+void Monkey::reach(const std::string& name) {
+    if (m_reached.insert(name).second)
+        fmt::print("{}{}\n", REACHED, name);
+}
+
+void Monkey::notePurchase(const BillingNotice& notice) {
+    reach("(a paid coin pack)");
+    m_paidOrders.push_back(notice.data["purchases"][0]["orderId"].toText());
+}
+
+void Monkey::checkRecovery() {
+    advance(15s); // Late replies are still on their way.
+    // A garbled world stays garbled until it is loaded again.
+    if (tapToLobby() && !m_network.hasGarbled())
+        return;
+    if (!isInPollingLobby()) {
+        reach(m_network.hasGarbled() ? "(a new login, after garbled replies)" : "(a new login)");
+        shoot(fmt::format("seed-{}-stuck", m_seed));
+    }
+    logInAgain();
+    EXPECT_TRUE(tapToLobby()) << "No way back to the lobby from " << testing::PrintToString(shownTexts(stage()));
+    shoot(fmt::format("seed-{}-end", m_seed));
+}
+
+// As a player would whose game hangs: leave the app, and come back.
+void Monkey::logInAgain() {
+    Shell::setNeedDeactivate(true);
+    goToBackground();
+    returnToForeground();
+    advance(3s);
+}
+
+bool Monkey::tapToLobby() {
+    for (int taps = 0; taps < TAPS_TO_RECOVER; ++taps) {
+        if (isInPollingLobby())
+            return true;
+        // Now and then anything else, in case the obvious way is blocked.
+        if (m_dice.chance(0.15) || !tapWayOut())
+            touchSomething();
+        advance(Seconds(m_dice.between(1.2, 2.5)));
+    }
+    return false;
+}
+
+bool Monkey::tapWayOut() {
+    std::vector<Ref<DisplayObject>> ways{findText(stage(), "Retry")};
+    for (const char* name : {"confirm", "closeButton", "closeBtn", "laterBtn", "lobbyBtn"})
+        ways.push_back(findNamed(stage(), name));
+    for (const Ref<DisplayObject>& way : ways) {
+        // A label takes no touches itself: its button does.
+        const auto point = way ? tappablePoint(way.as<TextField>() ? *way->parent() : *way) : std::nullopt;
+        if (point) {
+            m_network.allowPayment();
+            tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Monkey::isInPollingLobby() {
+    const auto isInLobby = [&] {
+        return isGameAtRest() && Velquist::instance()->visible() && PopupManager::count() == 0 &&
+               stage().overlay().numChildren() == 0 && !TutorialModel::instance().isMocking() &&
+               Model::shared().getGameSectionState() <= Model::GAME_SECTION_STATE_CATEGORIES;
+    };
+    if (!isInLobby())
+        return false;
+    const Value figures = Model::shared().data();
+    return advanceUntil([&] { return !Model::shared().data().isSameAs(figures); }, 3s) && isInLobby();
+}
+
+void Monkey::checkToolbar() {
+    const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->text(); };
+    const auto realCoins = [&] {
+        const int accountId = toInt(textToNumber(UserModel::current()->intId));
+        return CurrencyFormater::format(static_cast<double>(controls().account(accountId).coins), "$");
+    };
+    // An automatic sale may fall between a poll and this look.
+    advanceUntil([&] { return shownCoins() == realCoins(); }, 5s);
+    EXPECT_EQ(shownCoins(), realCoins());
+}
+
+void Monkey::checkPurchases() {
+    const std::string owned = toJson(LocalStore("standin_store").get("owned"));
+    for (const std::string& order : m_paidOrders)
+        EXPECT_TRUE(m_network.hasCredited(order) || owned.find(order) != owned.npos) << "A paid pack is lost";
+}
+
+// What a login leaves behind varies with the server's lists, so only growth at every login counts.
+void Monkey::checkNothingPilesUp() {
+    constexpr int LOGINS = 5;
+    for (const int feed : {REQUEST_TYPE_GET_GAME_FEED, REQUEST_TYPE_GET_GAME_FEED_AGGREGATED})
+        server.reply(feed, Value::list());
+    std::vector<Census> counts;
+    for (int login = 0; login < LOGINS; ++login) {
+        Shell::setNeedDeactivate(true);
+        goToBackground();
+        advance(5s);
+        counts.emplace_back();
+        returnToForeground();
+        advance(5s);
+    }
+    const auto growsAlways = [&](auto figure) {
+        return std::ranges::adjacent_find(counts, std::greater_equal(), figure) == counts.end();
+    };
+    EXPECT_FALSE(growsAlways(&Census::objects)) << counts.front().objects << " objects became " << counts.back().objects;
+    EXPECT_FALSE(growsAlways(&Census::timers)) << counts.front().timers << " timers became " << counts.back().timers;
+    for (const Census& count : counts)
+        EXPECT_EQ(count.tweens, 0) << "Tweens run while nobody is logged in";
+}
+
+} // namespace vq

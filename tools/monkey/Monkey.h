@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/GameTest.h"
+#include "tools/monkey/FaultyNetwork.h"
+
+#include <map>
+
+namespace vq {
+
+class BillingNotice;
+
+/// One seed's game: ten minutes of random play over a bad line, and then the checks that the game has come through.
+class Monkey : public GameTest {
+public:
+    /// Begins a line of output that names a screen, or something else worth counting over many seeds.
+    static constexpr const char* REACHED = "reached ";
+
+    explicit Monkey(int seed);
+
+    void TestBody() override;
+
+private:
+    void handleHttp(const Ref<HttpExchange>& exchange) override { m_network.handle(exchange); }
+
+    void arrange();
+    void arrangeOffers();
+    void playAtRandom(Milliseconds duration);
+    void act();
+    void pause();
+    void touch(Point point);
+    bool touchSomething();
+    Point anywhere();
+    void noteScreens();
+    void reach(const std::string& name);
+    void notePurchase(const BillingNotice& notice);
+
+    bool tapToLobby();
+    bool tapWayOut();
+    bool isInPollingLobby();
+    void logInAgain();
+    void checkRecovery();
+    void checkToolbar();
+    void checkPurchases();
+    void checkNothingPilesUp();
+
+    int m_seed;
+    Dice m_dice;
+    FaultyNetwork m_network;
+    /// How often each kind of view has been touched. The monkey prefers the kinds that it knows least.
+    std::map<std::string, int> m_touches;
+    std::set<std::string> m_reached;
+    std::vector<std::string> m_paidOrders;
+};
+
+} // namespace vq
