@@ -90,7 +90,7 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         reply.body = garbled(reply.body, envelope);
 
     const Milliseconds usualDelay(m_faultRate > 0 ? m_dice.between(0, 250) : 0);
-    after(fault == Fault::Late ? Seconds(m_dice.between(1, 12)) : usualDelay,
+    after(fault == Fault::Late ? Milliseconds(m_dice.between(1000, 12000)) : usualDelay,
           detached([exchange, reply] { exchange->finish(reply); }));
 }
 
@@ -130,8 +130,9 @@ std::string FaultyNetwork::garbled(const std::string& body, const Value& envelop
 }
 
 Value FaultyNetwork::nonsense() {
-    const Value choices[] = {nullptr, nullptr, 0,     -1,   0.5, 1e18, -1e300, 2147483648.0, "", "<b>x{0}", "1e999",
-                             true,    false,   99999, "-7", Value::list(), Value::list({nullptr}), Value::record()};
+    const Value choices[] = {
+        nullptr,   nullptr, 0,    -1,    0.5,   1e18, -1e300,        2147483648.0,           "",
+        "<b>x{0}", "1e999", true, false, 99999, "-7", Value::list(), Value::list({nullptr}), Value::record()};
     return m_dice.pick(choices);
 }
 

@@ -28,7 +28,8 @@ constexpr Size SCREENS[] = {{1024, 768}, {800, 480}, {1280, 720}, {1920, 1080}, 
 constexpr int LEVELS[] = {1, 1, 2, 3, 4, 6, 6, 9, 14, 30, 80};
 constexpr double BALANCES[] = {0, 150, 5000, 5000, 60'000, 3e9};
 constexpr double FAULT_RATES[] = {0.002, 0.01, 0.03, 0.06};
-constexpr const char* PROMOTIONS[] = {"like", "invite_friends", "send_gifts", "buy_coins", "buy_coins_promo", "leads_popup"};
+constexpr const char* PROMOTIONS[] = {"like",      "invite_friends",  "send_gifts",
+                                      "buy_coins", "buy_coins_promo", "leads_popup"};
 constexpr const char* TYPED[] = {"7", "123456789", "a", "<b>", "é€", "+44"};
 constexpr Key KEYS[] = {Key::Backspace, Key::Enter, Key::Left, Key::Delete, Key::Tab};
 constexpr int TAPS_TO_RECOVER = 150;
@@ -178,7 +179,8 @@ bool Monkey::touchSomething() {
         const std::string kind = kindOf(*view);
         // Leaving is always possible, and would keep the monkey from ever getting far.
         const int reluctance = view->name() == "logoutBtn" ? 12 : view->name() == "lobbyBtn" ? 2 : 1;
-        candidates.push_back({-std::log(1 - m_dice.fraction()) * std::sqrt(1 + m_touches[kind]) * reluctance, view, kind});
+        candidates.push_back(
+            {-std::log(1 - m_dice.fraction()) * std::sqrt(1 + m_touches[kind]) * reluctance, view, kind});
     }
     std::ranges::stable_sort(candidates, {}, &Candidate::turn);
     for (const auto& [turn, view, kind] : candidates) {
@@ -305,7 +307,8 @@ void Monkey::checkNothingPilesUp() {
     const auto growsAlways = [&](auto figure) {
         return std::ranges::adjacent_find(counts, std::greater_equal(), figure) == counts.end();
     };
-    EXPECT_FALSE(growsAlways(&Census::objects)) << counts.front().objects << " objects became " << counts.back().objects;
+    EXPECT_FALSE(growsAlways(&Census::objects))
+        << counts.front().objects << " objects became " << counts.back().objects;
     EXPECT_FALSE(growsAlways(&Census::timers)) << counts.front().timers << " timers became " << counts.back().timers;
     for (const Census& count : counts)
         EXPECT_EQ(count.tweens, 0) << "Tweens run while nobody is logged in";

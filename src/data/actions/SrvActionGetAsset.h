@@ -31,7 +31,7 @@ private:
     std::string m_address;
     PictureCallback m_success;
     ErrorCallback m_error;
-    Ref<HttpExchange> m_load;
+    Weak<HttpExchange> m_load;
 };
 
 } // namespace vq

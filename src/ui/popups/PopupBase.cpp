@@ -75,6 +75,7 @@ void PopupBase::buildFrame(Ref<DisplayObject> content, const PopupFrame& frame) 
     }
     if (m_closeButton) {
         addChild(m_closeButton)->setPosition(fullWidth - close.width - CLOSE_BUTTON_INSET, CLOSE_BUTTON_INSET);
+        m_closeButton->setName("closeButton");
         m_closeButton->addEventListener(PointerEvent::CLICK, {this, &PopupBase::handleCloseButtonClick});
     }
     if (!frame.buttons.empty() || frame.keepsEmptyButtonRow)
