@@ -21,8 +21,8 @@ Point designToScreen(Point point) {
 
 } // namespace
 
-CoinsAnimation::CoinsAnimation(Point from, Point to, double flightSeconds, int amount)
-    : m_from(from), m_to(designToScreen(to)), m_time(flightSeconds), m_amount(amount) {
+CoinsAnimation::CoinsAnimation(Point from, Point to, double flightSeconds, int amount, Layer layer)
+    : m_from(from), m_to(layer == Layer::OnStage ? designToScreen(to) : to), m_time(flightSeconds), m_amount(amount) {
     ignorePointer();
 }
 

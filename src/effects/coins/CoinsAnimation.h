@@ -14,8 +14,11 @@ public:
     static constexpr Point COINS_TARGET{225, 30};
     static constexpr Point XP_TARGET{480, 32};
 
+    /// Whether the layer is in the stage's coordinates, or is scaled with the main view.
+    enum class Layer { OnStage, InMainView };
+
     /// `from` is in the layer's coordinates, `to` in design pixels of the main view. At least one piece flies.
-    CoinsAnimation(Point from, Point to, double flightSeconds = 3, int amount = 10);
+    CoinsAnimation(Point from, Point to, double flightSeconds = 3, int amount = 10, Layer layer = Layer::OnStage);
 
 protected:
     void start() override;

@@ -25,7 +25,8 @@ public:
     void showLevel(int levelId);
     void showExperience(int xp);
     void showShield(int levelId);
-    void showResult(Period period, Result result);
+    /// The sum of what was sold in the period and what is still open.
+    void showResult(Period period, Result sold, Result open);
 
     Ref<Sprite> pictureHolder() const { return child<Sprite>("icon_container"); }
 

@@ -5,7 +5,6 @@
 
 namespace vq {
 
-class SrvBaseAction;
 class Stage;
 
 /// Buying a coin pack for real money. The device's store may answer long after the popup has gone, so nothing here
@@ -13,8 +12,8 @@ class Stage;
 namespace CoinPurchase {
 
 /// Leaves full screen, so that the store's dialog can be seen, and orders the pack. A receipt in the store's reply is
-/// sent to the game server before `success` runs. Returns the order.
-Ref<SrvBaseAction> order(const Value& pack, const Stage* stage, const Callback& success,
+/// sent to the game server before `success` runs.
+void order(const Value& pack, const Stage* stage, const Callback& success,
                          const ErrorCallback& error = {});
 
 void reportBought(double price);

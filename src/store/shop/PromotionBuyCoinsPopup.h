@@ -8,7 +8,8 @@ namespace vq {
 /// The promotion "buy_coins": a picture that leads to the coin store, to which it hands its message on.
 class PromotionBuyCoinsPopup : public PopupBase {
 public:
-    static constexpr const char* LEXICON_GROUP = "PromotionBuyCoinsPopup.";
+    /// A text of the lexicon group that both coin offers share.
+    static std::string text(const std::string& key);
 
     explicit PromotionBuyCoinsPopup(Ref<PromotionMessageVO> data = nullptr);
 
