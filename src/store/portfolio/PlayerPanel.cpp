@@ -90,7 +90,8 @@ void PlayerPanel::showResult(Period period, Result sold, Result open) {
     const uint32_t color = isGain ? GAIN_COLOR : LOSS_COLOR;
     part.child("gain_bg")->setVisible(isGain);
     part.child("loss_bg")->setVisible(!isGain);
-    write(part, "title", std::string(period == Period::Week ? "Weekly" : "Monthly") + (isGain ? " Gain" : " Loss"), color);
+    write(part, "title", std::string(period == Period::Week ? "Weekly" : "Monthly") + (isGain ? " Gain" : " Loss"),
+          color);
 
     const auto percentField = write(part, "percen", (isGain ? "+" : "") + numberToText(percent) + "%", color);
     if (percentField->text().size() > LONGEST_FULL_SIZE_PERCENT)

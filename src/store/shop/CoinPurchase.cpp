@@ -12,9 +12,9 @@ namespace vq {
 
 namespace {
 
-constexpr const char* TICKET_KEYS[] = {"invalidProductIds", "originalErrorId", "originalTransactionId",
-                                       "productId",         "transactionId",   "validProducts",
-                                       "receipt"};
+constexpr const char* TICKET_KEYS[] = {
+    "invalidProductIds", "originalErrorId", "originalTransactionId", "productId", "transactionId",
+    "validProducts",     "receipt"};
 
 void sendReceipt(const Value& storeReply) {
     const Value ticket = Value::record();
@@ -27,8 +27,7 @@ void sendReceipt(const Value& storeReply) {
 
 } // namespace
 
-void CoinPurchase::order(const Value& pack, const Stage* stage, const Callback& success,
-                                       const ErrorCallback& error) {
+void CoinPurchase::order(const Value& pack, const Stage* stage, const Callback& success, const ErrorCallback& error) {
     if (stage && stage->displayState() == DisplayState::FullScreen)
         make<LocalActionFullScreenMode>();
 
@@ -38,8 +37,8 @@ void CoinPurchase::order(const Value& pack, const Stage* stage, const Callback& 
         success(storeReply);
     });
     const double price = pack["price"].toNumber();
-    make<SrvActionBuyCoins>(pack["id"].toInt(), pack["extId"].toText(), pack["coins"].toNumber(),
-                                                 price, handlePaid, error);
+    make<SrvActionBuyCoins>(pack["id"].toInt(), pack["extId"].toText(), pack["coins"].toNumber(), price, handlePaid,
+                            error);
     reportPackOrder("Buy coins", pack["id"], "price", price);
 }
 

@@ -13,8 +13,7 @@ namespace CoinPurchase {
 
 /// Leaves full screen, so that the store's dialog can be seen, and orders the pack. A receipt in the store's reply is
 /// sent to the game server before `success` runs.
-void order(const Value& pack, const Stage* stage, const Callback& success,
-                         const ErrorCallback& error = {});
+void order(const Value& pack, const Stage* stage, const Callback& success, const ErrorCallback& error = {});
 
 void reportBought(double price);
 

@@ -14,8 +14,9 @@ constexpr double BUTTON_BORDER = 6;
 } // namespace
 
 Ref<Button> makeBuyButton(const std::string& label, Size size, double textSize) {
-    const auto button = AssetFactory::GlossyButtonWithStrokedText(
-        size.width, size.height, BUTTON_COLOR, BUTTON_CORNER, label, font_Badaboom, textSize, 0xFFFFFF, 0, BUTTON_BORDER);
+    const auto button =
+        AssetFactory::GlossyButtonWithStrokedText(size.width, size.height, BUTTON_COLOR, BUTTON_CORNER, label,
+                                                  font_Badaboom, textSize, 0xFFFFFF, 0, BUTTON_BORDER);
     button->setName("buyBtn");
     return button;
 }

@@ -2,6 +2,8 @@
 #include "standin/server/Call.h"
 #include "standin/server/topics/Topics.h"
 
+#include <algorithm>
+
 namespace vq::standin {
 namespace {
 
@@ -20,6 +22,8 @@ const auto& findPack(const Packs& packs, Test matches) {
     throw Refusal(PROCESSING_FAILED, "There is no such pack.");
 }
 
+// The stores mark their first line as the best, so both lists begin with the largest pack.
+
 Json coinPackList(Call&) {
     Json rows = Json::array();
     for (const CoinPack& pack : COIN_PACKS) {
@@ -33,6 +37,7 @@ Json coinPackList(Call&) {
             {"order", pack.order},
         });
     }
+    std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
@@ -40,6 +45,7 @@ Json powerPlayPackList(Call&) {
     Json rows = Json::array();
     for (const PowerPlayPack& pack : POWER_PLAY_PACKS)
         rows.push_back({{"id", pack.id}, {"coins", pack.price}, {"leverage", pack.powerPlay}, {"order", pack.id}});
+    std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
