@@ -41,6 +41,7 @@ public:
 private:
     void buildIsland();
     void buildLabel();
+    void buildNamePlate(const Rect& lettering);
     void buildQuestionMark();
     void addLock();
     void tint(DisplayObject& view) const;
