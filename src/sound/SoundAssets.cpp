@@ -43,7 +43,7 @@ constexpr Registration SOUNDS[] = {
 
 constexpr Property VOLUME = property<&SoundControl::volume, &SoundControl::setVolume>;
 
-struct SoundOptions {
+struct RememberedChoices {
     double globalVolume = 1;
     bool musicActive = false;
 };
@@ -147,20 +147,20 @@ void SoundAssets::setGlobalVolume(double amount, int milliseconds) {
 }
 
 double SoundAssets::globalVolume() {
-    return global<SoundOptions>().globalVolume;
+    return global<RememberedChoices>().globalVolume;
 }
 
 void SoundAssets::storeGlobalVolume(double amount) {
-    global<SoundOptions>().globalVolume = clampNumber(amount, 0, 1);
+    global<RememberedChoices>().globalVolume = clampNumber(amount, 0, 1);
     setGlobalVolume(amount);
 }
 
 bool SoundAssets::musicActive() {
-    return global<SoundOptions>().musicActive;
+    return global<RememberedChoices>().musicActive;
 }
 
 void SoundAssets::setMusicActive(bool active) {
-    global<SoundOptions>().musicActive = active;
+    global<RememberedChoices>().musicActive = active;
 }
 
 } // namespace vq

@@ -87,7 +87,6 @@ void WorldItem::buildLabel() {
 /// The names of the lower row lie across the islands of the upper one, so each stands on a sign that points to its own.
 void WorldItem::buildNamePlate(const Rect& lettering) {
     const auto sign = make<Sprite>();
-    sign->ignorePointer();
     addChildAt(sign, getChildIndex(m_label));
 
     const auto plate = sign->addChild(makeSymbol("worldNamePlate"));

@@ -1,0 +1,216 @@
+#include "lobby/GameSection.h"
+
+#include "core/ActivityManager.h"
+#include "core/config/Config.h"
+#include "core/protocol/Protocol.h"
+#include "data/model/GameBoardModel.h"
+#include "data/model/Model.h"
+#include "data/model/Promotions.h"
+#include "data/model/TutorialModel.h"
+#include "data/model/Universe.h"
+#include "lobby/categories/CategoryItem.h"
+#include "lobby/game/BottomStrip.h"
+#include "lobby/game/Toolbar.h"
+#include "lobby/map/WorldItem.h"
+#include "runtime/text/TextField.h"
+#include "support/LobbyTest.h"
+#include "ui/containers/ControllerContainerStack.h"
+#include "ui/navigation/LocalActionFullScreenMode.h"
+#include "ui/navigation/NavigationCommands.h"
+#include "ui/tooltips/TooltipNextLevelInfo.h"
+#include "ui/views/DesignSize.h"
+
+namespace vq {
+
+namespace {
+
+class GameScreen : public LobbyTest {
+protected:
+    std::string fieldText(const char* name) { return findNamed(stage(), name).as<TextField>()->text(); }
+    static int screensOpen() { return GameSection::shared()->sectionStack().numOfControllers(); }
+};
+
+TEST_F(GameScreen, TheToolbarFollowsThePollAndTheTutorialsMockedFigures) {
+    play({.level = 4, .coins = 24900});
+    EXPECT_EQ(fieldText("coinsTF"), "$24,900");
+    EXPECT_FALSE(findNamed(stage(), "notifications"));
+
+    controls().setCoins(accountId(), 1234567);
+    controls().setXp(accountId(), 310);
+    controls().setPowerPlay(accountId(), 1250);
+    Model::shared().setPortfolioAssetsCounter(3);
+    advance(2s);
+    EXPECT_EQ(fieldText("balanceTF"), "$1,234,567");
+    EXPECT_EQ(fieldText("levelTF"), "310/360");
+    EXPECT_EQ(fieldText("levelNumberTF"), "4");
+    EXPECT_EQ(fieldText("leverageTF"), "12.5/29");
+    EXPECT_TRUE(shows(*findNamed(stage(), "notifications"), "3"));
+
+    TutorialModel::instance().setState(TutorialModel::STATE_NORMAL);
+    advance(2s);
+    EXPECT_EQ(fieldText("coinsTF"), "$5,000");
+    EXPECT_EQ(fieldText("levelTF"), "1/30");
+    EXPECT_EQ(fieldText("levelNumberTF"), "1");
+    EXPECT_EQ(fieldText("leverageTF"), "20/20");
+}
+
+TEST_F(GameScreen, TheRechargeCountdownShowsWhileItRunsEvenWhenItRestartsInMidRetreat) {
+    play();
+    Toolbar& toolbar = *find<Toolbar>(stage());
+    Model::shared().setLeverageCountDown(3);
+    advance(1100ms);
+    EXPECT_TRUE(shows(toolbar, "0:00:02"));
+
+    advance(2s);
+    Model::shared().setLeverageCountDown(5);
+    advance(1100ms);
+    EXPECT_TRUE(shows(toolbar, "0:00:04"));
+
+    advance(6s);
+    EXPECT_FALSE(findNamed(toolbar, "timerTF"));
+}
+
+TEST_F(GameScreen, ATapOnTheExperienceBarTogglesTheNextLevelsTerms) {
+    play({.level = 4});
+    const Point bar = aimAt(*findNamed(stage(), "levelTF"));
+    tap(bar);
+    advance(1s);
+    ASSERT_TRUE(find<TooltipNextLevelInfo>(stage()));
+    EXPECT_TRUE(shows(*find<TooltipNextLevelInfo>(stage()), "5"));
+    tap(bar);
+    EXPECT_FALSE(find<TooltipNextLevelInfo>(stage()));
+}
+
+TEST_F(GameScreen, TheBoardCommandLandsOnTheBoardAndTheWorldsCommandComesBack) {
+    play();
+    openWorld(LONG_WORLD);
+    std::vector<int> states;
+    Model::shared().addEventListener(Model::GAME_SECTION_EVENT_STATE_CHANGED, detached([&] { states.push_back(gameState()); }));
+
+    openBoard(9999);
+    make<LocalActionNavigateToCategoriesSection>(9999);
+    EXPECT_TRUE(states.empty());
+
+    openBoard(TECH);
+    openBoard(UP_DOWN_CURRENCIES);
+    openBoard(TECH_DERBY);
+    EXPECT_EQ(states, (std::vector{0, 1, 2, 0, 1, 3, 0, 1, 4}));
+    EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), TECH_DERBY);
+    EXPECT_FALSE(find<BottomStrip>(stage()));
+
+    make<LocalActionNavigateToWorldsSection>();
+    advance(1s);
+    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_WORLDS);
+    EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), GameBoardModel::NO_CATEGORY);
+    EXPECT_FALSE(Universe::shared().currentWorldData());
+    EXPECT_EQ(screensOpen(), 1);
+    EXPECT_TRUE(find<BottomStrip>(stage()));
+}
+
+TEST_F(GameScreen, NoCommandActsDuringAZoom) {
+    play({.layout = Layout::Web});
+    make<LocalActionNavigateToCategoriesSection>(SPEED_WORLD);
+    advance(300ms);
+
+    make<LocalActionNavigateBack>();
+    make<LocalActionNavigateToWorldsSection>();
+    make<LocalActionNavigateToCategoriesSection>(LONG_WORLD);
+    make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH);
+    GameSection::shared()->reset();
+    advance(2s);
+
+    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_CATEGORIES);
+    EXPECT_EQ(Universe::shared().currentWorldData()["id"].toInt(), SPEED_WORLD);
+    EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), GameBoardModel::NO_CATEGORY);
+    EXPECT_EQ(screensOpen(), 2);
+}
+
+TEST_F(GameScreen, TheStripSlidesToTheScreensEdgeAndComesBackFromMidSlide) {
+    setScreenSize({1920, 1080});
+    play();
+    const Ref<BottomStrip> strip = find<BottomStrip>(stage());
+    GameSection::shared()->hideFriendsLeaderBoard();
+    advance(400ms);
+    EXPECT_FALSE(strip->visible());
+    EXPECT_NEAR(strip->y(), DESIGN_HEIGHT, 0.01);
+
+    GameSection::shared()->showFriendsLeaderBoard();
+    advance(1s);
+    GameSection::shared()->hideFriendsLeaderBoard();
+    advance(100ms);
+    GameSection::shared()->showFriendsLeaderBoard();
+    advance(1s);
+    EXPECT_TRUE(strip->visible());
+    EXPECT_NEAR(strip->y(), DESIGN_HEIGHT - strip->height(), 0.01);
+}
+
+TEST_F(GameScreen, TheFullScreenCommandTogglesAndReports) {
+    play();
+    make<LocalActionFullScreenMode>();
+    EXPECT_EQ(stage().displayState(), DisplayState::FullScreen);
+    make<LocalActionFullScreenMode>();
+    EXPECT_EQ(stage().displayState(), DisplayState::Normal);
+    EXPECT_EQ(analytics().all(Service::Usage, "Max window"), (std::vector{json(R"({"on_off":1})"), json(R"({"on_off":0})")}));
+}
+
+TEST_F(GameScreen, ThePromotionChainPassesOverMessagesThatHaveNoPopupHere) {
+    prepare({});
+    controls().offerPromotions({"like", "unheard_of"});
+    play();
+    advance(1400ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_PROMOTIONS), 0);
+    advance(200ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_PROMOTIONS), 1);
+    EXPECT_FALSE(Promotions::instance().getNextMessage());
+}
+
+TEST_F(GameScreen, NoPromotionsForANewcomerOrWhenSwitchedOff) {
+    for (const Player& player : {Player{.level = 2}, Player{.settings = {R"(DISABLE_PROMOTIONS="1")"}}}) {
+        restartClient();
+        play(player);
+        advance(3s);
+        EXPECT_EQ(server.count(REQUEST_TYPE_GET_PROMOTIONS), 0);
+    }
+}
+
+TEST_F(GameScreen, OneAdvertAfterThreeIdleMinutes) {
+    play();
+    int adverts = 0;
+    dynamic_cast<DisplayObject&>(*Shell::mainView()).addEventListener(Shell::SHOW_ADV, detached([&](Event& event) {
+        event.stopPropagation();
+        ++adverts;
+    }));
+    advance(100s);
+    ActivityManager::reset();
+    advance(179s);
+    EXPECT_EQ(adverts, 0);
+    advance(2s);
+    EXPECT_EQ(adverts, 1);
+
+    reachLevel(7);
+    EXPECT_FALSE(ActivityManager::hasTimer(ActivityManager::TYPE_ADV));
+}
+
+TEST_F(GameScreen, NothingActsAfterDestroyEvenWithoutBeingRetired) {
+    prepare({.layout = Layout::Web, .level = 3});
+    server.delayNext(REQUEST_TYPE_GET_HOURLY_BONUS, 3s);
+    server.delayNext(REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, 3s);
+    play();
+    const Ref<GameSection> game = GameSection::shared();
+    game->destroy();
+    server.clearLog();
+    Model::shared().setGameSectionState(Model::GAME_SECTION_STATE_GAME_BOARD);
+    advance(310s);
+
+    EXPECT_EQ(GameSection::shared(), nullptr);
+    for (int type : {REQUEST_TYPE_GET_PROMOTIONS, REQUEST_TYPE_GET_HOURLY_BONUS, REQUEST_TYPE_GET_RECEIVED_GIFTS, REQUEST_TYPE_ACCOUNT_DETAILS})
+        EXPECT_EQ(server.count(type), 0) << type;
+    for (const char* timer : {ActivityManager::TYPE_WORLD, ActivityManager::TYPE_ADV})
+        EXPECT_FALSE(ActivityManager::hasTimer(timer)) << timer;
+    EXPECT_FALSE(findNamed(*game, "lobbyBtn"));
+    EXPECT_FALSE(findNamed(*game, "collectButton"));
+}
+
+} // namespace
+
+} // namespace vq

@@ -1,0 +1,116 @@
+#include "lobby/game/BottomStrip.h"
+
+#include "app/NeedToConnectPopup.h"
+#include "core/config/Config.h"
+#include "core/protocol/Protocol.h"
+#include "data/model/GiftModel.h"
+#include "data/model/UserProfile.h"
+#include "runtime/text/TextField.h"
+#include "support/LobbyTest.h"
+
+namespace vq {
+
+namespace {
+
+class Strip : public LobbyTest {
+protected:
+    BottomStrip& strip() { return *find<BottomStrip>(stage()); }
+    TextField& bonusText() { return *findNamed(strip(), "timerTF").as<TextField>(); }
+    bool offersBonus() { return findNamed(strip(), "collectButton") != nullptr; }
+    int bonusRequests() const { return server.count(REQUEST_TYPE_GET_HOURLY_BONUS); }
+};
+
+TEST_F(Strip, TheHourlyBonusIsCollectedOnceAndCountsDownToTheNext) {
+    play();
+    advance(1s);
+    EXPECT_EQ(bonusText().text(), "$500");
+    const Point button = aimAt(*findNamed(strip(), "collectButton"));
+    tap(button);
+    tap(button);
+    advance(2100ms);
+
+    EXPECT_EQ(account().coins, 5500);
+    EXPECT_EQ(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS), (std::vector{json(R"({"type":2})"), json(R"({"type":1})"), json(R"({"type":2})")}));
+    EXPECT_FALSE(offersBonus());
+    EXPECT_EQ(bonusText().text(), "0:59:58");
+    EXPECT_EQ(bonusText().scaleX(), 1);
+}
+
+TEST_F(Strip, TheBonusAsksAgainWhenItsTimeRunsOutButNeverTwiceInASecond) {
+    prepare({});
+    server.reply(REQUEST_TYPE_GET_HOURLY_BONUS, json(R"({"status":2,"timeLeft":5})"));
+    play();
+    server.reply(REQUEST_TYPE_GET_HOURLY_BONUS, json(R"({"status":2})"));
+    ASSERT_TRUE(advanceUntil([&] { return bonusRequests() == 2; }, 5s));
+    advance(10500ms);
+    EXPECT_EQ(bonusRequests(), 12);
+
+    server.reply(REQUEST_TYPE_GET_HOURLY_BONUS, json(R"({"status":3,"amount":1500})"));
+    advance(3s);
+    EXPECT_TRUE(offersBonus());
+    EXPECT_EQ(bonusText().text(), "$1,500");
+}
+
+TEST_F(Strip, AFailedCollectionIsOfferedAgainByTheFiveMinuteCheck) {
+    play({.level = 2});
+    server.failNext(REQUEST_TYPE_GET_HOURLY_BONUS, 500);
+    tap(strip(), "collectButton");
+    advance(290s);
+    EXPECT_FALSE(offersBonus());
+    advance(11s);
+    EXPECT_TRUE(offersBonus());
+}
+
+TEST_F(Strip, TheLeaderIsTheFirstSocialPlayerAndFifteenFacesAreKept) {
+    prepare({});
+    std::string leaderId;
+    server.rewrite(REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, [&](const Value& rows) {
+        rows[0].set("extId", "1 OR uid = 2");
+        leaderId = rows[1]["extId"].toText();
+        while (rows.size() < 20)
+            rows.push(rows[2]);
+        return rows;
+    });
+    play();
+
+    const Value faces = Config::Instance().getValueFor("randomUsers");
+    ASSERT_EQ(faces.size(), 15);
+    const Ref<UserProfile> leader = faces[1].as<UserProfile>();
+    EXPECT_EQ(leader->extId, leaderId);
+    EXPECT_EQ(findNamed(strip(), "leaderboardLabel").as<TextField>()->text(), leader->firstName);
+    EXPECT_EQ(findNamed(strip(), "picHolder").as<Sprite>()->getChildAt(0)->width(), 40);
+}
+
+TEST_F(Strip, TheInboxTakesTapsOnlyWhileItHoldsGifts) {
+    play();
+    ASSERT_FALSE(GiftModel::instance().gifts().empty());
+    EXPECT_TRUE(shows(*findNamed(strip(), "indicator"), std::to_string(GiftModel::instance().gifts().size())));
+    EXPECT_TRUE(tappablePoint(*findNamed(strip(), "collectGiftButton")));
+
+    GiftModel::instance().setGifts({});
+    EXPECT_TRUE(shows(*findNamed(strip(), "indicator"), "0"));
+    EXPECT_FALSE(tappablePoint(*findNamed(strip(), "collectGiftButton")));
+}
+
+TEST_F(Strip, TheFriendsListStaysOpenWhileScrolledAndClosesOnAnyOtherTap) {
+    play();
+    for (const char* closer : {"friendsButton", "friendsCloseButton", "balanceTF"}) {
+        tap(strip(), "friendsButton");
+        tap(strip(), "scrollLeftButton");
+        EXPECT_TRUE(findNamed(strip(), "listArea"));
+        tap(stage(), closer);
+        EXPECT_FALSE(findNamed(strip(), "listArea")) << closer;
+    }
+}
+
+TEST_F(Strip, AnAnonymousPlayerIsAskedToConnectInsteadOfSeeingFriends) {
+    play({.login = Login::Anonymous});
+    tap(strip(), "friendsButton");
+    advance(1s);
+    EXPECT_TRUE(find<NeedToConnectPopup>(stage()));
+    EXPECT_FALSE(findNamed(strip(), "listArea"));
+}
+
+} // namespace
+
+} // namespace vq
