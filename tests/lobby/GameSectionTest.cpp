@@ -85,7 +85,8 @@ TEST_F(GameScreen, TheBoardCommandLandsOnTheBoardAndTheWorldsCommandComesBack) {
     play();
     openWorld(LONG_WORLD);
     std::vector<int> states;
-    Model::shared().addEventListener(Model::GAME_SECTION_EVENT_STATE_CHANGED, detached([&] { states.push_back(gameState()); }));
+    Model::shared().addEventListener(Model::GAME_SECTION_EVENT_STATE_CHANGED,
+                                     detached([&] { states.push_back(gameState()); }));
 
     openBoard(9999);
     make<LocalActionNavigateToCategoriesSection>(9999);
@@ -150,7 +151,8 @@ TEST_F(GameScreen, TheFullScreenCommandTogglesAndReports) {
     EXPECT_EQ(stage().displayState(), DisplayState::FullScreen);
     make<LocalActionFullScreenMode>();
     EXPECT_EQ(stage().displayState(), DisplayState::Normal);
-    EXPECT_EQ(analytics().all(Service::Usage, "Max window"), (std::vector{json(R"({"on_off":1})"), json(R"({"on_off":0})")}));
+    EXPECT_EQ(analytics().all(Service::Usage, "Max window"),
+              (std::vector{json(R"({"on_off":1})"), json(R"({"on_off":0})")}));
 }
 
 TEST_F(GameScreen, ThePromotionChainPassesOverMessagesThatHaveNoPopupHere) {
@@ -177,9 +179,9 @@ TEST_F(GameScreen, OneAdvertAfterThreeIdleMinutes) {
     play();
     int adverts = 0;
     dynamic_cast<DisplayObject&>(*Shell::mainView()).addEventListener(Shell::SHOW_ADV, detached([&](Event& event) {
-        event.stopPropagation();
-        ++adverts;
-    }));
+                                                                          event.stopPropagation();
+                                                                          ++adverts;
+                                                                      }));
     advance(100s);
     ActivityManager::reset();
     advance(179s);
@@ -203,7 +205,8 @@ TEST_F(GameScreen, NothingActsAfterDestroyEvenWithoutBeingRetired) {
     advance(310s);
 
     EXPECT_EQ(GameSection::shared(), nullptr);
-    for (int type : {REQUEST_TYPE_GET_PROMOTIONS, REQUEST_TYPE_GET_HOURLY_BONUS, REQUEST_TYPE_GET_RECEIVED_GIFTS, REQUEST_TYPE_ACCOUNT_DETAILS})
+    for (int type : {REQUEST_TYPE_GET_PROMOTIONS, REQUEST_TYPE_GET_HOURLY_BONUS, REQUEST_TYPE_GET_RECEIVED_GIFTS,
+                     REQUEST_TYPE_ACCOUNT_DETAILS})
         EXPECT_EQ(server.count(type), 0) << type;
     for (const char* timer : {ActivityManager::TYPE_WORLD, ActivityManager::TYPE_ADV})
         EXPECT_FALSE(ActivityManager::hasTimer(timer)) << timer;

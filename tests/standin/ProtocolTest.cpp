@@ -93,7 +93,7 @@ TEST_F(Protocol, OnlyTheServedContentIsServed) {
     for (const char* path : {"/clients/google_1_2_3/news/Ticker.xml?0.5", "/clients/google_1_2_3/adv/adv.js",
                              "/images/apple.png", "/GLg", "/aff_c", "/modules/Webforms/capture.php"})
         EXPECT_EQ(get(path).status, 200) << path;
-    for (const char* path : {"/", "/gateway", "/images/apple.svg", "/images/../../../assets/art/shared/kit.png",
+    for (const char* path : {"/", GATEWAY_PATH, "/images/apple.svg", "/images/../../../assets/art/shared/kit.png",
                              "/images/%2e%2e/Ticker.png", "/clients/x/locale/../../../etc/a.xml", "/clients/"})
         EXPECT_EQ(get(path).status, 404) << path;
 }

@@ -30,7 +30,9 @@ protected:
 
     Json post(const std::string& requestText) {
         const std::string form = encodeForm({{"request", requestText}, {"sk", token}});
-        return Json::parse(server.handle({HttpRequest::Method::Post, "http://standin.test/gateway", form}, now).body);
+        return Json::parse(
+            server.handle({HttpRequest::Method::Post, std::string("http://standin.test") + GATEWAY_PATH, form}, now)
+                .body);
     }
 
     static Json envelope(int type, const Json& data = nullptr) {

@@ -69,7 +69,10 @@ Json promotions(Call& call) {
     const auto& arranged = call.game.arranged.promotions;
     Json rows = Json::array();
     for (const std::string& name : arranged ? *arranged : promotionsDue(call.account, dayOf(call.now)))
-        rows.push_back({{"entityType", PROMOTION_ENTITY}, {"messageId", rows.size() + 1}, {"messageName", name}, {"reccurence", 1}});
+        rows.push_back({{"entityType", PROMOTION_ENTITY},
+                        {"messageId", rows.size() + 1},
+                        {"messageName", name},
+                        {"reccurence", 1}});
     return rows;
 }
 

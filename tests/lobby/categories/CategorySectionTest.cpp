@@ -37,7 +37,8 @@ TEST_F(Categories, TheFirstOpenMarketShowsUntilThePlayerChoosesOne) {
     openWorld(SPEED_WORLD);
     EXPECT_EQ(tileIds().front(), ENERGY);
     EXPECT_EQ(Universe::shared().currentGeoLocation(), EUROPE);
-    EXPECT_EQ(analytics().all(Service::Recorder, "Section").back(), Value("Categories/Speed Trading(2)/EUROPE(2)/Opened"));
+    EXPECT_EQ(analytics().all(Service::Recorder, "Section").back(),
+              Value("Categories/Speed Trading(2)/EUROPE(2)/Opened"));
 
     tap(marketTab(ASIA));
     openBoard(TECH);
@@ -81,11 +82,13 @@ TEST_F(Categories, OnlyAnOpenTileOpensItsBoard) {
 
 TEST_F(Categories, TheGridSortsByLockThenActivityThenOrder) {
     play();
-    const auto selector = make<CategorySelector>(657, 290, json(R"([
+    const auto selector = make<CategorySelector>(657, 290,
+                                                 json(R"([
         {"id": 1, "displayOrder": 0, "isActive": true, "is_locked": true},
         {"id": 2, "displayOrder": 1, "isActive": false},
         {"id": 3, "displayOrder": 3, "isActive": true},
-        {"id": 4, "displayOrder": 2, "isActive": true}])").items());
+        {"id": 4, "displayOrder": 2, "isActive": true}])")
+                                                     .items());
     std::vector<int> ids;
     for (int index = 0; selector->getItemAt(index); ++index)
         ids.push_back(selector->getItemAt(index)->data()["id"].toInt());
@@ -134,7 +137,8 @@ TEST_F(Categories, ALevelUpUnlocksTilesAndKeepsTheirWeekendBadges) {
 
 TEST_F(Categories, AWorldWithOneMarketKeepsItsGridThroughALevelUp) {
     play();
-    for (const Value& category : Universe::shared().getElement(Universe::ITEM_TYPE_WORLD, LONG_WORLD)["categories"].items())
+    for (const Value& category :
+         Universe::shared().getElement(Universe::ITEM_TYPE_WORLD, LONG_WORLD)["categories"].items())
         category.set("geolocationId", US);
     openWorld(LONG_WORLD);
     EXPECT_TRUE(shows(stage(), "Long Term"));
@@ -146,7 +150,8 @@ TEST_F(Categories, AWorldWithOneMarketKeepsItsGridThroughALevelUp) {
 TEST_F(Categories, TheTermsOfTimedGamesHaveTwoDecimalsAtMost) {
     play();
     const auto termsOf = [](const Value& category) {
-        std::vector<std::string> texts = shownTexts(*make<CategorySelector>(657, 290, std::vector{category})->getItemAt(0));
+        std::vector<std::string> texts =
+            shownTexts(*make<CategorySelector>(657, 290, std::vector{category})->getItemAt(0));
         texts.pop_back();
         return texts;
     };
@@ -182,7 +187,8 @@ TEST_F(Categories, TheSecondClueOpensTheFirstBoard) {
     openWorld(SPEED_WORLD);
     advance(20s);
     tapText(stage(), Lexicon::get("categories.clue.CALL_FOR_ACTION_TEXT"));
-    EXPECT_EQ(analytics().all(Service::Usage, "Clue call for action clicked"), std::vector{json(R"({"type":"section/category","id":2})")});
+    EXPECT_EQ(analytics().all(Service::Usage, "Clue call for action clicked"),
+              std::vector{json(R"({"type":"section/category","id":2})")});
 
     advance(22s);
     tapText(stage(), Lexicon::get("categories.clue.HELP_CHOOSE_BUTTON_LABEL"));

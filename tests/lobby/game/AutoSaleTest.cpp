@@ -35,7 +35,8 @@ protected:
 
 TEST_F(AutomaticSale, SellsASpeedPositionOnceASecondAfterItsLimit) {
     Value announced;
-    AppEventDispatcher::addEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE, detached([&](EventWithData& event) { announced = event.data; }));
+    AppEventDispatcher::addEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
+                                         detached([&](EventWithData& event) { announced = event.data; }));
     advance(30s);
     update();
     advance(30900ms);

@@ -30,7 +30,8 @@ TEST_F(Strip, TheHourlyBonusIsCollectedOnceAndCountsDownToTheNext) {
     advance(2100ms);
 
     EXPECT_EQ(account().coins, 5500);
-    EXPECT_EQ(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS), (std::vector{json(R"({"type":2})"), json(R"({"type":1})"), json(R"({"type":2})")}));
+    EXPECT_EQ(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS),
+              (std::vector{json(R"({"type":2})"), json(R"({"type":1})"), json(R"({"type":2})")}));
     EXPECT_FALSE(offersBonus());
     EXPECT_EQ(bonusText().text(), "0:59:58");
     EXPECT_EQ(bonusText().scaleX(), 1);

@@ -105,7 +105,8 @@ TEST_F(WorldMap, AnIdleBeginnerGetsTwoCluesInARun) {
     tapText(stage(), Lexicon::get("worlds.clue.HELP_CHOOSE_BUTTON_LABEL"));
     advance(2s);
     EXPECT_EQ(openWorldId(), SPEED_WORLD);
-    EXPECT_EQ(analytics().all(Service::Usage, "Clue help choose action clicked"), std::vector{json(R"({"type":"section/world","id":2})")});
+    EXPECT_EQ(analytics().all(Service::Usage, "Clue help choose action clicked"),
+              std::vector{json(R"({"type":"section/world","id":2})")});
 
     goToBackground();
     returnToForeground();
