@@ -79,7 +79,7 @@ TEST_F(Protocol, TheEnvironmentFollowsTheOptions) {
         return Json::parse(text.substr(text.find('{')));
     };
     EXPECT_EQ(environment()["MOBILE"], true);
-    EXPECT_EQ(environment()["ASSET_SERVER_URL"], "http://standin.test/images/");
+    EXPECT_EQ(environment()["ASSET_SERVER_URL"], "http://standin.test/static/images/");
 
     server.options().web = true;
     server.options().settings = {"DEBUG=\"1\"", "LOCALE=en_GB", "MISSIONS_ENABLED=null"};
@@ -91,10 +91,11 @@ TEST_F(Protocol, TheEnvironmentFollowsTheOptions) {
 
 TEST_F(Protocol, OnlyTheServedContentIsServed) {
     for (const char* path : {"/clients/google_1_2_3/news/Ticker.xml?0.5", "/clients/google_1_2_3/adv/adv.js",
-                             "/images/apple.png", "/GLg", "/aff_c", "/modules/Webforms/capture.php"})
+                             "/static/images/apple.png", "/GLg", "/aff_c", "/modules/Webforms/capture.php"})
         EXPECT_EQ(get(path).status, 200) << path;
-    for (const char* path : {"/", GATEWAY_PATH, "/images/apple.svg", "/images/../../../assets/art/shared/kit.png",
-                             "/images/%2e%2e/Ticker.png", "/clients/x/locale/../../../etc/a.xml", "/clients/"})
+    for (const char* path :
+         {"/", GATEWAY_PATH, "/static/images/apple.svg", "/static/images/../../../assets/art/shared/kit.png",
+          "/static/images/%2e%2e/Ticker.png", "/clients/x/locale/../../../etc/a.xml", "/clients/"})
         EXPECT_EQ(get(path).status, 404) << path;
 }
 

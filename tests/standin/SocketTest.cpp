@@ -120,7 +120,7 @@ TEST_F(RealSocket, ABuyDoesNotWaitForPictures) {
     for (QTcpSocket& socket : stalled) {
         socket.connectToHost("127.0.0.1", static_cast<quint16>(listener->port()));
         ASSERT_TRUE(socket.waitForConnected());
-        socket.write("GET /images/apple.png HTTP/1.1\r\n");
+        socket.write("GET /static/images/apple.png HTTP/1.1\r\n");
         socket.flush();
     }
     const auto arrived = std::make_shared<std::size_t>(0);

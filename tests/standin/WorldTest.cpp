@@ -36,7 +36,7 @@ TEST_F(ServedWorld, EveryPictureThatIsNamedExistsAndEveryLogoFitsItsHeader) {
         EXPECT_TRUE(findResource("standin/content/images/" + name.substr(0, name.size() - 3) + "svg")) << name;
 
     for (const Asset& asset : assets()) {
-        const QImage logo = QImage::fromData(QByteArray::fromStdString(get("/images/" + asset.logo).body));
+        const QImage logo = QImage::fromData(QByteArray::fromStdString(get("/static/images/" + asset.logo).body));
         EXPECT_TRUE(!logo.isNull() && logo.width() <= 150 * 3 && logo.height() <= 45 * 3) << asset.logo;
     }
 }
