@@ -3,6 +3,7 @@
 #include "runtime/display/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vq {
 
@@ -14,7 +15,11 @@ constexpr double SMALLEST_SIDE = 100;
 
 SnapshotContainer::SnapshotContainer(const DisplayObject& view) {
     const Size size{std::max(SMALLEST_SIDE, view.width()), std::max(SMALLEST_SIDE, view.height())};
-    m_bitmap = addChild(make<Bitmap>(BitmapData::snapshot(view, size.width, size.height)));
+    // A title may stand out above the view's origin.
+    const double headroom = std::ceil(std::max(0.0, -view.localBounds().top()));
+    m_bitmap = addChild(
+        make<Bitmap>(BitmapData::snapshot(view, size.width, size.height + headroom, Matrix::translation(0, headroom))));
+    m_bitmap->setY(-headroom);
 }
 
 void SnapshotContainer::setBlurAmount(double amount) {

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "board/CoinPackOffer.h"
+#include "data/model/GameBoardEvent.h"
+#include "runtime/base/EventDispatcher.h"
+#include "runtime/base/Timer.h"
+
+#include <string>
+#include <vector>
+
+namespace vq {
+
+class GameBoardView;
+class TradeObjectView;
+
+/// What the controllers of the trading board and of the up/down board share. It keeps one panel for each entry of the
+/// open category, gives the panels the level's limits, spreads each poll over them, runs their clocks and graphs, and
+/// answers the forms that say "not enough coins". It lets go of its view when that leaves the stage.
+class BoardMediator : public Object {
+public:
+    const Ref<GameBoardView>& view() const { return m_gameBoardView; }
+    /// Null only unbinds.
+    void setView(const Ref<GameBoardView>& view);
+
+protected:
+    /// Gets the index of the panel that reported, and the event's data.
+    using PanelHandler = Handler<int, const Value&>;
+
+    BoardMediator();
+    ~BoardMediator() override;
+
+    // What a kind of board decides. The hooks that take an index run only for a panel that has a trade object.
+
+    /// Overrides call these two.
+    virtual void addListeners();
+    virtual void unbind();
+    virtual int numberOfEntries() const;
+    /// Null when the entry has none.
+    virtual Ref<TradeObjectVO> tradeObjectAt(int index) const;
+    /// The panel state that the last poll asks for.
+    virtual int polledStateAt(int index) const;
+    /// Seconds; 0 for no limit.
+    virtual int timeLimitAt(int index) const = 0;
+    /// Runs once for each new panel, before it gets the level's values.
+    virtual void initPanel(int index) = 0;
+    virtual void updateVolytileData(int index) = 0;
+    /// Runs twice a second.
+    virtual void updatePanelTimer(int index) = 0;
+    virtual void reportGraphTab(int index, int tab) = 0;
+    /// Whether the panel's graph marks the moment of the buy.
+    virtual bool showsBuyMarker(const TradeObjectView& panel) const = 0;
+
+    // The answers that a kind of board may extend.
+
+    virtual void handleLevelChange();
+    virtual void handleBalanceChange();
+    virtual void handleBoardUpdate();
+    virtual void handleGetMore(int index, const Value& request);
+    virtual void handleCloseError(int index, const Value& request);
+
+    /// Both end with the binding. Every panel event restarts the idle timers first.
+    void listen(EventDispatcher& source, const char* type, const Listener& listener);
+    void listenToPanels(const char* type, const PanelHandler& handler = {});
+
+    const std::vector<Ref<TradeObjectView>>& panels() const { return m_tradeObjectViews; }
+    TradeObjectView& panelAt(int index) const;
+    /// -1 when the trade object is not on the board, as none is while unbound.
+    int indexOfTradeObject(int tradeObjectId) const;
+
+    /// Swaps in the form of the polled state, and redraws the graph.
+    void showPolledState(int index);
+    void showBidData(int index);
+    /// The header's badge, or TradeStatus::KEEP_BADGE on most refreshes.
+    int gainerStatusOf(const TradingObjectVolytileDataVO& figures) const;
+    /// Shows the form that fits a player who lacks coins, and freezes it.
+    void showCoinsError(int index);
+    void pollNow();
+
+    /// While it is on, error forms outlast the polls.
+    bool freezeErrorState() const { return m_freezeErrorState; }
+    void setFreezeErrorState(bool frozen) { m_freezeErrorState = frozen; }
+
+private:
+    struct Subscription {
+        Weak<EventDispatcher> source;
+        const char* type;
+        Listener listener;
+    };
+
+    void bind();
+    void handleBoardChange();
+    void replacePanels();
+    void refreshNextPanel();
+    void tickClocks();
+    void handleGraphUpdate(GameBoardEvent& event);
+    void handleGraphTabChange(int index, const Value& choice);
+    void updateGraphData(int index);
+    void handleViewPortfolio();
+    void showCoinsOffer(const Value& pack);
+    /// The indexes of the panels that have a trade object.
+    std::vector<int> filledIndexes() const;
+    bool isFilled(int index) const;
+
+    Ref<GameBoardView> m_gameBoardView;
+    std::vector<Ref<TradeObjectView>> m_tradeObjectViews;
+    std::vector<Subscription> m_subscriptions;
+    Timer m_tradeObjectUpdateTimer;
+    Timer m_tradeObjectTimeTimer;
+    Ref<CoinPackOffer> m_coinOffer;
+    bool m_freezeErrorState = false;
+    int m_gainerStatusUpdateCounter = 0;
+};
+
+/// "100.000(2.248)": the price, and how far it has moved with a change of that many percent.
+std::string priceLabelOf(double price, double change);
+
+} // namespace vq

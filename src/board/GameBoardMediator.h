@@ -1,0 +1,63 @@
+#pragma once
+
+#include "board/BoardMediator.h"
+
+namespace vq {
+
+class BoardClues;
+class BonusGames;
+class EventWithData;
+class LeveragePackOffer;
+class ViewStackEvent;
+
+/// The controller of one trading board: it shows each poll on the panels, and turns what they report into buys and
+/// sales. Whoever makes it holds it, and gives it the board with `setView`.
+class GameBoardMediator : public BoardMediator {
+public:
+    GameBoardMediator();
+    ~GameBoardMediator() override;
+
+    /// The seconds that a position may run on a speed-trading board; 0 on any other.
+    int tradeObjectRunningTime() const;
+
+    /// How strongly the sell form cheers or warns, from 0 to 3.
+    static int feedbackLevelOf(double profit, double investment);
+
+private:
+    void addListeners() override;
+    void unbind() override;
+    int timeLimitAt(int) const override { return tradeObjectRunningTime(); }
+    void initPanel(int index) override;
+    void updateVolytileData(int index) override;
+    void updatePanelTimer(int index) override;
+    void reportGraphTab(int index, int tab) override;
+    bool showsBuyMarker(const TradeObjectView& panel) const override;
+
+    void handleLevelChange() override;
+    void handleBalanceChange() override;
+    void handleBoardUpdate() override;
+    void handleGetMore(int index, const Value& request) override;
+    void handleCloseError(int index, const Value& request) override;
+
+    void followPolledState(int index);
+    void handleBuy(int index, const Value& order, int direction);
+    void sendBuy(int index, double bid, int direction, int leveragePercent);
+    void handleBuyError(int tradeObjectId, const Error& error);
+    void showLeverageError(int index);
+    void showLeverageOffer(double leverage, double coins);
+    void handleSell(int index, const Value&);
+    void handleRestart(int index, const Value&);
+    void handleAutoSale(EventWithData& event);
+    void flyAwaitedStars();
+    void handleClueClick(EventWithData& event);
+    void handleTopChange(ViewStackEvent& event);
+    void reportAction(int index, const std::string& action, double value, const std::string& section = "");
+
+    Ref<BoardClues> m_clues;
+    Ref<BonusGames> m_bonusGames;
+    Ref<LeveragePackOffer> m_leverageOffer;
+    /// Panels that sold without a gain: their stars wait for the player's next figures.
+    std::vector<Weak<TradeObjectView>> m_awaitingStars;
+};
+
+} // namespace vq

@@ -1,0 +1,178 @@
+#include "board/GameBoardView.h"
+
+#include "board/panel/TradeObjectView.h"
+#include "core/events/EventWithData.h"
+#include "core/text/Lexicon.h"
+#include "runtime/art/Symbols.h"
+#include "runtime/display/PointerEvent.h"
+#include "runtime/tween/Tween.h"
+#include "ui/animation/AnimationManager.h"
+#include "ui/controls/Button.h"
+#include "ui/tooltips/TooltipActivity.h"
+#include "ui/widgets/TutorialPointer.h"
+
+#include <algorithm>
+
+namespace vq {
+
+namespace {
+
+constexpr Size BOARD{740, 460};
+constexpr uint32_t BACKGROUND_COLOR = 0x222222;
+constexpr double PANEL_PITCH = 190;
+
+constexpr double CLUE_OFFSTAGE_X = -300;
+constexpr double BUBBLE_FADE_SECONDS = 2;
+constexpr int POINTING_LEFT = 90;
+constexpr int POINTING_RIGHT = 270;
+constexpr Point IDLE_POINTER{350, 344};
+constexpr Point PANEL_POINTER{160, 354};
+/// Beyond this panel there is no room on the right, so the pointer comes from the left.
+constexpr int LAST_PANEL_POINTED_FROM_RIGHT = 2;
+constexpr double TURNED_POINTER_SHIFT = 40;
+
+struct ClueLayout {
+    Point mascot;
+    Point anchor;
+    double offset;
+    TooltipData::Direction direction;
+    double width;
+};
+
+ClueLayout layoutOf(int type, int panelIndex) {
+    if (type != GameBoardView::CLUE_TYPE_BUY_LEVERAGE)
+        return {{60, 240}, {110, 210}, 0.3, TooltipData::AUTOMATIC, 200};
+    const Point mascot{89 + PANEL_PITCH * panelIndex, 258};
+    return {mascot, mascot - Point{4, 48}, 0.5, TooltipData::ABOVE, 180};
+}
+
+std::string clueText(int type) {
+    switch (type) {
+    case GameBoardView::CLUE_TYPE_CALL_FOR_ACTION:
+        return Lexicon::get("gameRoom.clue.CALL_FOR_ACTION_TEXT");
+    case GameBoardView::CLUE_TYPE_HELP_CHOOSE:
+        return Lexicon::get("gameRoom.clue.HELP_CHOOSE_TEXT");
+    default:
+        return Lexicon::get("gameRoom.clue.BUY_MORE_LEVERAGE_TEXT");
+    }
+}
+
+Ref<TutorialPointer> makePointer(int type, int panelIndex) {
+    if (type != GameBoardView::CLUE_TYPE_BUY_LEVERAGE)
+        return make<TutorialPointer>(POINTING_LEFT, IDLE_POINTER.x, IDLE_POINTER.y);
+    const double x = PANEL_POINTER.x + PANEL_PITCH * std::min(panelIndex, LAST_PANEL_POINTED_FROM_RIGHT);
+    if (panelIndex > LAST_PANEL_POINTED_FROM_RIGHT)
+        return make<TutorialPointer>(POINTING_RIGHT, x + TURNED_POINTER_SHIFT, PANEL_POINTER.y);
+    return make<TutorialPointer>(POINTING_LEFT, x, PANEL_POINTER.y);
+}
+
+} // namespace
+
+GameBoardView::GameBoardView() : BaseView(BOARD.width, BOARD.height) {
+    setBackgroundColor(BACKGROUND_COLOR, 0);
+    m_tradeObjectsContainer = addChild(make<Sprite>());
+}
+
+int GameBoardView::numOfTradeObjects() const {
+    return m_tradeObjectsContainer->numChildren();
+}
+
+Ref<TradeObjectView> GameBoardView::getTradeObjectAt(int index) const {
+    return dynamic_cast<TradeObjectView*>(m_tradeObjectsContainer->getChildAt(index));
+}
+
+int GameBoardView::getTradeObjectIndex(const TradeObjectView* panel) const {
+    return m_tradeObjectsContainer->getChildIndex(panel);
+}
+
+void GameBoardView::addTradeObject(const Ref<TradeObjectView>& panel) {
+    addTradeObjectAt(panel, numOfTradeObjects());
+}
+
+void GameBoardView::addTradeObjectAt(const Ref<TradeObjectView>& panel, int index) {
+    m_tradeObjectsContainer->addChildAt(panel, index);
+    layOutPanels();
+}
+
+Ref<TradeObjectView> GameBoardView::removeTradeObject(const Ref<TradeObjectView>& panel) {
+    m_tradeObjectsContainer->removeChild(panel);
+    layOutPanels();
+    return panel;
+}
+
+Ref<TradeObjectView> GameBoardView::removeTradeObjectAt(int index) {
+    return removeTradeObject(getTradeObjectAt(index));
+}
+
+void GameBoardView::layOutPanels() {
+    for (int index = 0; index < numOfTradeObjects(); ++index)
+        getTradeObjectAt(index)->setPosition(PANEL_PITCH * index, 0);
+}
+
+void GameBoardView::showClue(int type, int panelIndex, Animate animate) {
+    m_lastClueType = type;
+    if (type == CLUE_TYPE_NONE) {
+        hideClue(animate);
+        return;
+    }
+    dropClue();
+    buildClue(panelIndex);
+    if (animate == Animate::Yes)
+        AnimationManager::flyViewFrom(m_clueCont, CLUE_OFFSTAGE_X, 0,
+                                      {this, [this, panelIndex] { addPointer(panelIndex); }});
+    else
+        addPointer(panelIndex);
+}
+
+void GameBoardView::buildClue(int panelIndex) {
+    const ClueLayout layout = layoutOf(m_lastClueType, panelIndex);
+    m_clueCont = addChild(make<Sprite>());
+    m_clueCont->addEventListener(PointerEvent::CLICK, {this, &GameBoardView::handleClueClick});
+
+    const auto mascot = m_clueCont->addChild(makeSymbol("TutorialAsset_MHW"));
+    mascot->gotoAndStop(1);
+    mascot->ignorePointer();
+    mascot->setPosition(layout.mascot);
+
+    const auto data = make<TooltipData>(clueText(m_lastClueType));
+    data->position = layout.anchor;
+    data->offset = layout.offset;
+    data->direction = layout.direction;
+    data->closeButtonVisible = true;
+    if (m_lastClueType == CLUE_TYPE_HELP_CHOOSE)
+        data->actionButtonLabel = Lexicon::get("gameRoom.clue.HELP_CHOOSE_BUTTON_LABEL");
+    make<TooltipActivity>(m_clueCont, TooltipBubble::DESIGN_AREA, layout.width)->show(*data, BUBBLE_FADE_SECONDS);
+}
+
+void GameBoardView::addPointer(int panelIndex) {
+    m_cluePointer = m_clueCont->addChild(makePointer(m_lastClueType, panelIndex));
+}
+
+void GameBoardView::hideClue(Animate animate) {
+    if (!m_clueCont || animate == Animate::No) {
+        dropClue();
+        return;
+    }
+    if (m_cluePointer)
+        m_cluePointer->removeFromParent();
+    removeTweens(*m_clueCont);
+    m_clueCont->ignorePointer();
+    AnimationManager::flyViewTo(m_clueCont, CLUE_OFFSTAGE_X, 0, {this, &GameBoardView::dropClue});
+}
+
+void GameBoardView::dropClue() {
+    if (!m_clueCont)
+        return;
+    removeTweens(*m_clueCont);
+    m_clueCont->removeFromParent();
+    m_clueCont = nullptr;
+    m_cluePointer = nullptr;
+}
+
+void GameBoardView::handleClueClick(Event& event) {
+    const bool isAction = event.targetAs<Button>() != nullptr;
+    dispatchEvent(
+        EventWithData(EVENT_CLUE_CLICK, Value::record({{"type", m_lastClueType}, {"action", isAction}}), Bubbles::Yes));
+}
+
+} // namespace vq

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "board/forms/PositionForm.h"
+#include "effects/banners/SellBanners.h"
+#include "runtime/tween/Property.h"
+
+namespace vq {
+
+/// The form of a running position. Its skin is that of a gain or of a loss for life; the panel replaces the form when
+/// the profit changes sign.
+class TradeObjectSellView : public PositionForm, public IGlowHost {
+public:
+    // No banner, and three ever stronger ones.
+    static constexpr int STATUS_0 = 0;
+    static constexpr int STATUS_1 = 1;
+    static constexpr int STATUS_2 = 2;
+    static constexpr int STATUS_3 = 3;
+
+    enum class Skin { Profit, Losing };
+
+    /// With a time limit the form has a timer.
+    explicit TradeObjectSellView(Skin skin = Skin::Profit, int time = 0);
+
+    bool profit() const { return m_profit; }
+    void setBid(const BidData& position) override;
+    /// These two count to the new figure. The price is the position's profit.
+    void setCurrentValue(double value);
+    void setCurrentPrice(double value);
+
+    int status() const { return m_status; }
+    void setStatus(int status);
+    void setGlow(int level) override;
+
+    // The figures on show. Writing one rewrites its label at once.
+    double bidValue() const { return m_bidValue; }
+    void setBidValue(double value);
+    double leverageValue() const { return m_leverageValue; }
+    void setLeverageValue(double value);
+    double currentValueValue() const { return m_currentValueValue; }
+    void setCurrentValueValue(double value);
+    double priceValue() const { return m_priceValue; }
+    void setPriceValue(double value);
+
+private:
+    void buildProfitLabel();
+    void countTo(Property figure, double value);
+    Ref<MovieClip> makeBanner() const;
+    void sell();
+
+    bool m_profit;
+    Ref<TextField> m_priceLabel;
+    Ref<Sprite> m_statusCont;
+    int m_status = STATUS_0;
+    double m_bidValue = 0;
+    double m_leverageValue = 0;
+    double m_currentValueValue = 0;
+    double m_priceValue = 0;
+};
+
+} // namespace vq
