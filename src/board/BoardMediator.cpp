@@ -12,6 +12,7 @@
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
+#include "store/StoreCommands.h"
 #include "ui/widgets/OpenCloseCountDown.h"
 
 #include <fmt/format.h>
@@ -89,7 +90,8 @@ std::string priceLabelOf(double price, double change) {
 
 BoardMediator::BoardMediator()
     : m_tradeObjectUpdateTimer(REFRESH_STEP, {this, &BoardMediator::refreshNextPanel}),
-      m_tradeObjectTimeTimer(CLOCK_STEP, {this, &BoardMediator::tickClocks}), m_coinOffer(make<CoinPackOffer>()) {}
+      m_tradeObjectTimeTimer(CLOCK_STEP, {this, &BoardMediator::tickClocks}),
+      m_coinOffer(make<CoinPackOffer>()) {}
 
 BoardMediator::~BoardMediator() = default;
 
@@ -225,7 +227,8 @@ void BoardMediator::handleLevelChange() {
     const Ref<EvolutionVO> level = levels.current();
     if (!level)
         return;
-    const auto rangeLevel = TutorialModel::instance().isMocking() ? levels.getEvolutionByLevelId(TUTORIAL_LEVEL_ID) : level;
+    const auto rangeLevel =
+        TutorialModel::instance().isMocking() ? levels.getEvolutionByLevelId(TUTORIAL_LEVEL_ID) : level;
     for (const int index : filledIndexes()) {
         panelAt(index).updateEvolution(switchesAt(*level, timeLimitAt(index)));
         panelAt(index).updateBuyFormValues(rangesAt(*rangeLevel));
@@ -344,7 +347,8 @@ void BoardMediator::handleGetMore(int, const Value& request) {
         return;
     if (request["buyPack"])
         m_coinOffer->buy();
-    //STORE-COINS
+    else
+        make<LocalActionShowBuyCoinsPopup>();
 }
 
 void BoardMediator::handleCloseError(int, const Value&) {
@@ -353,7 +357,7 @@ void BoardMediator::handleCloseError(int, const Value&) {
 }
 
 void BoardMediator::handleViewPortfolio() {
-    //STORE-PORTFOLIO
+    make<LocalActionShowPortfolio>();
     m_freezeErrorState = false;
 }
 

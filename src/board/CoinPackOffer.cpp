@@ -40,8 +40,8 @@ void CoinPackOffer::buy() {
         m_buyCreditAction->dispose();
 
     const auto report = [price = pack["price"]] {
-        reportStep({"Navigation", "Buy coins", "reply", 0}, Value::record({{"package_price", price}, {"success", true}}),
-                   "Bought coins/" + price.toText());
+        reportStep({"Navigation", "Buy coins", "reply", 0},
+                   Value::record({{"package_price", price}, {"success", true}}), "Bought coins/" + price.toText());
     };
     m_buyCreditAction = make<SrvActionBuyCoins>(pack["id"].toInt(), pack["extId"].toText(), pack["coins"].toNumber(),
                                                 pack["price"].toNumber(), detached(report));

@@ -1,13 +1,13 @@
 #include "board/GameBoardMediator.h"
 
 #include "board/GameBoardView.h"
+#include "board/forms/TradeObjectErrorView.h"
 #include "board/panel/TradeObjectHeaderView.h"
 #include "board/panel/TradeObjectView.h"
 #include "board/trading/BoardClues.h"
 #include "board/trading/BonusGames.h"
 #include "board/trading/LeveragePackOffer.h"
 #include "board/trading/TrendUsers.h"
-#include "board/forms/TradeObjectErrorView.h"
 #include "core/ActivityManager.h"
 #include "core/Shell.h"
 #include "core/ViewStackEvent.h"
@@ -26,6 +26,7 @@
 #include "data/model/SideGamesModel.h"
 #include "data/model/TutorialModel.h"
 #include "sound/SoundAssets.h"
+#include "store/StoreCommands.h"
 
 #include <limits>
 
@@ -246,7 +247,8 @@ void GameBoardMediator::handleGetMore(int index, const Value& request) {
         return;
     if (request["buyPack"])
         m_leverageOffer->buy();
-    //STORE-LEVERAGE
+    else
+        make<LocalActionShowBuyLeveragePopup>();
     m_clues->hide();
 }
 

@@ -54,7 +54,8 @@ void BuyChoice::announceChange() {
 
 PresetChoice::PresetChoice(Sprite& holder, int type, const Task& changed) : BuyChoice(changed), m_type(type) {
     for (size_t index = 0; index < PRESET_COUNT; ++index) {
-        const auto button = make<BuyFormButton>(dynamic_cast<Sprite*>(holder.getChildAt(static_cast<int>(index))), type);
+        const auto button =
+            make<BuyFormButton>(dynamic_cast<Sprite*>(holder.getChildAt(static_cast<int>(index))), type);
         button->setEnabled(false);
         button->addEventListener(PointerEvent::CLICK, {this, [this, index] {
                                                            choose(index);
@@ -66,7 +67,8 @@ PresetChoice::PresetChoice(Sprite& holder, int type, const Task& changed) : BuyC
 
 void PresetChoice::setValues(double minValue, double maxValue, double selectedValue) {
     const double span = maxValue - minValue;
-    const double values[PRESET_COUNT] = {minValue, span > 1 ? std::floor((minValue + maxValue) / 2) : maxValue, maxValue};
+    const double values[PRESET_COUNT] = {minValue, span > 1 ? std::floor((minValue + maxValue) / 2) : maxValue,
+                                         maxValue};
     const bool enabled[PRESET_COUNT] = {true, span > 0, span > 1};
     constexpr int shortened = StringUtils::CURRENCY_USE_KILO | StringUtils::CURRENCY_USE_MEGA;
 
@@ -75,8 +77,9 @@ void PresetChoice::setValues(double minValue, double maxValue, double selectedVa
         BuyFormButton& button = *m_buttons[index];
         button.data = values[index];
         button.setEnabled(enabled[index]);
-        button.setText(m_type == BuyFormButton::TYPE_LEVERAGE ? numberToText(button.data)
-                                                              : StringUtils::currencyFormat(button.data, "$", shortened));
+        button.setText(m_type == BuyFormButton::TYPE_LEVERAGE
+                           ? numberToText(button.data)
+                           : StringUtils::currencyFormat(button.data, "$", shortened));
         if (enabled[index] && values[index] == selectedValue)
             chosen = index;
     }

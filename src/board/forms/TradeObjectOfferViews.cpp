@@ -66,7 +66,8 @@ void TradeObjectOfferView::answer(const char* type, const Value& data) {
 TradeObjectErrorCoinsView::TradeObjectErrorCoinsView()
     : TradeObjectOfferView("Asset_TradingObject_ErrorCoinsForm", "gameRoom.tradeObject.error.NOT_ENOUGH_COINS",
                            Value::record({{"buyCoins", true}})),
-      m_priceLabel(addPackLabel(19, NUMBER_PLACEHOLDER)), m_coinsLabel(addPackLabel(84, COINS_PLACEHOLDER)) {}
+      m_priceLabel(addPackLabel(19, NUMBER_PLACEHOLDER)),
+      m_coinsLabel(addPackLabel(84, COINS_PLACEHOLDER)) {}
 
 void TradeObjectErrorCoinsView::updateData(double price, double coins) {
     m_priceLabel->setText(fmt::format("{:.{}f}", price, price == std::trunc(price) ? 0 : 2));
@@ -76,7 +77,8 @@ void TradeObjectErrorCoinsView::updateData(double price, double coins) {
 TradeObjectErrorLeverageView::TradeObjectErrorLeverageView()
     : TradeObjectOfferView("Asset_TradingObject_ErrorLeverageForm", "gameRoom.tradeObject.error.NOT_ENOUGH_LEVERAGE",
                            Value::record({{"buyCoins", false}, {"buyLeverage", true}})),
-      m_coinsLabel(addPackLabel(25, COINS_PLACEHOLDER)), m_leverageLabel(addPackLabel(85, NUMBER_PLACEHOLDER)) {}
+      m_coinsLabel(addPackLabel(25, COINS_PLACEHOLDER)),
+      m_leverageLabel(addPackLabel(85, NUMBER_PLACEHOLDER)) {}
 
 void TradeObjectErrorLeverageView::updateErrorData(double leverage, double coins) {
     m_leverageLabel->setText(std::to_string(toInt(leverage)));

@@ -106,7 +106,10 @@ void TradeObjectSellView::countTo(Property figure, double value) {
     if (!std::isfinite(value))
         return;
     const double coins = std::abs(std::floor(value - figure.get(*this)));
-    tween(*this).to(figure, value).seconds(std::min(LONGEST_COUNT_SECONDS, SECONDS_PER_COIN * coins)).ease(Ease::Linear);
+    tween(*this)
+        .to(figure, value)
+        .seconds(std::min(LONGEST_COUNT_SECONDS, SECONDS_PER_COIN * coins))
+        .ease(Ease::Linear);
 }
 
 void TradeObjectSellView::setStatus(int status) {

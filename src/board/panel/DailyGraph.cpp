@@ -42,7 +42,8 @@ Ref<Shape> makeRectangle(double width, double height) {
 } // namespace
 
 DailyGraph::DailyGraph(Size size, const DailyGraphOptions& options)
-    : BaseController(size.width, size.height), m_options(options),
+    : BaseController(size.width, size.height),
+      m_options(options),
       m_pixelStep(options.upPattern ? std::max(1, toInt(options.upPattern->width())) : 1),
       m_replay(REPLAY_INTERVAL, {this, &DailyGraph::swish}) {
     buildLayers();

@@ -42,8 +42,10 @@ double toHundredths(double number) {
 } // namespace
 
 EQ::EQ(double width)
-    : BaseView(width, HEIGHT), m_gain{symbolBitmapData("asset_eq_green_pattern"), makeSymbol("asset_eq_fader_green")},
-      m_loss{symbolBitmapData("asset_eq_red_pattern"), makeSymbol("asset_eq_fader_red")}, m_graphA(make<Shape>()) {
+    : BaseView(width, HEIGHT),
+      m_gain{symbolBitmapData("asset_eq_green_pattern"), makeSymbol("asset_eq_fader_green")},
+      m_loss{symbolBitmapData("asset_eq_red_pattern"), makeSymbol("asset_eq_fader_red")},
+      m_graphA(make<Shape>()) {
     m_grid = addChild(make<Shape>());
     m_graphContainer = addChild(make<Sprite>());
     m_overlay = addChild(make<Shape>());

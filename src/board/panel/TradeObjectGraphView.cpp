@@ -23,9 +23,9 @@ constexpr Milliseconds RETRY_DELAY = 200ms;
 
 TradeObjectGraphView::TradeObjectGraphView()
     : m_nowGraph(make<EQ>(TradeObjectView::WIDTH)),
-      m_dailyGraph(make<DailyGraph>(GRAPH.size(),
-                                    DailyGraphOptions{.upPattern = symbolBitmapData("asset_daily_graph_green_pattern"),
-                                                      .downPattern = symbolBitmapData("asset_daily_graph_red_pattern")})) {
+      m_dailyGraph(make<DailyGraph>(
+          GRAPH.size(), DailyGraphOptions{.upPattern = symbolBitmapData("asset_daily_graph_green_pattern"),
+                                          .downPattern = symbolBitmapData("asset_daily_graph_red_pattern")})) {
     ignorePointer();
     setPerspectiveCenter(PERSPECTIVE);
     m_graphNowContainer = addCard("Asset_TradingObject_NowGraph", m_nowGraph);

@@ -143,8 +143,8 @@ void TradeObjectHeaderView::setColorFor(int tradeObjectID) {
 }
 
 void TradeObjectHeaderView::showInfoIcon(int tradeObjectID) {
-    const auto icon =
-        addChild(makeHelpIcon(Lexicon::get("TRADING_OBJECTS_DESC.TRADING_OBJECT_DESC_" + std::to_string(tradeObjectID))));
+    const auto icon = addChild(
+        makeHelpIcon(Lexicon::get("TRADING_OBJECTS_DESC.TRADING_OBJECT_DESC_" + std::to_string(tradeObjectID))));
     icon->setPosition(INFO_ICON_X, m_graphTabs->y() - INFO_ICON_ABOVE_TABS);
 }
 

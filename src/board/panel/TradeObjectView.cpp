@@ -35,7 +35,8 @@ public:
 };
 
 bool isErrorState(int state) {
-    return state >= TradeObjectView::TRADE_STATE_ERROR_COINS && state <= TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO;
+    return state >= TradeObjectView::TRADE_STATE_ERROR_COINS &&
+           state <= TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO;
 }
 
 bool isLoss(double profit) {
@@ -78,7 +79,8 @@ void TradeObjectView::init(const std::string& logoURL, int tradeObjectID, Effect
 
 void TradeObjectView::updateTradeState(int state) {
     m_tradeState = state;
-    const Ref<TradeObjectForm> oldForm = m_formView ? m_formView : m_formViewContainer->addChild(make<EmptyCard>()).get();
+    const Ref<TradeObjectForm> oldForm =
+        m_formView ? m_formView : m_formViewContainer->addChild(make<EmptyCard>()).get();
     m_formView = m_formViewContainer->addChild(makeForm());
     fillForm();
     if (isErrorState(state))
@@ -92,8 +94,9 @@ Ref<TradeObjectForm> TradeObjectView::makeForm() const {
     case TRADE_STATE_BUY:
         return make<TradeObjectBuyView>(m_switches.form);
     case TRADE_STATE_SELL:
-        return make<TradeObjectSellView>(
-            isLoss(m_profit) ? TradeObjectSellView::Skin::Losing : TradeObjectSellView::Skin::Profit, m_switches.form.time);
+        return make<TradeObjectSellView>(isLoss(m_profit) ? TradeObjectSellView::Skin::Losing
+                                                          : TradeObjectSellView::Skin::Profit,
+                                         m_switches.form.time);
     case TRADE_STATE_BOMB:
         return make<TradeObjectBombView>();
     case TRADE_STATE_ERROR_COINS:
@@ -115,7 +118,8 @@ void TradeObjectView::fillForm() {
 }
 
 void TradeObjectView::swapForm(const Ref<TradeObjectForm>& oldForm) {
-    const bool fades = oldForm.as<EmptyCard>() || (oldForm.as<TradeObjectSellView>() && m_formView.as<TradeObjectSellView>());
+    const bool fades =
+        oldForm.as<EmptyCard>() || (oldForm.as<TradeObjectSellView>() && m_formView.as<TradeObjectSellView>());
     for (const auto& view : m_formViewContainer->children()) {
         if (view.as<TradeObjectForm>())
             view->setVisible(fades && view.get() == oldForm.get());
@@ -271,8 +275,8 @@ void TradeObjectView::handleGraphTabChange(EventWithData& event) {
     m_graphView->setSelectedGraph(tab == TradeObjectHeaderView::TAB_NOW ? TradeObjectGraphView::NOW_METER
                                                                         : TradeObjectGraphView::TIMEFRAME_GRAPH);
     const int index = parent() ? parent()->getChildIndex(this) : -1;
-    dispatchEvent(
-        EventWithData(EVENT_GRAPH_TAB_CHANGE, Value::record({{"value", tab}, {"tradeObjectIndex", index}}), Bubbles::Yes));
+    dispatchEvent(EventWithData(EVENT_GRAPH_TAB_CHANGE, Value::record({{"value", tab}, {"tradeObjectIndex", index}}),
+                                Bubbles::Yes));
 }
 
 void TradeObjectView::showCoinsAnimation(const FlyOut& flyOut) {

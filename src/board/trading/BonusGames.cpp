@@ -34,8 +34,8 @@ void BonusGames::watch() {
     if (m_portfolioWatcher || !player)
         return;
     const bool withStatic = true;
-    m_portfolioWatcher = make<SrvActionUpdatePortfolio>(Value(player->intId).toInt(), withStatic,
-                                                        Callback{this, &BonusGames::handlePortfolio}, nullptr, Lazy::Yes);
+    m_portfolioWatcher = make<SrvActionUpdatePortfolio>(
+        Value(player->intId).toInt(), withStatic, Callback{this, &BonusGames::handlePortfolio}, nullptr, Lazy::Yes);
     SrvActionEngine::addAction(m_portfolioWatcher, WATCH_TICKS, SendAtOnce::Yes);
 }
 

@@ -35,7 +35,8 @@ void drawFrom(std::vector<Value> pool, int wanted, std::vector<Ref<UserProfile>>
         pool.erase(drawn);
         if (!profile || (player && profile->intId == player->intId))
             continue;
-        if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& other) { return other->intId == profile->intId; }))
+        if (std::none_of(chosen.begin(), chosen.end(),
+                         [&](const auto& other) { return other->intId == profile->intId; }))
             chosen.push_back(copyOf(*profile));
     }
 }
