@@ -6,6 +6,7 @@
 #include "core/stats/URecorderWrapper.h"
 #include "data/actions/StoreRequests.h"
 #include "data/commands/PageCommands.h"
+#include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
@@ -27,9 +28,12 @@
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "sound/SoundAssets.h"
+#include "store/StoreCommands.h"
+#include "store/rewards/LevelUpPopupSection.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/HBox.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/skin/AssetFactory.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/views/DesignSize.h"
@@ -51,6 +55,8 @@ constexpr Rect DEBUG_ROW{300, 120, 400, 30};
 
 /// Up to this level a player meets neither level-up popups nor adverts.
 constexpr int LAST_QUIET_LEVEL = 2;
+/// This level's popup is followed by the form that asks for a phone number.
+constexpr int LEAD_FORM_LEVEL = 3;
 /// Up to this much experience a player meets no promotions.
 constexpr int NEWCOMER_XP = 31;
 constexpr auto PROMOTION_DELAY = 1500ms;
@@ -69,6 +75,11 @@ double screenBottom() {
     if (!view || !view->stage())
         return DESIGN_HEIGHT;
     return (view->stage()->stageHeight() - 2 * view->y()) / view->scaleY();
+}
+
+void handleLeadFormLevelClosed() {
+    LevelUpPopupSection::fadeMusicIn();
+    PopupManager::removePopup(PopupManager::getItemAt(PopupManager::lastIndexOf("LevelUpPopupSection")));
 }
 
 Task hiding(const Ref<DisplayObject>& view) {
@@ -294,9 +305,18 @@ void GameSection::handleResize() {
     view->setY(stage()->displayState() == DisplayState::FullScreen ? spareHeight / 2 : 0);
 }
 
-void GameSection::showLevelUp() {}
+void GameSection::showLevelUp() {
+    const Ref<EvolutionVO> level = EvolutionModel::instance().current();
+    if (!level)
+        return;
+    const Task closed = level->number == LEAD_FORM_LEVEL ? Task{this, handleLeadFormLevelClosed} : Task{};
+    openPopup(make<LevelUpPopupSection>(level, closed), Capture::Yes);
+    LevelUpPopupSection::fadeMusicOut();
+}
 
-void GameSection::testAndShowPostSell(int, bool) {}
+void GameSection::testAndShowPostSell(int tradeObjectId, bool firedFromGameboard) {
+    make<LocalActionTestAndShowPostSell>(tradeObjectId, firedFromGameboard);
+}
 
 void GameSection::showLikePopup() {}
 

@@ -5,10 +5,17 @@
 #include "data/model/Model.h"
 #include "data/model/Promotions.h"
 #include "data/model/Universe.h"
+#include "store/portfolio/LastSessionComparePopupSection.h"
+#include "store/rewards/DailyBonusPopup.h"
+#include "store/shop/PromotionBuyCoinsBestPopup.h"
+#include "store/shop/PromotionBuyCoinsPopup.h"
 
 namespace vq {
 
 namespace {
+
+constexpr PopupPlacement OFFER_PLACEMENT{.xCenterOffset = 10};
+constexpr PopupPlacement OWN_PLACEMENT{.xCenterOffset = NOT_A_NUMBER, .yCenterOffset = NOT_A_NUMBER};
 
 bool comparesSessions() {
     return Model::shared().portfolioAssetsCounter() > 0 &&
@@ -30,7 +37,8 @@ void PromotionChain::destroy() {
 
 void PromotionChain::promotionUpdateHandler() {
     const Value world = Universe::shared().data();
-    const int logoutTotalAssets = world["lastSessionData"]["logoutTotalAssets"].toInt();
+    const auto logoutTotalAssets =
+        static_cast<double>(toInt64(world["lastSessionData"]["logoutTotalAssets"].toNumber()));
 
     if (const Ref<PromotionMessageVO> message = Promotions::instance().getNextMessage())
         showMessage(message);
@@ -64,14 +72,22 @@ void PromotionChain::showInviteFriends(const Ref<PromotionMessageVO>&) {}
 
 void PromotionChain::showSendGifts(const Ref<PromotionMessageVO>&) {}
 
-void PromotionChain::showBuyCoins(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showBuyCoins(const Ref<PromotionMessageVO>& message) {
+    openPopup(make<PromotionBuyCoinsPopup>(message), Capture::Yes, OFFER_PLACEMENT);
+}
 
-void PromotionChain::showBestOffer(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showBestOffer(const Ref<PromotionMessageVO>& message) {
+    openPopup(make<PromotionBuyCoinsBestPopup>(message), Capture::No, OFFER_PLACEMENT);
+}
 
 void PromotionChain::showLeadsForm(const Ref<PromotionMessageVO>&) {}
 
-void PromotionChain::showDailyBonus(const Value&) {}
+void PromotionChain::showDailyBonus(const Value& dailyBonusData) {
+    openPopup(make<DailyBonusPopup>(dailyBonusData), Capture::No, OWN_PLACEMENT);
+}
 
-void PromotionChain::showLastSession(int) {}
+void PromotionChain::showLastSession(double logoutTotalAssets) {
+    openPopup(make<LastSessionComparePopupSection>(logoutTotalAssets));
+}
 
 } // namespace vq

@@ -25,7 +25,7 @@ private:
     void showBestOffer(const Ref<PromotionMessageVO>& message);
     void showLeadsForm(const Ref<PromotionMessageVO>& message);
     void showDailyBonus(const Value& dailyBonusData);
-    void showLastSession(int logoutTotalAssets);
+    void showLastSession(double logoutTotalAssets);
 };
 
 } // namespace vq

@@ -14,6 +14,7 @@
 #include "runtime/display/Props.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
+#include "store/StoreCommands.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/tooltips/TooltipHandlersCreator.h"
@@ -240,10 +241,16 @@ void Toolbar::hideNextLevelInfo() {
     m_nextLevelInfo->hide();
 }
 
-void Toolbar::showBuyLeveragePopup() {}
+void Toolbar::showBuyLeveragePopup() {
+    make<LocalActionShowBuyLeveragePopup>();
+}
 
-void Toolbar::showBuyCoinsPopup() {}
+void Toolbar::showBuyCoinsPopup() {
+    make<LocalActionShowBuyCoinsPopup>();
+}
 
-void Toolbar::showPortfolio() {}
+void Toolbar::showPortfolio() {
+    make<LocalActionShowPortfolio>();
+}
 
 } // namespace vq

@@ -11,6 +11,7 @@
 #include "lobby/ticker/TickerView.h"
 #include "runtime/host/Host.h"
 #include "runtime/text/Html.h"
+#include "store/StoreCommands.h"
 #include "ui/navigation/NavigationCommands.h"
 
 #include <fmt/format.h>
@@ -119,6 +120,7 @@ void showPortfolioOf(const UserProfile& trader) {
     player->firstName = trader.firstName;
     player->lastName = trader.lastName;
     player->profileImg = trader.profileImg;
+    make<LocalActionShowPortfolio>(player);
 }
 
 } // namespace

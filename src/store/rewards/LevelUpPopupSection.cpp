@@ -66,6 +66,11 @@ Ref<TextField> addCentredText(Sprite& parent, const std::string& text, const Rec
     return field;
 }
 
+void fadeMusicTo(double volume) {
+    if (SoundAssets::musicActive())
+        SoundAssets::setVolume(SoundAssets::LOBBY_BG, volume, 1, SoundAssets::MUSIC_GROUP);
+}
+
 void popIn(LevelupRewardBtn& tile, int index) {
     tile.setScale(POP_START_SCALE);
     tile.setAlpha(0);
@@ -260,8 +265,15 @@ void LevelUpPopupSection::finishClose() {
         return;
     }
     closePopup(this);
-    if (SoundAssets::musicActive())
-        SoundAssets::setVolume(SoundAssets::LOBBY_BG, 1, 1, SoundAssets::MUSIC_GROUP);
+    fadeMusicIn();
+}
+
+void LevelUpPopupSection::fadeMusicOut() {
+    fadeMusicTo(0);
+}
+
+void LevelUpPopupSection::fadeMusicIn() {
+    fadeMusicTo(1);
 }
 
 } // namespace vq

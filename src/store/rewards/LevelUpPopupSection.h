@@ -11,13 +11,17 @@ class TextField;
 
 enum class TutorialMode { No, Yes };
 
-/// The full-screen card that celebrates a new level. Open it with `openPopup(popup, Capture::Yes)`, and fade the
-/// lobby's music out; the card fades it in again when it removes itself.
+/// The full-screen card that celebrates a new level. Open it with `openPopup(popup, Capture::Yes)`, and call
+/// `fadeMusicOut`; the card fades the music in again when it removes itself.
 class LevelUpPopupSection : public BaseController, public IAnimationFollower, public IFreezable {
 public:
     /// With a callback the card does not remove itself: the callback runs once, 1.5 seconds after the player closes it.
     explicit LevelUpPopupSection(Ref<EvolutionVO> evolution, Task animatedCloseCB = {},
                                  TutorialMode tutorialMode = TutorialMode::No);
+
+    /// The lobby's music, over a second, if the player has music on.
+    static void fadeMusicOut();
+    static void fadeMusicIn();
 
     void resume() override;
     void resign() override;
