@@ -1,5 +1,7 @@
 #include "lobby/categories/CategorySelector.h"
 
+#include "board/GameBoardMediator.h"
+#include "board/GameBoardView.h"
 #include "core/ActivityManager.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
@@ -259,8 +261,13 @@ void CategorySelector::openBoardOfKind(const Value& category, Animate animate) {
         openPairRace(category, animate);
 }
 
-void CategorySelector::openTradingBoard(const Value& category, Animate) {
+void CategorySelector::openTradingBoard(const Value& category, Animate animate) {
+    const auto view = make<GameBoardView>();
+    const auto mediator = make<GameBoardMediator>();
+    adoptBoard(view, panelBoardPlace(), detached([mediator] { mediator->setView(nullptr); }));
+    mediator->setView(view);
     announceBoard(Model::GAME_SECTION_STATE_GAME_BOARD, category);
+    GameSection::shared()->sectionStack().addController(view, animate);
 }
 
 void CategorySelector::openUpDownBoard(const Value& category, Animate) {

@@ -1,0 +1,94 @@
+#include "core/protocol/Protocol.h"
+#include "standin/content/World.h"
+#include "support/BoardTest.h"
+
+namespace vq {
+
+namespace {
+
+class BoardScenes : public BoardTest, public testing::WithParamInterface<Layout> {
+protected:
+    BoardScenes() { setScreenSize(GetParam() == Layout::Web ? Size{1140, 938} : Size{1280, 960}); }
+
+    void shootBoard(const std::string& name) {
+        shoot("board-" + name + (GetParam() == Layout::Web ? "-web" : "-device"));
+    }
+
+    void refuseBuy(int index, int code) {
+        server.failNext(REQUEST_TYPE_BUY_TA, code);
+        tap(panel(index), "buyUpBtn");
+        advance(1s);
+    }
+};
+
+TEST_P(BoardScenes, SpeedTrading) {
+    playOn(TECH, {.layout = GetParam()});
+    shootBoard("speed-buy");
+
+    tap(panel(1), "buyUpBtn");
+    tap(panel(2), "buyDownBtn");
+    tap(panel(3), "buyUpBtn");
+    advance(450ms);
+    shootBoard("speed-flip");
+
+    setChange(1, 6);
+    setChange(2, 2.4);
+    setChange(3, -30);
+    advanceUntil([&] { return panel(3).tradeState() == TradeObjectView::TRADE_STATE_BOMB; });
+    advance(1600ms);
+    shootBoard("speed-fuse");
+    advance(1750ms);
+    shootBoard("speed-explosion");
+    advance(46s);
+    shootBoard("speed-hurry");
+
+    tap(panel(1), "sellBtn");
+    advance(800ms);
+    shootBoard("speed-sold");
+}
+
+TEST_P(BoardScenes, LongTerm) {
+    play({.layout = GetParam(), .level = 30, .coins = 250000});
+    const std::vector<int> ids = standin::instrumentIdsOf(LONG_TERM_TECH);
+    controls().givePosition(accountId(), ids[1], 150000, 300);
+    controls().givePosition(accountId(), ids[2], 2500, 1000, standin::DOWN);
+    advance(3min);
+    openBoard(LONG_TERM_TECH);
+    tap(panel(1), "tab2");
+    tap(panel(3), "tab4");
+    advance(1s);
+    shootBoard("long-reveal");
+    awaitRefresh();
+    shootBoard("long");
+}
+
+TEST_P(BoardScenes, Beginner) {
+    playOn(TECH, {.layout = GetParam(), .level = 1});
+    shootBoard("first-level");
+    advance(22s);
+    shootBoard("clue-call");
+    advance(30s);
+    shootBoard("clue-help");
+
+    tap(panel(3), "tab2");
+    server.failNext(REQUEST_TYPE_BUY_TA, 707);
+    tap(panel(3), "buyBtn");
+    advance(3s);
+    shootBoard("clue-power-play");
+}
+
+TEST_P(BoardScenes, RefusalsAndClosedMarket) {
+    controls().setMarketOpen(US, false);
+    playOn(LONG_TERM_TECH, {.layout = GetParam(), .level = 4});
+    refuseBuy(0, 700);
+    refuseBuy(1, 707);
+    panel(2).updateTradeState(TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO);
+    advance(1s);
+    shootBoard("refusals");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BoardScenes, testing::Values(Layout::Device, Layout::Web));
+
+} // namespace
+
+} // namespace vq
