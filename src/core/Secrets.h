@@ -15,7 +15,7 @@ public:
     static void add(const std::string& secret);
     static std::string maskText(std::string text);
 
-    /// A copy without "authToken", and with the values of the other credential keys masked, at any depth.
+    /// A copy without "authToken", and with the other credentials and the contact details masked, at any depth.
     static Value maskRecord(const Value& value);
 };
 

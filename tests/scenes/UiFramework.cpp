@@ -169,6 +169,8 @@ TEST_F(UiScenes, Controls) {
     hover(*glossy[1]);
     advance(100ms);
     shoot("ui-controls");
+    press(glossy[1]->localToGlobal({75, 32}));
+    shoot("ui-controls-pressed");
 }
 
 TEST_F(UiScenes, Widgets) {

@@ -56,6 +56,15 @@ TEST_F(Animations, ATextChangesHalfWay) {
     advance(600ms);
     EXPECT_EQ(field->text(), "new");
     EXPECT_EQ(field->alpha() * field->scaleY(), 1);
+
+    changeTextAlpha(field, "dropped");
+    advance(250ms);
+    changeTextAlpha(field, "last");
+    advance(400ms);
+    EXPECT_EQ(field->text(), "new");
+    advance(700ms);
+    EXPECT_EQ(field->text(), "last");
+    EXPECT_EQ(field->alpha(), 1);
 }
 
 TEST_F(Animations, ACardFlipCoversTheViewWithACopyAndRemovesIt) {
@@ -68,6 +77,14 @@ TEST_F(Animations, ACardFlipCoversTheViewWithACopyAndRemovesIt) {
     advance(350ms);
     EXPECT_EQ(happened(), "unparented flipped");
     EXPECT_FALSE(copy->parent());
+
+    const int children = screen->numChildren();
+    cardRotateTo(card, 0, 90, Ease::Linear, note("turned"));
+    advance(250ms);
+    EXPECT_EQ(screen->numChildren(), children + 1);
+    advance(50ms);
+    EXPECT_EQ(happened(), "turned");
+    EXPECT_EQ(screen->numChildren(), children);
 }
 
 TEST_F(Animations, ABlinkerSwitchesOnEverySecondTick) {

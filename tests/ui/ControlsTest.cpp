@@ -1,4 +1,5 @@
 #include "runtime/base/Error.h"
+#include "runtime/display/BitmapData.h"
 #include "support/UiTest.h"
 #include "ui/controls/HRadio.h"
 #include "ui/controls/HSlider.h"
@@ -61,6 +62,16 @@ TEST_F(Controls, AButtonIsTheTargetOfItsClicksUntilDisabled) {
     go->setEnabled(true);
     tap({100, 60});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AGlossyButtonIsLighterUnderThePointerAndDarkerWhilePressed) {
+    const auto go = place(button(100), {50, 50});
+    const auto green = [&] { return BitmapData::snapshot(*go)->pixelAt({12, 25}) >> 8 & 0xFF; };
+    const uint32_t resting = green();
+    hover(*go);
+    EXPECT_GT(green(), resting + 20);
+    press(go->bounds().center());
+    EXPECT_LT(green(), resting - 40);
 }
 
 TEST_F(Controls, ASelectedButtonFadesOrShowsItsOverlay) {
@@ -205,6 +216,14 @@ TEST_F(Controls, AListHoldsExactlyTheCellsOfItsWindow) {
     EXPECT_FALSE(list->allowSetValue() || list->reusedCell());
 }
 
+TEST_F(Controls, AHorizontalListScrollsAlongItsWidth) {
+    const auto list = make<List>(100, 10, List::DIRECTION_HORIZONTAL);
+    list->setProvider(rows(20));
+    list->setValue(1);
+    EXPECT_EQ(cells(*list), "16@0 17@0 18@0 19@0 ");
+    EXPECT_EQ(list->visibleCells().front()->x(), -20);
+}
+
 TEST_F(Controls, TenThousandRowsScrollWithTheirSlider) {
     const auto listBox = place(make<ListBox>(200, 300), {});
     const List& list = *listBox->list();
@@ -283,6 +302,8 @@ TEST_F(Controls, TheSkinKnowsItsEntriesByName) {
     EXPECT_EQ(SkinAssets::createByName(SkinAssets::LEVEL_UP_BULL)->totalFrames(), 17);
     EXPECT_THROW(SkinAssets::createByName("asset_popup"), Error);
     EXPECT_FALSE(SkinAssets::getWorldUnlockedReward(6) || SkinAssets::getCategoryUnlockedReward(11));
+    EXPECT_EQ(SkinAssets::getWorldUnlockedReward(4)->symbolName(), SkinAssets::LEVEL_UP_WORLD_UNLOCKED_2);
+    EXPECT_EQ(SkinAssets::getCategoryUnlockedReward(19)->symbolName(), SkinAssets::LEVEL_UP_CATEGORY_UNLOCKED_9);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/Secrets.h"
+#include "core/Shell.h"
 #include "core/config/Config.h"
 #include "runtime/device/DeviceServices.h"
 
@@ -19,6 +20,13 @@ constexpr const char* APP_REQUEST = "graphRequest";
 
 SocialExtension& extension() {
     return *deviceServices().social;
+}
+
+/// A request dialog that is cancelled or fails answers nobody, so its caller cannot turn the background logout on
+/// again.
+void endUnansweredRequest(const RespondManager& responders) {
+    if (responders.getResponder(APP_REQUEST))
+        Shell::setNeedDeactivate(true);
 }
 
 } // namespace
@@ -125,10 +133,12 @@ void FacebookAndroid::on(const char* type, void (FacebookAndroid::*handler)(cons
 
 void FacebookAndroid::handleDialogCanceled(const Details& notice) {
     Logger::debug("Facebook dialog '" + notice.dialogType + "' canceled.");
+    endUnansweredRequest(m_responders);
 }
 
 void FacebookAndroid::handleDialogFailed(const Details& notice) {
     Logger::debug("dialog err:" + notice.message);
+    endUnansweredRequest(m_responders);
 }
 
 void FacebookAndroid::handleDialogFinished(const Details& notice) {

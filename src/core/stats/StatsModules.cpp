@@ -14,8 +14,9 @@ constexpr const char* USER_ID_LABEL = "User ID";
 
 std::string loggedForm(const AnalyticsPayload& payload) {
     const Value value = payload.label == USER_ID_LABEL ? Value(Secrets::MASK) : Value(payload.value);
-    return toJson(Value::record(
-        {{"category", payload.category}, {"action", payload.action}, {"label", payload.label}, {"value", value}}));
+    const Value event = Value::record(
+        {{"category", payload.category}, {"action", payload.action}, {"label", payload.label}, {"value", value}});
+    return toJson(Secrets::maskRecord(event));
 }
 
 } // namespace

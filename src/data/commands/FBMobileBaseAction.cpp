@@ -87,8 +87,9 @@ void FBMobileBaseAction::openDialog(const Value& data) {
 }
 
 void FBMobileBaseAction::purchase(const Value& data) {
+    // A store that has not started would never answer.
     const auto store = MobileStoreProxy::store();
-    if (!store) {
+    if (!store || !store->inited()) {
         handlePurchaseError();
         return;
     }

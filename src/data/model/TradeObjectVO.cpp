@@ -40,7 +40,8 @@ void TradeObjectVO::populateGraphData(const Value& record) {
     graphData.clear();
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(',', start), text.size());
-        graphData.push_back(textToNumber(std::string_view(text).substr(start, end - start)));
+        if (const Value point = text.substr(start, end - start); readsAsNumber(point))
+            graphData.push_back(point.toNumber());
         start = end + 1;
     }
 }

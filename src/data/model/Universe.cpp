@@ -12,6 +12,7 @@ namespace vq {
 namespace {
 
 constexpr int LONGEST_REFRESH_DELAY_SECONDS = 100000;
+constexpr int OVERDUE_REFRESH_DELAY_SECONDS = 2;
 
 } // namespace
 
@@ -94,6 +95,10 @@ void Universe::handleGeolocationVolitleData(const Value& list) {
         delaySeconds = std::min(delaySeconds, entry["nextStatus"].toInt());
         copyAllButId(entry, locations()[id]);
     }
+    // An overdue change is asked for at once, but a server that goes on reporting one must not be flooded.
+    const bool isOverdue = delaySeconds <= 0;
+    if (std::exchange(m_wasChangeOverdue, isOverdue) && isOverdue)
+        delaySeconds = OVERDUE_REFRESH_DELAY_SECONDS;
     m_refreshTimer = Timer(Seconds(delaySeconds), {this, &Universe::refreshGeoLocations}, Timer::ONCE);
     m_refreshTimer.start();
     m_data.set("locationReceivedTimeMs", elapsedMilliseconds());

@@ -102,6 +102,7 @@ private:
     int m_currentGeoLocation = -1;
     bool m_weekendMode = false;
     Value m_missionCatalogue;
+    bool m_wasChangeOverdue = false;
     Timer m_refreshTimer;
     Ref<SrvBaseAction> m_refreshRequest;
 };

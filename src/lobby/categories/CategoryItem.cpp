@@ -14,6 +14,7 @@
 #include "sound/SoundAssets.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextFieldExtended.h"
+#include "ui/skin/PressedLook.h"
 #include "ui/tooltips/TooltipData.h"
 #include "ui/tooltips/TooltipHandlersCreator.h"
 
@@ -114,7 +115,7 @@ void CategoryItem::load(Picture& picture, const char* fileKey) {
 void CategoryItem::dressButton() {
     removeLoader();
     m_button->setUpState(faceOf(m_normal.data));
-    m_button->setDownState(faceOf(m_normal.data));
+    m_button->setDownState(pressedLook(faceOf(m_normal.data)));
     m_button->setOverState(faceOf(m_hover.data));
     m_button->setHitTestState(make<Bitmap>(m_normal.data));
 

@@ -18,6 +18,7 @@
 #include "ui/animation/AnimationManager.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/controls/Button.h"
+#include "ui/skin/PressedLook.h"
 #include "ui/skin/SkinAssets.h"
 
 #include <algorithm>
@@ -132,8 +133,8 @@ void CategorySelector::buildPaging(Sprite& holder) {
 }
 
 Ref<DisplayObject> CategorySelector::buildArrow(const char* symbol, const char* hoverSymbol, Point place) {
-    const auto arrow = addChild(
-        make<Button>(makeSymbol(symbol), makeSymbol(hoverSymbol), makeSymbol(symbol), makeSymbol(hoverSymbol)));
+    const auto arrow = addChild(make<Button>(makeSymbol(symbol), makeSymbol(hoverSymbol),
+                                             pressedLook(makeSymbol(symbol)), makeSymbol(hoverSymbol)));
     arrow->setPosition(place);
     return arrow;
 }

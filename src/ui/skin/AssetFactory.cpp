@@ -3,6 +3,7 @@
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Shape.h"
 #include "ui/controls/ThreePartAsset.h"
+#include "ui/skin/PressedLook.h"
 
 #include <algorithm>
 
@@ -81,7 +82,8 @@ Ref<TextField> makeGlossyLabel(std::string text, Typeface font, double size, uin
 
 Ref<Button> makeGlossyButton(const GlossyFace& face, const Ref<TextField>& label, double glossDepth) {
     const auto normal = makeFace(face, face.color);
-    const auto button = make<Button>(normal, makeFace(face, lightened(face.color)), normal, normal);
+    const auto pressed = pressedLook(makeFace(face, face.color));
+    const auto button = make<Button>(normal, makeFace(face, lightened(face.color)), pressed, normal);
     label->setPosition((face.size.width - label->width()) / 2, (face.size.height - label->height()) / 2);
     button->addChild(label);
     button->addChild(makeGloss(face, glossDepth));
@@ -182,7 +184,8 @@ Ref<Button> AssetFactory::NavigationBarButton(std::string text) {
     label->setMouseEnabled(false);
     const double width = label->width() + 2 * BREADCRUMB_PADDING;
     const auto normal = makeBreadcrumbFace("", width);
-    const auto button = make<Button>(normal, makeBreadcrumbFace("Over", width), normal, normal);
+    const auto pressed = pressedLook(makeBreadcrumbFace("", width));
+    const auto button = make<Button>(normal, makeBreadcrumbFace("Over", width), pressed, normal);
     button->setHandCursor(true);
     button->addChild(label)->setPosition(BREADCRUMB_PADDING, (button->height() - label->height()) / 2);
     return button;

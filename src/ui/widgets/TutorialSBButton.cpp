@@ -5,6 +5,7 @@
 #include "runtime/base/Numbers.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "runtime/text/TextField.h"
+#include "ui/skin/PressedLook.h"
 
 namespace vq {
 
@@ -40,7 +41,7 @@ void TutorialSBButton::setText(std::string text) {
     const auto up = makeFace("TutorialAsset_SB_btn_bg_up", m_text);
     setUpState(up);
     setOverState(makeFace("TutorialAsset_SB_btn_bg_over", m_text));
-    setDownState(up);
+    setDownState(pressedLook(makeFace("TutorialAsset_SB_btn_bg_up", m_text)));
     setHitTestState(up);
 }
 

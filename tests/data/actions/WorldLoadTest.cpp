@@ -145,5 +145,17 @@ TEST_F(WorldLoad, TheMarketsAreRefreshedWhenTheNextOneChangesUntilARefreshFails)
     EXPECT_EQ(takePosts(), "290");
 }
 
+TEST_F(WorldLoad, AnOverdueMarketIsAskedForAtOnceAndThenOnlyEveryTwoSeconds) {
+    loadWorld();
+    takePosts();
+    const Value overdue = json(R"({"1":{"nextStatus":0},"2":{}})");
+    server.reply(290, overdue);
+    Universe::shared().handleGeolocationVolitleData(overdue);
+    advance(100ms);
+    EXPECT_EQ(takePosts(), "290");
+    advance(4s);
+    EXPECT_EQ(takePosts(), "290 290");
+}
+
 } // namespace
 } // namespace vq

@@ -1,4 +1,7 @@
+#include "core/Logger.h"
 #include "core/Shell.h"
+#include "core/bridges/AndroidBilling.h"
+#include "core/bridges/Proxies.h"
 #include "core/config/Config.h"
 #include "data/DataTest.h"
 #include "data/actions/StoreRequests.h"
@@ -6,6 +9,7 @@
 #include "data/commands/PageCommands.h"
 #include "data/commands/SocialCommands.h"
 #include "data/model/Model.h"
+#include "data/model/UserModel.h"
 
 namespace vq {
 namespace {
@@ -73,6 +77,61 @@ TEST_F(Commands, WhatNeverAnswersLeavesTheBackgroundLogoutOn) {
     EXPECT_EQ(social->feedPosts.at(0).name, "Level 2");
     EXPECT_TRUE(Shell::needDeactivate());
     EXPECT_TRUE(outcomes.results.empty() && outcomes.errors.empty());
+}
+
+TEST_F(Commands, AnAbandonedRequestDialogAnswersNobodyAndTurnsTheBackgroundLogoutOnAgain) {
+    social->loggedIn = true;
+    for (const char* notice : {SocialNotice::DIALOG_CANCELED, SocialNotice::DIALOG_FAILED}) {
+        make<FBActionInviteFriends>(outcomes.success(), outcomes.error(), Texts{"5"});
+        EXPECT_FALSE(Shell::needDeactivate());
+        social->notify(notice, {.dialogType = SocialNotice::REQUEST_DIALOG});
+        EXPECT_TRUE(Shell::needDeactivate()) << notice;
+    }
+    EXPECT_TRUE(outcomes.results.empty() && outcomes.errors.empty());
+}
+
+TEST_F(Commands, APurchaseFailsOnADeviceWhoseStoreHasNotStarted) {
+    MobileStoreProxy::setStore(make<AndroidBilling>());
+    make<FBActionBuyCredit>(3, "coins_3", 5000, 4.99, "", outcomes.success(), outcomes.error());
+    EXPECT_THAT(outcomes.errorMessages(), ElementsAre("FB ACTION ERROR"));
+    EXPECT_TRUE(Shell::needDeactivate());
+}
+
+TEST_F(Commands, ALeadReachesTheAnalyticsWholeAndTheLogWithoutItsContactDetails) {
+    Logger::setLogLevel(Logger::LOG);
+    const auto player = UserModel::current();
+    player->email = "ada@mail.test";
+    player->extId = "own-device";
+    player->profileURL = "http://social.test/ada";
+    make<JSActionSendLead>("555-0100", "1");
+
+    const std::string label = analytics().all(Service::Web, "Collect leads").at(0)["label"].toText();
+    EXPECT_TRUE(logged("SEND_LEAD > {") && logged("Collect leads {"));
+    for (const std::string& detail : Texts{player->email, player->extId, player->profileURL, "555-0100"}) {
+        EXPECT_THAT(label, testing::HasSubstr(detail));
+        EXPECT_FALSE(logged(detail)) << detail;
+    }
+}
+
+TEST_F(Commands, AShareThatIsAnsweredIsReportedOnlyWhenItWasPosted) {
+    for (const char* answer : {"{}", R"({"post_id":"9"})"})
+        make<FBActionShare>("level", FeedPost{}, outcomes.success())->deliverResult(json(answer));
+    EXPECT_EQ(outcomes.results.size(), 2u);
+    EXPECT_THAT(analytics().all(Service::Usage, "Share"), ElementsAre(json(R"({"type":"level"})")));
+    EXPECT_THAT(analytics().all(Service::Recorder, "Action"), ElementsAre("Share"));
+}
+
+TEST_F(Commands, OtherMethodsAreGraphCallsAndPosts) {
+    struct Command : JSbaseAction {
+        Command(const char* name, const Value& data, const Callback& success) : JSbaseAction(name, data, success) {}
+    };
+    make<Command>("API", json(R"({"method":"me/likes","query":{"limit":2}})"), outcomes.success());
+    make<Command>("UI", json(R"({"method":"me/feed","message":"Hi"})"), outcomes.success());
+    EXPECT_EQ(graph->calls.at(0).argument, json(R"({"limit":2})"));
+    EXPECT_EQ(graph->calls.at(1).method, "me/feed");
+    EXPECT_EQ(graph->calls.at(1).argument, json(R"({"message":"Hi"})"));
+    graph->calls[1].answer(json(R"({"id":"4"})"), nullptr);
+    EXPECT_THAT(outcomes.results, ElementsAre(json(R"({"id":"4"})")));
 }
 
 TEST_F(Commands, TwoPageCommandsReachTheMainView) {

@@ -51,9 +51,9 @@ TEST_F(Records, CountdownsRunOnTheLocalClock) {
     EXPECT_EQ(figures->timeLeft(), 0);
 }
 
-TEST_F(Records, AnEmptySeriesLeavesTheGraph) {
+TEST_F(Records, ASeriesKeepsOnlyItsNumbersAndAnEmptyOneLeavesTheGraph) {
     const auto tradeObject = make<TradeObjectVO>();
-    tradeObject->populateGraphData(json(R"({"series":"1.5,2,-3.25"})"));
+    tradeObject->populateGraphData(json(R"({"series":"1.5,null,2,-3.25,"})"));
     tradeObject->populateGraphData(json(R"({"series":""})"));
     EXPECT_THAT(tradeObject->graphData, testing::ElementsAre(1.5, 2, -3.25));
 }
