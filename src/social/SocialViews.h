@@ -35,9 +35,6 @@ enum class Mirrored { No, Yes };
 /// The mascot with his thumb up, standing on that point.
 void addApprovingMascot(Sprite& parent, Point feet, double scale, Mirrored mirrored);
 
-/// Makes a popup's content a teal panel with the skyline along its bottom.
-void decorateAsPanel(BaseView& panel);
-
 /// Lets the chain of promotions go on. Bears null.
 void markMessageShown(const Ref<PromotionMessageVO>& message);
 

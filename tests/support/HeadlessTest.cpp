@@ -110,7 +110,7 @@ void HeadlessTest::type(std::string_view text) {
         while (length < text.size() && (text[length] & 0xC0) == 0x80) // The rest of a UTF-8 character.
             ++length;
         input([&] {
-            stage().keyDown(Key::Unknown);
+            stage().keyDown(Key::Unknown, {}, text.substr(0, length));
             stage().textInput(text.substr(0, length));
             stage().keyUp(Key::Unknown);
         });

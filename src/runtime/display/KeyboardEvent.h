@@ -37,16 +37,19 @@ public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
-    KeyboardEvent(std::string_view type, Key key, KeyModifiers modifiers = {})
-        : Event(type, Bubbles::Yes), m_key(key), m_modifiers(modifiers) {}
+    KeyboardEvent(std::string_view type, Key key, KeyModifiers modifiers = {}, std::string_view character = {})
+        : Event(type, Bubbles::Yes), m_key(key), m_modifiers(modifiers), m_character(character) {}
 
     Key key() const { return m_key; }
     int keyCode() const { return static_cast<int>(m_key); }
     KeyModifiers modifiers() const { return m_modifiers; }
+    /// What a key that goes down types, in UTF-8; empty for a key that types nothing.
+    const std::string& character() const { return m_character; }
 
 private:
     Key m_key;
     KeyModifiers m_modifiers;
+    std::string m_character;
 };
 
 } // namespace vq

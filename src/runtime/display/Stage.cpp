@@ -173,8 +173,8 @@ void Stage::refreshHover() {
     m_input->refreshHover();
 }
 
-void Stage::keyDown(Key key, KeyModifiers modifiers) {
-    m_input->sendKey(KeyboardEvent(KeyboardEvent::KEY_DOWN, key, modifiers));
+void Stage::keyDown(Key key, KeyModifiers modifiers, std::string_view character) {
+    m_input->sendKey(KeyboardEvent(KeyboardEvent::KEY_DOWN, key, modifiers, character));
 }
 
 void Stage::keyUp(Key key, KeyModifiers modifiers) {

@@ -117,7 +117,7 @@ public:
     void pointerLeave();
     /// Sends over and out events for views that moved under a resting mouse. Call it before painting a frame.
     void refreshHover();
-    void keyDown(Key key, KeyModifiers modifiers = {});
+    void keyDown(Key key, KeyModifiers modifiers = {}, std::string_view character = {});
     void keyUp(Key key, KeyModifiers modifiers = {});
     void textInput(std::string_view text);
     Cursor cursor() const;

@@ -129,9 +129,11 @@ void StageWindow::handleKey(const QKeyEvent& event) {
     const bool isFullScreen = m_stage.displayState() == DisplayState::FullScreen;
     if (event.key() == Qt::Key_F11 || (key == Key::Escape && isFullScreen))
         return m_stage.setDisplayState(isFullScreen ? DisplayState::Normal : DisplayState::FullScreen);
-    m_stage.keyDown(key, modifiers);
-    if (!event.text().isEmpty() && event.text().front().category() != QChar::Other_Control)
-        m_stage.textInput(event.text().toStdString());
+    const bool types = !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control;
+    const std::string text = types ? event.text().toStdString() : "";
+    m_stage.keyDown(key, modifiers, text);
+    if (types)
+        m_stage.textInput(text);
 }
 
 void StageWindow::handleStateChange(Qt::WindowState state) {

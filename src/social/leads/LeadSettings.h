@@ -1,6 +1,8 @@
 #pragma once
 
-/// The keys of the settings that say where a lead goes. None has a built-in value.
+#include "core/config/Config.h"
+
+/// The settings that say where a lead goes. None has a built-in value.
 namespace vq::LeadSettings {
 
 /// These two are a scheme and a host.
@@ -11,5 +13,9 @@ inline constexpr const char* PUBLIC_ID = "LEAD_PUBLIC_ID";
 inline constexpr const char* OFFER_ID = "LEAD_OFFER_ID";
 inline constexpr const char* AFF_ID = "LEAD_AFF_ID";
 inline constexpr const char* URL_ID = "LEAD_URL_ID";
+
+inline std::string get(const char* key) {
+    return Config::Instance().getValueFor(key).toText();
+}
 
 } // namespace vq::LeadSettings

@@ -1,0 +1,68 @@
+#include "social/SocialViews.h"
+
+#include "data/model/Promotions.h"
+#include "ui/skin/AssetFactory.h"
+#include "ui/skin/SkinAssets.h"
+#include "ui/widgets/Logo.h"
+
+namespace vq {
+
+namespace {
+
+constexpr uint32_t INK = 0x2B2350;
+constexpr int PORTRAIT_MARGIN = 8;
+constexpr double PORTRAIT_CORNER = 16;
+constexpr double OUTLINE = 2;
+constexpr uint32_t YELLOW = 0xE8CB05;
+constexpr double YELLOW_BUTTON_CORNER = 24;
+constexpr double YELLOW_BUTTON_TEXT_SIZE = 20;
+constexpr int THUMB_UP_POSE = 10;
+
+} // namespace
+
+Ref<TextField> addLabel(Sprite& parent, const Rect& box, const LabelStyle& style, std::string text) {
+    const auto label = AssetFactory::TextFieldWithStroke(style.font, style.color, style.size, std::move(text),
+                                                         style.stroke, style.depth, style.align);
+    label->setWordWrap(style.wraps);
+    label->setSize(box.width, box.height);
+    label->setPosition(box.topLeft());
+    label->setMouseEnabled(false);
+    return parent.addChild(label);
+}
+
+Ref<Sprite> addDecoration(Sprite& parent, std::string_view symbol, Point position) {
+    const auto art = parent.addChild(makeSymbol(symbol));
+    art->setPosition(position);
+    art->ignorePointer();
+    return art;
+}
+
+Ref<Logo> addPortrait(Sprite& parent, double side, const std::string& address) {
+    const auto portrait = make<Logo>(address, side, side, PORTRAIT_MARGIN);
+    portrait->setCornerRadius(PORTRAIT_CORNER);
+    portrait->setBackgroundColor(0xFFFFFF, 1, INK, OUTLINE);
+    return parent.addChild(portrait);
+}
+
+Ref<Button> addYellowButton(Sprite& parent, const Rect& box, std::string label, const Listener& onClick) {
+    const auto button =
+        AssetFactory::GlossyButtonWithStrokedText(box.width, box.height, YELLOW, YELLOW_BUTTON_CORNER, std::move(label),
+                                                  font_Badaboom, YELLOW_BUTTON_TEXT_SIZE, 0xFFFFFF, INK, OUTLINE);
+    button->setPosition(box.topLeft());
+    button->addEventListener(PointerEvent::CLICK, onClick);
+    return parent.addChild(button);
+}
+
+void addApprovingMascot(Sprite& parent, Point feet, double scale, Mirrored mirrored) {
+    const auto mascot = addDecoration(parent, SkinAssets::LEVEL_UP_BULL, feet).as<MovieClip>();
+    mascot->gotoAndStop(THUMB_UP_POSE);
+    mascot->setScaleX(mirrored == Mirrored::Yes ? -scale : scale);
+    mascot->setScaleY(scale);
+}
+
+void markMessageShown(const Ref<PromotionMessageVO>& message) {
+    if (message)
+        Promotions::instance().setMessageShown(message->id);
+}
+
+} // namespace vq

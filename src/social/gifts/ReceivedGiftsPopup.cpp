@@ -1,0 +1,118 @@
+#include "social/gifts/ReceivedGiftsPopup.h"
+
+#include "core/text/Lexicon.h"
+#include "data/actions/GiftRequests.h"
+#include "data/actions/SessionRequests.h"
+#include "data/model/GiftModel.h"
+#include "social/SocialPopupCommands.h"
+#include "social/SocialViews.h"
+#include "social/gifts/GiftRenderer.h"
+#include "store/PopupBackdrop.h"
+#include "ui/controls/InnerShadowItem.h"
+#include "ui/controls/ListBox.h"
+
+namespace vq {
+
+namespace {
+
+constexpr const char* LEXICON_GROUP = "ReceivedGiftsPopup.";
+constexpr Size CONTENT_SIZE{646, 481};
+constexpr double SKYLINE_INSET = 10;
+constexpr Rect LIST_BOX{13, 14, 620, 420};
+constexpr double SLIDER_TRACK_WIDTH = 16;
+constexpr Rect PROMOTION_BOX{15, 445, 580, 26};
+constexpr uint32_t SEND_BUTTON_COLOR = 0x0081E4;
+
+std::string text(const std::string& key) {
+    return Lexicon::get(LEXICON_GROUP + key);
+}
+
+bool isListed(const GiftVO& gift) {
+    return gift.status == GiftVO::STATUS_NEW || gift.status == GiftVO::STATUS_COLLECTED ||
+           gift.status == GiftVO::STATUS_GIFTED_BACK || gift.status == GiftVO::STATUS_FROM_BOSK;
+}
+
+} // namespace
+
+ReceivedGiftsPopup::ReceivedGiftsPopup() {
+    const PopupButton sendGift{
+        text("SEND_GIFT_BUTTON_LABEL"), SEND_BUTTON_COLOR, {this, &ReceivedGiftsPopup::handleSendGiftClick}};
+    buildFrame(buildContent(), {.title = text("HEADER_LABEL"), .buttons = {sendGift}});
+    addPopupBackdrop(*contentContainer(), SKYLINE_INSET);
+    requestGifts();
+    GiftModel::instance().addEventListener(Event::CHANGE, {this, &ReceivedGiftsPopup::showGifts});
+}
+
+Ref<BaseView> ReceivedGiftsPopup::buildContent() {
+    const auto content = make<BaseView>(CONTENT_SIZE.width, CONTENT_SIZE.height);
+    const auto track = content->addChild(make<InnerShadowItem>());
+    track->setPosition(LIST_BOX.right() - SLIDER_TRACK_WIDTH, LIST_BOX.y);
+    track->setSize(SLIDER_TRACK_WIDTH, LIST_BOX.height);
+
+    m_provider = make<ListDataProvider>(ItemRenderer::of<GiftRenderer>());
+    m_provider->setLexiconGroupItem(LEXICON_GROUP);
+    m_provider->setClickCallback({this, &ReceivedGiftsPopup::handleRowButton});
+    const auto listBox = content->addChild(make<ListBox>(LIST_BOX.width, LIST_BOX.height));
+    listBox->setPosition(LIST_BOX.topLeft());
+    m_list = listBox->list();
+    m_list->setProvider(m_provider);
+
+    addLabel(*content, PROMOTION_BOX, {}, text("PROMOTION_LABEL"));
+    return content;
+}
+
+void ReceivedGiftsPopup::destroy() {
+    GiftModel::instance().removeEventListener(Event::CHANGE, {this, &ReceivedGiftsPopup::showGifts});
+}
+
+void ReceivedGiftsPopup::requestGifts() {
+    if (m_request)
+        m_request->cancel();
+    m_request = make<SrvActionGetReceivedGifts>();
+}
+
+void ReceivedGiftsPopup::showGifts() {
+    m_provider->setSource(Value::list());
+    for (const Ref<GiftVO>& gift : GiftModel::instance().gifts()) {
+        if (!isListed(*gift))
+            continue;
+        m_provider->push(gift);
+        if (!gift->sender)
+            findSender(*gift);
+    }
+    m_list->refresh();
+}
+
+void ReceivedGiftsPopup::findSender(GiftVO& gift) {
+    if (gift.isFromMascot()) {
+        gift.sender = make<UserModel>();
+        gift.sender->firstName = text("BOSK_GIFT_FIRST_NAME");
+        gift.sender->lastName = text("BOSK_GIFT_LAST_NAME");
+    } else {
+        make<SrvActionGetUserAccount>(gift.senderId, Callback{this, &ReceivedGiftsPopup::handleAccount});
+    }
+}
+
+void ReceivedGiftsPopup::handleAccount(const Value& account) {
+    GiftModel::instance().populateGiftSenderData(Value::list({account}));
+    m_list->refresh();
+}
+
+// The list is read again even when the popup has closed meanwhile, so that the lobby's counter is right.
+void ReceivedGiftsPopup::handleRowButton(const Value& choice) {
+    make<SrvActionGiftAction>(choice["gift"].as<GiftVO>(), choice["action"].toInt(),
+                              held(this, &ReceivedGiftsPopup::handleActionDone));
+}
+
+void ReceivedGiftsPopup::handleActionDone() {
+    m_provider->setSource(Value::list());
+    m_list->refresh();
+    requestGifts();
+}
+
+void ReceivedGiftsPopup::handleSendGiftClick() {
+    handleCloseButtonClick();
+    make<LocalActionShowSelectGiftsPopup>();
+}
+
+} // namespace vq
