@@ -1,0 +1,120 @@
+#include "data/model/ABTestModel.h"
+#include "social/SocialPopupCommands.h"
+#include "social/friends/FriendsBarItem.h"
+#include "social/friends/FriendsLeaderboardSection.h"
+#include "social/friends/UserWithCBItemRender.h"
+#include "social/leaderboard/LeaderboardCell.h"
+#include "social/LikePopup.h"
+#include "social/leads/NewCollectLeadsPopup.h"
+#include "support/SocialTest.h"
+
+namespace vq {
+
+namespace {
+
+class SocialScenes : public SocialTest, public testing::WithParamInterface<Layout> {
+protected:
+    bool isWeb() const { return GetParam() == Layout::Web; }
+    void picture(const std::string& name) { shoot("social-" + name + (isWeb() ? "-web" : "-device")); }
+    void restOn(DisplayObject& view) {
+        hover(view);
+        advance(1s);
+    }
+    void openLeadForm() {
+        run([] { openPopup(make<NewCollectLeadsPopup>(), Capture::No, NewCollectLeadsPopup::PLACEMENT); });
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SocialScenes, testing::Values(Layout::Device, Layout::Web));
+
+TEST_P(SocialScenes, Leaderboard) {
+    play({.layout = GetParam()});
+    server.delayNext(REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, 2s);
+    tapAndWait(stage(), "leaderboardBtn");
+    picture("leaderboard-loading");
+    advance(2s);
+    restOn(*findNamed(topPopup(), "bound1"));
+    picture("leaderboard-week");
+    tapAndWait(topPopup(), "htab_1");
+    restOn(*findAll<LeaderboardCell>(topPopup())[3]);
+    picture("leaderboard-all-time");
+    server.reply(REQUEST_TYPE_GET_LEADERBOARD_POPUP_TODAY_DATA, Value::list());
+    tapAndWait(topPopup(), "htab_4");
+    picture("leaderboard-empty");
+}
+
+TEST_P(SocialScenes, FriendsBar) {
+    play({.layout = GetParam()});
+    restOn(*findAll<FriendsBarItem>(friendsBar())[2]);
+    picture("friends");
+}
+
+TEST_P(SocialScenes, FriendsBarWithFreePlaces) {
+    limitPlayingFriends(2);
+    play({.layout = GetParam()});
+    friendsBar();
+    advance(1s);
+    picture("friends-free-places");
+}
+
+TEST_P(SocialScenes, Invitations) {
+    play({.layout = GetParam()});
+    run([] { make<LocalActionShowInviteFriends>(); });
+    for (int count = 0; count < 27; ++count)
+        tap(*findAll<UserWithCBItemRender>(topPopup()).back());
+    advance(1s);
+    picture("invite");
+    tapAndWait(topPopup(), "inviteButton");
+    answerSheet("confirm");
+    tap(topPopup(), "search");
+    type("an");
+    advance(200ms);
+    picture("invite-next");
+}
+
+TEST_P(SocialScenes, Gifts) {
+    play({.layout = GetParam()});
+    tapAndWait(stage(), "collectGiftButton");
+    picture("gifts-received");
+    tapTextAndWait(topPopup(), "Send a gift");
+    restOn(*findText(topPopup(), "Power play")->parent());
+    picture("gifts-select");
+    tapTextAndWait(topPopup(), "Power play");
+    picture("gifts-recipients");
+}
+
+TEST_P(SocialScenes, Like) {
+    play({.layout = GetParam()});
+    run([] { openPopup(make<LikePopup>()); });
+    advance(400ms);
+    picture("like");
+}
+
+TEST_P(SocialScenes, LeadForm) {
+    play({.layout = GetParam()});
+    ABTestModel::instance().init(isWeb() ? ABTestModel::AB_TEST_COLLECT_LEADS_TEXTS : 0);
+    openLeadForm();
+    tapAndWait(topPopup(), "submitButton");
+    picture("lead-refused");
+    tap(topPopup(), "phoneField");
+    type("770090012");
+    tap(topPopup(), "mainField");
+    type("con");
+    advance(200ms);
+    picture("lead-countries");
+    tapText(topPopup(), "Congo, The");
+    tapAndWait(topPopup(), "submitButton");
+    picture("lead-thanks");
+    closeTopPopup();
+
+    serve("/capture.php", HttpReply{.status = 500});
+    openLeadForm();
+    tap(topPopup(), "phoneField");
+    type("5550100");
+    tapAndWait(topPopup(), "submitButton");
+    picture("lead-failed");
+}
+
+} // namespace
+
+} // namespace vq
