@@ -6,6 +6,7 @@
 #include "social/leaderboard/LeaderboardCell.h"
 #include "social/LikePopup.h"
 #include "social/leads/NewCollectLeadsPopup.h"
+#include "social/leaderboard/LeaderboardPodium.h"
 #include "support/SocialTest.h"
 
 namespace vq {
@@ -33,13 +34,13 @@ TEST_P(SocialScenes, Leaderboard) {
     tapAndWait(stage(), "leaderboardBtn");
     picture("leaderboard-loading");
     advance(2s);
-    restOn(*findNamed(topPopup(), "bound1"));
+    restOn(*find<LeaderboardPodium>(topPopup())->child("bound1"));
     picture("leaderboard-week");
-    tapAndWait(topPopup(), "htab_1");
+    chooseLeaderboardTab(1);
     restOn(*findAll<LeaderboardCell>(topPopup())[3]);
     picture("leaderboard-all-time");
     server.reply(REQUEST_TYPE_GET_LEADERBOARD_POPUP_TODAY_DATA, Value::list());
-    tapAndWait(topPopup(), "htab_4");
+    chooseLeaderboardTab(4);
     picture("leaderboard-empty");
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/base/Loop.h"
 #include "runtime/display/SimpleButton.h"
 #include "social/friends/FriendsLeaderboardSection.h"
+#include "social/leaderboard/LeaderboardPodium.h"
 #include "ui/popups/PopupManager.h"
 
 namespace vq {
@@ -45,6 +46,11 @@ void SocialTest::closeTopPopup() {
         return;
     }
     ADD_FAILURE() << "The popup has no close button";
+}
+
+void SocialTest::chooseLeaderboardTab(int tab) {
+    tap(*find<LeaderboardPodium>(topPopup())->tabArea(tab));
+    advance(FLIGHT);
 }
 
 FriendsLeaderboardSection& SocialTest::friendsBar() {

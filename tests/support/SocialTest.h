@@ -21,6 +21,8 @@ protected:
     static DisplayObject& topPopup();
     void closeTopPopup();
 
+    void chooseLeaderboardTab(int tab);
+
     /// Opens the bar first where the layout hides it.
     FriendsLeaderboardSection& friendsBar();
     /// From now on only the first so many of the friends who play do so.

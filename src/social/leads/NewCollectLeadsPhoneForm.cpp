@@ -41,7 +41,7 @@ constexpr double MESSAGE_DROP = 6;
 constexpr uint32_t INK = 0x2B2350;
 constexpr uint32_t THUMB_COLOR = 0x2E9BF0;
 constexpr uint32_t TRACK_COLOR = 0xDDE3F5;
-constexpr GlowFilter LIST_OUTLINE{.color = INK, .blurX = 4, .blurY = 4, .strength = 10};
+constexpr double LIST_BORDER = 2;
 constexpr LabelStyle LABEL_STYLE{.size = 14, .align = TextAlign::Right};
 constexpr LabelStyle DIGITS_STYLE{.size = 24, .color = INK, .align = TextAlign::Center};
 constexpr uint32_t MESSAGE_COLOR = 0xAA0000;
@@ -110,8 +110,7 @@ void NewCollectLeadsPhoneForm::buildList() {
     m_provider->setClickCallback({this, &NewCollectLeadsPhoneForm::handleRowClick});
     m_list = make<List>(LIST_BOX.width, LIST_BOX.height);
     m_list->setPosition(LIST_BOX.topLeft());
-    m_list->setBackgroundColor(0xFFFFFF);
-    m_list->setFilters({LIST_OUTLINE});
+    m_list->setBackgroundColor(0xFFFFFF, 1, INK, LIST_BORDER);
     m_list->setProvider(m_provider);
 
     const auto thumb = make<Sprite>();
@@ -121,7 +120,7 @@ void NewCollectLeadsPhoneForm::buildList() {
         .endFill();
     m_slider = make<VSlider>(SLIDER_WIDTH, LIST_BOX.height, thumb, 0, 1);
     m_slider->setPosition(LIST_BOX.right() - SLIDER_WIDTH, LIST_BOX.y);
-    m_slider->setBackgroundColor(TRACK_COLOR);
+    m_slider->setBackgroundColor(TRACK_COLOR, 1, INK, LIST_BORDER);
     m_slider->addEventListener(Event::CHANGE, {this, [this] { m_list->setValue(m_slider->value()); }});
 }
 
