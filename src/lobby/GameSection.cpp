@@ -27,6 +27,8 @@
 #include "runtime/display/Props.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
+#include "social/LikePopup.h"
+#include "social/leads/NewCollectLeadsPopup.h"
 #include "sound/SoundAssets.h"
 #include "store/StoreCommands.h"
 #include "store/rewards/LevelUpPopupSection.h"
@@ -78,6 +80,7 @@ double screenBottom() {
 }
 
 void handleLeadFormLevelClosed() {
+    openPopup(make<NewCollectLeadsPopup>(), Capture::No, NewCollectLeadsPopup::PLACEMENT);
     LevelUpPopupSection::fadeMusicIn();
     PopupManager::removePopup(PopupManager::getItemAt(PopupManager::lastIndexOf("LevelUpPopupSection")));
 }
@@ -318,7 +321,9 @@ void GameSection::testAndShowPostSell(int tradeObjectId, bool firedFromGameboard
     make<LocalActionTestAndShowPostSell>(tradeObjectId, firedFromGameboard);
 }
 
-void GameSection::showLikePopup() {}
+void GameSection::showLikePopup() {
+    openPopup(make<LikePopup>());
+}
 
 void GameSection::showHideMissions(bool) {}
 

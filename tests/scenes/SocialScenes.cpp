@@ -1,12 +1,12 @@
 #include "data/model/ABTestModel.h"
+#include "social/LikePopup.h"
 #include "social/SocialPopupCommands.h"
 #include "social/friends/FriendsBarItem.h"
 #include "social/friends/FriendsLeaderboardSection.h"
 #include "social/friends/UserWithCBItemRender.h"
 #include "social/leaderboard/LeaderboardCell.h"
-#include "social/LikePopup.h"
-#include "social/leads/NewCollectLeadsPopup.h"
 #include "social/leaderboard/LeaderboardPodium.h"
+#include "social/leads/NewCollectLeadsPopup.h"
 #include "support/SocialTest.h"
 
 namespace vq {

@@ -14,6 +14,8 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
+#include "social/SocialPopupCommands.h"
+#include "social/friends/FriendsLeaderboardSection.h"
 #include "ui/views/DesignSize.h"
 
 namespace vq {
@@ -167,13 +169,22 @@ void BottomStrip::showLeaderPicture(const Ref<BitmapData>& picture) {
 }
 
 Ref<DisplayObject> BottomStrip::makeFriendsList(Size size) {
-    return make<BaseView>(size.width, size.height);
+    const auto list = make<FriendsLeaderboardSection>(size.width, size.height, m_panel->child("scrollLeftButton"),
+                                                      m_panel->child("scrollRightButton"));
+    list->resume();
+    return list;
 }
 
-void BottomStrip::showSelectGifts() {}
+void BottomStrip::showSelectGifts() {
+    make<LocalActionShowSelectGiftsPopup>();
+}
 
-void BottomStrip::showReceivedGifts() {}
+void BottomStrip::showReceivedGifts() {
+    make<LocalActionShowReceivedGifts>();
+}
 
-void BottomStrip::showLeaderboard() {}
+void BottomStrip::showLeaderboard() {
+    make<LocalActionShowLeaderboard>();
+}
 
 } // namespace vq

@@ -5,6 +5,9 @@
 #include "data/model/Model.h"
 #include "data/model/Promotions.h"
 #include "data/model/Universe.h"
+#include "social/LikePopup.h"
+#include "social/SocialPopupCommands.h"
+#include "social/leads/NewCollectLeadsPopup.h"
 #include "store/portfolio/LastSessionComparePopupSection.h"
 #include "store/rewards/DailyBonusPopup.h"
 #include "store/shop/PromotionBuyCoinsBestPopup.h"
@@ -66,11 +69,17 @@ void PromotionChain::showMessage(const Ref<PromotionMessageVO>& message) {
         Promotions::instance().setMessageShown(message->id);
 }
 
-void PromotionChain::showLike(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showLike(const Ref<PromotionMessageVO>& message) {
+    openPopup(make<LikePopup>(message));
+}
 
-void PromotionChain::showInviteFriends(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showInviteFriends(const Ref<PromotionMessageVO>& message) {
+    make<LocalActionShowInviteFriends>(message);
+}
 
-void PromotionChain::showSendGifts(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showSendGifts(const Ref<PromotionMessageVO>& message) {
+    make<LocalActionShowSelectGiftsPopup>(message);
+}
 
 void PromotionChain::showBuyCoins(const Ref<PromotionMessageVO>& message) {
     openPopup(make<PromotionBuyCoinsPopup>(message), Capture::Yes, OFFER_PLACEMENT);
@@ -80,7 +89,9 @@ void PromotionChain::showBestOffer(const Ref<PromotionMessageVO>& message) {
     openPopup(make<PromotionBuyCoinsBestPopup>(message), Capture::No, OFFER_PLACEMENT);
 }
 
-void PromotionChain::showLeadsForm(const Ref<PromotionMessageVO>&) {}
+void PromotionChain::showLeadsForm(const Ref<PromotionMessageVO>& message) {
+    openPopup(make<NewCollectLeadsPopup>(message), Capture::No, NewCollectLeadsPopup::PLACEMENT);
+}
 
 void PromotionChain::showDailyBonus(const Value& dailyBonusData) {
     openPopup(make<DailyBonusPopup>(dailyBonusData), Capture::No, OWN_PLACEMENT);

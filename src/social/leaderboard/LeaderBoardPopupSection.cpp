@@ -30,7 +30,8 @@ struct Period {
 constexpr Period PERIODS[LeaderboardPodium::TABS] = {
     {REQUEST_TYPE_GET_LEADERBOARD_POPUP_DATA, "Best all time scores!", "currentXp"},
     {REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, "Current stats since Monday midnight EST.", "xpAccumulated"},
-    {REQUEST_TYPE_GET_LEADERBOARD_POPUP_YESTERDAY_DATA, "24 hours stats ending the last midnight EST.", "xpAccumulated"},
+    {REQUEST_TYPE_GET_LEADERBOARD_POPUP_YESTERDAY_DATA, "24 hours stats ending the last midnight EST.",
+     "xpAccumulated"},
     {REQUEST_TYPE_GET_LEADERBOARD_POPUP_TODAY_DATA, "Current stats since midnight EST.", "xpAccumulated"},
 };
 constexpr int FIRST_TAB = 2;
