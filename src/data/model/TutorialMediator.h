@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/base/Object.h"
+#include "runtime/base/Timer.h"
 
 #include <string>
 
@@ -20,20 +20,25 @@ public:
     /// Enters the next state.
     void advance();
 
-    /// A new state's entry action runs inside the setter.
+    /// A new state's entry action runs inside the setter. A script that has ended stays in its last state.
     int currentState() const { return m_currentState; }
     void setCurrentState(int state);
 
-    /// Ends the script's registration. Scripts tidy up first and then call this.
+    /// Ends the script's registration and retires it. Scripts tidy up first and then call this.
     virtual void destroy();
 
 protected:
     /// The entry action of the current state.
     virtual void displayCurrentState() {}
 
+    /// Advances later, unless the state has been left by then. Takes the place of a delayed advance that still waits.
+    void advanceAfter(Milliseconds delay);
+    void cancelDelayedAdvance() { m_delayedAdvance.stop(); }
+
 private:
     std::string m_key;
     int m_currentState = NOT_STARTED;
+    Timer m_delayedAdvance;
 };
 
 } // namespace vq

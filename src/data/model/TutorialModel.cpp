@@ -40,7 +40,7 @@ Ref<TutorialMediator> TutorialModel::addTutorial(const Ref<TutorialMediator>& sc
 }
 
 void TutorialModel::removeTutorial(const TutorialMediator& script) {
-    if (script.isRetired()) // It belongs to an earlier login.
+    if (script.isRetired()) // It has ended, or belongs to an earlier login.
         return;
     Logger::debug(fmt::format("[TutorialModel] [REMOVE] key={0}", script.key()));
     m_finishedTutorials.insert(script.key());
@@ -57,12 +57,6 @@ Ref<TutorialMediator> TutorialModel::getTutorial(const std::string& key) const {
 int TutorialModel::getTutorialState(const std::string& key) const {
     const auto script = getTutorial(key);
     return script ? script->currentState() : TutorialMediator::NOT_STARTED;
-}
-
-Ref<DisplayObject> TutorialModel::viewLayer() {
-    if (!m_viewLayer && m_layerFactory)
-        m_viewLayer = m_layerFactory();
-    return m_viewLayer;
 }
 
 void TutorialModel::setViewLayer(const Ref<DisplayObject>& layer) {

@@ -23,8 +23,6 @@ public:
 
     static constexpr double DEFAULT_INVESTMENT = 1000;
 
-    using LayerFactory = Ref<DisplayObject> (*)();
-
     static TutorialModel& instance();
 
     /// A new state fires "TUTORIAL_STATE_CHANGE" on the application bus.
@@ -42,10 +40,9 @@ public:
     Ref<TutorialMediator> getTutorial(const std::string& key) const;
     int getTutorialState(const std::string& key) const;
 
-    /// The layer on which the scripts draw. While none is set, the factory makes one; null without a factory.
-    Ref<DisplayObject> viewLayer();
+    /// The layer on which the scripts draw; null until one is set.
+    Ref<DisplayObject> viewLayer() const { return m_viewLayer; }
     void setViewLayer(const Ref<DisplayObject>& layer);
-    void setLayerFactory(LayerFactory factory) { m_layerFactory = factory; }
 
     /// Fresh records that stand for the player's figures and level. Empty for any level but 1.
     Value getMockedModelDataByLevelId(int level = 1) const;
@@ -63,7 +60,6 @@ private:
 
     int m_state = STATE_INACTIVE;
     Ref<DisplayObject> m_viewLayer;
-    LayerFactory m_layerFactory = nullptr;
     std::map<std::string, Ref<TutorialMediator>> m_runningTutorials;
     std::set<std::string> m_finishedTutorials;
 };

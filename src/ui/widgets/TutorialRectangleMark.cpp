@@ -26,6 +26,7 @@ TutorialRectangleMark::TutorialRectangleMark(const Rect& rect, const MarkStyle& 
     : m_shape(addChild(make<Shape>())),
       m_pencil(rect.topLeft()),
       m_path{{rect.right(), rect.top()}, rect.bottomRight(), {rect.left(), rect.bottom()}, rect.topLeft()} {
+    ignorePointer();
     m_shape->graphics().lineStyle(style.lineWidth, style.color, LINE_ALPHA).moveTo(rect.x, rect.y);
     m_shape->setFilters({GlowFilter{.color = style.color, .blurX = 4, .blurY = 4, .strength = 5, .quality = 3}, HALO});
     m_shape->setBlendMode(style.blendMode);
