@@ -20,6 +20,7 @@
 #include "runtime/host/Host.h"
 #include "runtime/net/Http.h"
 #include "sound/SoundAssets.h"
+#include "tutorial/layer/TutorialLayerView.h"
 #include "ui/animation/FXManager.h"
 #include "ui/animation/FXOverlay.h"
 #include "ui/containers/ControllerContainerSingle.h"
@@ -159,8 +160,7 @@ void Velquist::buildLayers() {
     m_tutorialContainer = addChild(make<ControllerContainerSingle>(DESIGN_WIDTH, TUTORIAL_CONTAINER_HEIGHT,
                                                                    TransitionFactory::TRANSITION_TYPE_FADE_IN));
     addChild(&SettingsSection::shared())->setVisible(false);
-    if (const Ref<DisplayObject> tutorialLayer = TutorialModel::instance().viewLayer())
-        addChild(tutorialLayer);
+    TutorialModel::instance().setViewLayer(addChild(make<TutorialLayerView>()));
     addChild(&OverlayManager::shared());
     addChild(PopupManager::setContainer(make<Sprite>(), DESIGN_WIDTH, DESIGN_HEIGHT));
     addChild(FXManager::setContainer(make<Sprite>(), DESIGN_WIDTH, DESIGN_HEIGHT));

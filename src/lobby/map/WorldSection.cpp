@@ -8,12 +8,14 @@
 #include "data/model/ABRangeTest.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
+#include "data/model/TutorialModel.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
 #include "lobby/categories/CategorySection.h"
 #include "lobby/map/WorldItem.h"
 #include "runtime/art/MovieClip.h"
 #include "runtime/display/PointerEvent.h"
+#include "tutorial/scripts/TutorialIntroMediator.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/views/DesignSize.h"
@@ -212,7 +214,10 @@ void WorldSection::showMascot() {
     m_mascot->gotoAndStop(ABRangeTestLevelBull(Universe::shared().currentLevelNumber()).value());
 }
 
-void WorldSection::startIntroTutorial() {}
+void WorldSection::startIntroTutorial() {
+    if (const Ref<TutorialMediator> intro = TutorialModel::instance().addTutorial(make<TutorialIntroMediator>()))
+        intro->advance();
+}
 
 bool WorldSection::allowsClues() const {
     return m_mascot != nullptr;

@@ -142,6 +142,7 @@ void OptionsBarSection::handleSoundStateUpdate() {
         return;
     m_isMusicOn = store.get(SoundOptions::MUSIC_KEY).isTruthy();
     m_areEffectsOn = store.get(SoundOptions::EFFECTS_KEY).isTruthy();
+    SoundAssets::setMusicActive(m_isMusicOn); // Or the next level-up popup would fade muted music in again.
     showSoundChoices();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/containers/IControllerContainer.h"
 #include "ui/widgets/TutorialWidget.h"
 
 namespace vq {

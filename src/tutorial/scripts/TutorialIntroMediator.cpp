@@ -342,8 +342,16 @@ void TutorialIntroMediator::handleLevelUpClosed() {
 
 void TutorialIntroMediator::waitForMap() {
     layer().clear();
-    advanceAfter(MAP_ARRIVAL);
+    after(MAP_ARRIVAL, {this, &TutorialIntroMediator::advanceOnceAtRest});
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_11, 1);
+}
+
+// The zoom back to the map takes as long as the wait for it, and its end would count as the player moving on.
+void TutorialIntroMediator::advanceOnceAtRest() {
+    if (const IGameScreen* screen = Shell::gameScreen(); screen && screen->isNavigating())
+        after(MOMENT, {this, &TutorialIntroMediator::advanceOnceAtRest});
+    else
+        advance();
 }
 
 void TutorialIntroMediator::showWorldMap() {

@@ -69,6 +69,7 @@ private:
     void showLevelUp();
     void handleLevelUpClosed();
     void waitForMap();
+    void advanceOnceAtRest();
     void showWorldMap();
     void handOver();
 
