@@ -15,7 +15,8 @@ protected:
     static constexpr double SCALE = 0.5;
 
     TutorialLayer() : UiTest(SCALE) {
-        screen->addChild(box(2048, 1536))->addEventListener(PointerEvent::CLICK, note("screen"));
+        setScreenSize({1024, 768});
+        screen->addChild(box(2048, 1536))->addEventListener(PointerEvent::CLICK, detached(note("screen")));
         layer = screen->addChild(make<TutorialLayerView>());
     }
 
@@ -31,7 +32,7 @@ TEST_F(TutorialLayer, LetsOnlyTheSafeZoneAndTheWidgetsBeClicked) {
     layer->showBackground();
     EXPECT_EQ(tapAt({300, 300}), "screen");
 
-    stage().addEventListener(PointerEvent::CLICK, note("stage"));
+    stage().addEventListener(PointerEvent::CLICK, detached(note("stage")));
     layer->setMouseSafezone(Rect{100, 100, 50, 50});
     EXPECT_EQ(tapAt({120, 120}), "screen stage");
     EXPECT_EQ(tapAt({60, 60}), "");

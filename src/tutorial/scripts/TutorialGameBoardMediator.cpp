@@ -31,14 +31,22 @@ constexpr double OFF_TOP = -300;
 
 void TutorialGameBoardMediator::displayCurrentState() {
     switch (currentState()) {
-    case AWAIT_BOARD: return AppEventBus::addOnce(AppEventBus::GAMEBOARD_RESUMED, {this, &Self::begin});
-    case TIMER: return showTimer();
-    case POWER_PLAY: return showPowerPlay();
-    case PORTFOLIO: return advance();
-    case TOTAL_ASSETS: return showTotalAssets();
-    case CASH: return showCash();
-    case START_TRADING: return showStartTrading();
-    default: return destroy();
+    case AWAIT_BOARD:
+        return AppEventBus::addOnce(AppEventBus::GAMEBOARD_RESUMED, {this, &Self::begin});
+    case TIMER:
+        return showTimer();
+    case POWER_PLAY:
+        return showPowerPlay();
+    case PORTFOLIO:
+        return advance();
+    case TOTAL_ASSETS:
+        return showTotalAssets();
+    case CASH:
+        return showCash();
+    case START_TRADING:
+        return showStartTrading();
+    default:
+        return destroy();
     }
 }
 

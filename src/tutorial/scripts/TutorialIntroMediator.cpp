@@ -97,27 +97,48 @@ TutorialIntroMediator::TutorialIntroMediator() : TutorialScript(KEY), m_mobile(C
 
 void TutorialIntroMediator::displayCurrentState() {
     switch (currentState()) {
-    case WELCOME: return showWelcome();
-    case WELCOME_LEAVES: return sendWidgetsAway(WELCOME_EXIT);
-    case OPEN_BOARD: return openBoard();
-    case TRADE_FLOOR: return showTradeFloor();
-    case TRADE_FLOOR_LEAVES: return sendWidgetsAway(MOMENT);
-    case FOCUS_PANEL: return focusPanel();
-    case PRICE_GRAPH: return showPriceGraph();
-    case SET_BID: return skipSettingBid();
-    case BUY: return askToBuy();
-    case CHECK_TRADE: return showOpenPosition();
-    case LOSING: return showLosing();
-    case RECOVERING: return startRecovering();
-    case WINNING: return showWinning();
-    case ASK_TO_SELL: return askToSell();
-    case SELL: return markSellButton();
-    case LEVEL_UP: return showLevelUp();
-    case AFTER_LEVEL_UP: return advance();
-    case BACK_TO_MAP: return waitForMap();
-    case WORLD_MAP: return showWorldMap();
-    case HAND_OVER: return handOver();
-    default: return destroy();
+    case WELCOME:
+        return showWelcome();
+    case WELCOME_LEAVES:
+        return sendWidgetsAway(WELCOME_EXIT);
+    case OPEN_BOARD:
+        return openBoard();
+    case TRADE_FLOOR:
+        return showTradeFloor();
+    case TRADE_FLOOR_LEAVES:
+        return sendWidgetsAway(MOMENT);
+    case FOCUS_PANEL:
+        return focusPanel();
+    case PRICE_GRAPH:
+        return showPriceGraph();
+    case SET_BID:
+        return skipSettingBid();
+    case BUY:
+        return askToBuy();
+    case CHECK_TRADE:
+        return showOpenPosition();
+    case LOSING:
+        return showLosing();
+    case RECOVERING:
+        return startRecovering();
+    case WINNING:
+        return showWinning();
+    case ASK_TO_SELL:
+        return askToSell();
+    case SELL:
+        return markSellButton();
+    case LEVEL_UP:
+        return showLevelUp();
+    case AFTER_LEVEL_UP:
+        return advance();
+    case BACK_TO_MAP:
+        return waitForMap();
+    case WORLD_MAP:
+        return showWorldMap();
+    case HAND_OVER:
+        return handOver();
+    default:
+        return destroy();
     }
 }
 
@@ -318,9 +339,9 @@ void TutorialIntroMediator::showLevelUp() {
     layer().hideBackground();
     layer().setMouseSafezone(std::nullopt);
 
-    const auto popup = make<LevelUpPopupSection>(EvolutionModel::instance().getEvolutionByLevelId(REWARD_LEVEL),
-                                                 Task{this, &TutorialIntroMediator::handleLevelUpClosed},
-                                                 TutorialMode::Yes);
+    const auto popup =
+        make<LevelUpPopupSection>(EvolutionModel::instance().getEvolutionByLevelId(REWARD_LEVEL),
+                                  Task{this, &TutorialIntroMediator::handleLevelUpClosed}, TutorialMode::Yes);
     m_levelUp = popup;
     openPopup(popup, Capture::Yes);
     fadeLobbyMusicTo(0);

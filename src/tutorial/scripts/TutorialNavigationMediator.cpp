@@ -24,12 +24,18 @@ constexpr Point CATEGORY_WITHOUT_TABS{217, 215};
 
 void TutorialNavigationMediator::displayCurrentState() {
     switch (currentState()) {
-    case AWAIT_CATEGORIES: return AppEventBus::addOnce(AppEventBus::CATEGORIES_RESUMED, {this, &Self::begin});
-    case BEFORE_MARKETS: return pauseBeforeMarkets();
-    case MARKETS: return hasMarketTabs() ? showMarkets() : advance();
-    case BEFORE_CATEGORIES: return pauseBeforeCategories();
-    case CATEGORIES: return showCategories();
-    default: return destroy();
+    case AWAIT_CATEGORIES:
+        return AppEventBus::addOnce(AppEventBus::CATEGORIES_RESUMED, {this, &Self::begin});
+    case BEFORE_MARKETS:
+        return pauseBeforeMarkets();
+    case MARKETS:
+        return hasMarketTabs() ? showMarkets() : advance();
+    case BEFORE_CATEGORIES:
+        return pauseBeforeCategories();
+    case CATEGORIES:
+        return showCategories();
+    default:
+        return destroy();
     }
 }
 

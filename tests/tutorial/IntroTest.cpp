@@ -1,0 +1,175 @@
+#include "core/events/AppEventBus.h"
+#include "data/model/GameBoardModel.h"
+#include "data/model/TutorialModel.h"
+#include "data/model/UserModel.h"
+#include "effects/coins/CoinsAnimation.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/audio/SoundChannel.h"
+#include "runtime/base/Loop.h"
+#include "store/rewards/LevelUpPopupSection.h"
+#include "support/TutorialTest.h"
+#include "tutorial/layer/TutorialBG.h"
+#include "tutorial/widgets/TutorialSoundButton.h"
+#include "ui/animation/FXOverlay.h"
+
+#include <algorithm>
+
+namespace vq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point IN_THE_HOLE{95, 300};
+
+class TutorialIntro : public TutorialTest {
+protected:
+    static int modelState() { return TutorialModel::instance().state(); }
+    static int saleSounds() { return std::ranges::count(Mixer::shared().history(), "Sound_SellGain"); }
+
+    /// Starts the intro with none of the game's screens beneath it.
+    void startWithoutScreens() {
+        stage().addChild(&layer());
+        loop().runTurn([] { TutorialModel::instance().addTutorial(make<Intro>())->advance(); });
+        advance(1100ms);
+    }
+};
+
+TEST_F(TutorialIntro, IsOnlyForNewcomersAndCanBeSwitchedOff) {
+    play({.level = 1, .settings = {R"(DISABLE_TUTORIAL="1")"}});
+    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
+
+    restartClient();
+    play({.level = 2});
+    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
+}
+
+TEST_F(TutorialIntro, GreetsThePlayerByAnyNameAndGoesOnWithoutABoard) {
+    logIn({.level = 1, .coins = 4321});
+    UserModel::current()->firstName = "<b>Al & Co";
+    startWithoutScreens();
+    EXPECT_TRUE(shows(layer(), "Hello <b>Al & Co!"));
+    EXPECT_TRUE(shows(layer(), "4321"));
+    EXPECT_FALSE(find<TutorialSoundButton>(layer()));
+
+    followIntroTo(Intro::SELL);
+    ASSERT_THAT(GameBoardModel::instance().activeTradigObjects(), IsEmpty());
+    followIntroTo(Intro::LEVEL_UP);
+    EXPECT_EQ(modelState(), TutorialModel::STATE_MOCKED_DATA_LEVEL_2);
+}
+
+TEST_F(TutorialIntro, DropsTheWaitOfAStepThatWasLeftEarly) {
+    arrive();
+    followIntroTo(Intro::PRICE_GRAPH);
+    tapBubble();
+    tap(onScreen(IN_THE_HOLE));
+    advance(3s);
+    ASSERT_EQ(stateOf(Intro::KEY), Intro::BUY);
+
+    tapBubble();
+    loop().runTurn([] { AppEventBus::fire(AppEventBus::BUY_CLICK, 123); });
+    advance(3s);
+    ASSERT_EQ(stateOf(Intro::KEY), Intro::CHECK_TRADE);
+    EXPECT_EQ(TutorialModel::instance().investment, 500);
+
+    for (int taps = 0; taps < 4; ++taps)
+        tap(onScreen(IN_THE_HOLE));
+    advance(7900ms);
+    EXPECT_EQ(stateOf(Intro::KEY), Intro::WINNING);
+    advance(30s);
+    EXPECT_EQ(stateOf(Intro::KEY), Intro::SELL);
+}
+
+TEST_F(TutorialIntro, SellsOnceEvenBeforeTheSellButtonIsMarked) {
+    setScreenSize({1520, 625});
+    arrive();
+    followIntroTo(Intro::ASK_TO_SELL);
+    advance(300ms);
+    tap(*find<TutorialSB>(layer()));
+    ASSERT_EQ(stateOf(Intro::KEY), Intro::ASK_TO_SELL);
+    const Point firstCoin = find<CoinsAnimation>(FXOverlay::shared())->getChildAt(0)->localToGlobal({});
+    EXPECT_LT((firstCoin - Point{184, 496}).length(), 15);
+
+    advance(1s);
+    loop().runTurn([] { AppEventBus::fire(AppEventBus::SELL_CLICK); });
+    EXPECT_THAT(layer().getWidgets(), IsEmpty());
+    advance(1490ms);
+    EXPECT_EQ(stateOf(Intro::KEY), Intro::SELL);
+    advance(10s);
+    EXPECT_EQ(stateOf(Intro::KEY), Intro::LEVEL_UP);
+    EXPECT_EQ(saleSounds(), 1);
+}
+
+TEST_F(TutorialIntro, KeepsMusicOffThatItsSoundButtonSwitchedOff) {
+    arrive(Layout::Web);
+    tap(layer(), "settingsBtn");
+    tap(layer(), "musicOn");
+    followIntroTo(Intro::WORLD_MAP);
+    advance(2s);
+
+    EXPECT_FALSE(find<TutorialSoundButton>(stage()));
+    for (const auto& playback : Mixer::shared().playbacks())
+        EXPECT_TRUE(playback->repeatsLeft() == 0 || playback->soundTransform().volume == 0);
+    tap(stage(), "settingsBtn");
+    EXPECT_TRUE(findNamed(stage(), "musicOff"));
+}
+
+TEST_F(TutorialIntro, GoesOnWhenItsCompletionIsRefusedAndComesBackAtTheNextLogin) {
+    arrive();
+    server.failNext(REQUEST_TYPE_TUTORIAL_COMPLETE, 504);
+    followIntroTo(Intro::WORLD_MAP);
+    tapBubble();
+    advance(3s);
+    EXPECT_EQ(stateOf(Navigation::KEY), Navigation::AWAIT_CATEGORIES);
+    EXPECT_THAT(layer().getWidgets(), IsEmpty());
+
+    goToBackground();
+    returnToForeground();
+    awaitLobby();
+    EXPECT_EQ(stateOf(Intro::KEY), Intro::WELCOME);
+}
+
+TEST_F(TutorialIntro, LeavesOutTheMapHintWhenThePlayerHasLeftTheMap) {
+    arrive();
+    followIntroTo(Intro::BACK_TO_MAP);
+    tapFirstWorld();
+    EXPECT_THAT(layer().getWidgets(), IsEmpty());
+    EXPECT_EQ(stateOf(BoardHints::KEY), BoardHints::AWAIT_BOARD);
+}
+
+class TutorialLogout : public TutorialIntro, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialLogout, LeavesNothingBehind) {
+    arrive(Layout::Web);
+    followIntroTo(GetParam());
+    if (GetParam() == Intro::SELL)
+        tapBubble();
+    advance(40ms);
+    const Weak<TutorialLayerView> oldLayer = &layer();
+    const std::vector<int> steps = reportedSteps();
+
+    goToBackground();
+    EXPECT_FALSE(oldLayer);
+    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
+    prepare({.layout = Layout::Web, .level = 3, .coins = 777});
+    returnToForeground();
+    awaitLobby();
+    openBoard(TECH);
+    advance(9s);
+
+    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
+    EXPECT_EQ(reportedSteps(), steps);
+    EXPECT_THAT(findAll<TutorialWidget>(stage()), IsEmpty());
+    EXPECT_FALSE(find<TutorialBG>(stage()) || find<LevelUpPopupSection>(stage()) || layer().mouseSafezone());
+    EXPECT_FALSE(GameBoardModel::instance().activeTradigObjects().front()->isMocked());
+    EXPECT_TRUE(shows(stage(), "$777"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStep, TutorialLogout,
+                         testing::Values(TutorialIntroMediator::WELCOME_LEAVES, TutorialIntroMediator::FOCUS_PANEL,
+                                         TutorialIntroMediator::BUY, TutorialIntroMediator::WINNING,
+                                         TutorialIntroMediator::SELL, TutorialIntroMediator::LEVEL_UP,
+                                         TutorialIntroMediator::BACK_TO_MAP, TutorialIntroMediator::WORLD_MAP));
+
+} // namespace
+} // namespace vq
