@@ -35,6 +35,9 @@ constexpr Rect REWARDS_LABEL_BOX{150, 324, 500, 28};
 constexpr Rect SHIELD_TITLE_BOX{0, 120, 274, 28};
 constexpr Rect SHIELD_NUMBER_BOX{0, 53, 266, 62};
 constexpr Point MASCOT_POSITION{150, 520};
+/// Keeps the widest poses on the screen and clear of the first reward.
+constexpr double MASCOT_SCALE = 0.8;
+constexpr Point MASCOT_SHIFT{-27, 0};
 constexpr Point BUTTON_POSITION{350, 520};
 constexpr uint32_t BUTTON_COLOR = 0x0389E8;
 
@@ -142,7 +145,8 @@ void LevelUpPopupSection::buildShield() {
 void LevelUpPopupSection::buildMascot() {
     const auto mascot = m_card->addChild(makeSymbol(SkinAssets::LEVEL_UP_BULL));
     mascot->gotoAndStop(ABRangeTestLevelBull(m_level->number).value());
-    mascot->setPosition(MASCOT_POSITION);
+    mascot->setScale(MASCOT_SCALE);
+    mascot->setPosition(MASCOT_POSITION + MASCOT_SHIFT);
     mascot->ignorePointer();
 }
 

@@ -26,7 +26,7 @@ constexpr Point BUTTON_POSITION{364, 310};
 constexpr Point DESCRIPTION_POSITION{70, 30};
 constexpr TextFormat DESCRIPTION_FORMAT{.font = font_VAG, .size = 22, .color = 0x00D6ED};
 constexpr GlowFilter DESCRIPTION_OUTLINE{.color = 0x095058, .blurX = 6, .blurY = 6, .strength = 12};
-constexpr GlowFilter DESCRIPTION_RIM{.color = 0xFFFFFF, .blurX = 3, .blurY = 3, .strength = 12};
+constexpr GlowFilter DESCRIPTION_HALO{.color = 0xFFFFFF, .alpha = 0.5, .blurX = 8, .blurY = 8, .strength = 1};
 
 std::string text(const std::string& key) {
     return Lexicon::get("BuyLeverangePopup." + key); // The lexicon spells it this way.
@@ -57,7 +57,7 @@ void BuyLeveragePopupSection::buildDescription() {
     const auto description = m_art->addChild(make<TextField>(DESCRIPTION_FORMAT, text("DESCRIPTION_LABEL")));
     description->setAutoSize(AutoSize::Left);
     description->setPosition(DESCRIPTION_POSITION);
-    description->setFilters({DESCRIPTION_OUTLINE, DESCRIPTION_RIM});
+    description->setFilters({DESCRIPTION_OUTLINE, DESCRIPTION_HALO});
 }
 
 void BuyLeveragePopupSection::resume() {

@@ -1,0 +1,322 @@
+#include "core/events/AppEventDispatcher.h"
+#include "core/events/EventWithData.h"
+#include "data/model/GameBoardModel.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/text/TextField.h"
+#include "store/StoreCommands.h"
+#include "store/portfolio/LastSessionComparePopupSection.h"
+#include "store/portfolio/PlayerPanel.h"
+#include "store/portfolio/PortfolioTableRow.h"
+#include "support/StoreTest.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/List.h"
+#include "ui/controls/VSlider.h"
+#include "ui/widgets/BiggestBoard.h"
+#include "ui/widgets/Logo.h"
+
+#include <algorithm>
+
+namespace vq {
+namespace {
+
+using Names = std::vector<std::string>;
+using Row = Ref<PortfolioTableRow>;
+
+constexpr int POLL = REQUEST_TYPE_GET_PORTFOLIO_VOLITILE_TRADING_OBJECTS;
+constexpr int SELL = REQUEST_TYPE_SELL_TA;
+
+class Portfolio : public StoreTest {
+protected:
+    void openWith(int positionCount, Player player = {}) {
+        player.settings.insert(player.settings.begin(), abTest("AB_TEST_PORTFOLIO_SELL_RESTART", false));
+        prepare(player);
+        ids = givePositions(positionCount);
+        play();
+        open("portfolioButton");
+    }
+
+    List& list() { return *find<List>(top()); }
+    std::vector<Row> rows() { return findAll<PortfolioTableRow>(top()); }
+    static int idOf(const Row& row) { return row->data()["id"].toInt(); }
+
+    /// Drags the slider's thumb to the top (0) or the bottom (1).
+    void scrollTo(double end) {
+        const auto slider = find<VSlider>(top());
+        const auto pointAt = [&](double value) { return slider->localToGlobal({7, 10 + value * 140}); };
+        drag(pointAt(slider->value()), pointAt(end * 1.5 - 0.25));
+    }
+
+    /// That key of every listed position, from the top.
+    std::vector<Value> column(const char* key) {
+        std::vector<Value> values;
+        for (int index = 0; index < list().provider()->totalCells(); ++index)
+            values.push_back(list().provider()->cellForPosition(index).as<PortfolioTableRow>()->data()[key]);
+        return values;
+    }
+
+    bool isListed(int id) { return std::ranges::count(column("id"), Value(id)) == 1; }
+
+    std::vector<int> ids;
+};
+
+TEST_F(Portfolio, ScrollsAndSortsByEachColumn) {
+    openWith(10);
+    EXPECT_EQ(column("id").size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(column("name"), {}, &Value::toText));
+    scrollTo(1);
+    ASSERT_EQ(rows().size(), 4u);
+    EXPECT_EQ(rows().back()->data()["name"], column("name").back());
+
+    for (const auto& [title, key] : {std::pair{"Investment", "investment"},
+                                     {"Power Play", "leverage"},
+                                     {"Current Value", "value"},
+                                     {"Change", "change"}}) {
+        const std::vector<Value> before = column("id");
+        tapText(top(), title);
+        EXPECT_TRUE(std::ranges::is_sorted(column(key), {}, &Value::toNumber)) << key;
+        EXPECT_NE(column("id"), before) << key;
+        EXPECT_EQ(list().offset(), 0);
+    }
+}
+
+TEST_F(Portfolio, PollsChangeFiguresAndALiveOrderButNeverTheSetOfRows) {
+    openWith(2);
+    tapText(top(), "Current Value");
+    EXPECT_EQ(idOf(rows()[0]), ids[0]);
+    controls().movePrice(ids[0], 300);
+    controls().givePosition(accountId(), 1, 100);
+    advance(2s);
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(idOf(rows()[1]), ids[0]);
+    EXPECT_TRUE(shows(*rows()[1], "$384"));
+}
+
+TEST_F(Portfolio, PollsOnlyWhileOnTop) {
+    openWith(2);
+    const auto pollsInSixSeconds = [this] {
+        server.clearLog();
+        advance(6s);
+        return server.count(POLL);
+    };
+    EXPECT_EQ(pollsInSixSeconds(), 3);
+    tapText(top(), "Buy Coins!");
+    EXPECT_EQ(openPopups(), (Names{"PortfolioPopupSection", "BuyCoinsPopupSection"}));
+    EXPECT_EQ(pollsInSixSeconds(), 0);
+    closeTop();
+    EXPECT_EQ(pollsInSixSeconds(), 3);
+    closeTop();
+    EXPECT_EQ(pollsInSixSeconds(), 0);
+}
+
+TEST_F(Portfolio, AColumnChosenWhileLoadingSortsTheFirstReply) {
+    prepare({});
+    givePositions(6);
+    play();
+    server.failNext(POLL, 504);
+    tap(stage(), "portfolioButton");
+    tapText(top(), "Power Play");
+    EXPECT_TRUE(rows().empty());
+    advance(2s);
+    EXPECT_EQ(column("id").size(), 6u);
+    EXPECT_TRUE(std::ranges::is_sorted(column("leverage"), {}, &Value::toNumber));
+}
+
+TEST_F(Portfolio, ARowThatIsReusedDuringItsSaleKeepsNoTraceOfIt) {
+    openWith(10);
+    const int soldId = idOf(rows()[0]);
+    server.delayNext(SELL, 1s);
+    tapText(*rows()[0], "SELL");
+    scrollTo(1);
+    advance(1400ms);
+    for (const Row& row : rows()) {
+        EXPECT_EQ(row->alpha(), 1);
+        EXPECT_TRUE(find<Button>(*row)->enabled());
+    }
+    advance(500ms);
+    EXPECT_EQ(server.requests(SELL).at(0)["toId"].toInt(), soldId);
+    for (const int id : ids)
+        EXPECT_EQ(isListed(id), id != soldId);
+    EXPECT_EQ(positions().size(), 9u);
+}
+
+TEST_F(Portfolio, ASaleOutlastsTheRefreshOfALiveColumn) {
+    openWith(3);
+    tapText(top(), "Change");
+    const int soldId = idOf(rows()[0]);
+    server.delayNext(SELL, 3s);
+    tapText(*rows()[0], "SELL");
+    advance(2500ms);
+    tapText(*rows()[0], "SELL");
+    advance(2s);
+    EXPECT_EQ(server.count(SELL), 1);
+    EXPECT_FALSE(isListed(soldId));
+}
+
+TEST_F(Portfolio, ARefusedSaleShowsWhyAndCanBeTriedAgain) {
+    openWith(1);
+    server.failNext(SELL, 721, "Closed");
+    tapText(top(), "SELL");
+    EXPECT_TRUE(shows(*rows()[0], "Closed"));
+    EXPECT_EQ(Mixer::shared().history().back(), "Sound_Sell_Lose");
+    advance(2600ms);
+    EXPECT_FALSE(shows(*rows()[0], "Closed"));
+    tapText(top(), "SELL");
+    advance(1s);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(positions().empty());
+}
+
+TEST_F(Portfolio, AnAutomaticSaleRemovesAPositionThatIsOutOfView) {
+    openWith(10);
+    const Value lastId = column("id").back();
+    run([&] {
+        AppEventDispatcher::dispatchEvent(
+            EventWithData(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE, Value::record({{"id", lastId}})));
+    });
+    EXPECT_EQ(column("id").size(), 9u);
+    EXPECT_FALSE(isListed(lastId.toInt()));
+}
+
+TEST_F(Portfolio, InTheViewVariantARowOpensItsBoard) {
+    openWith(1, {.layout = Layout::Web, .settings = {abTest("AB_TEST_PORTFOLIO_SELL_RESTART", true)}});
+    EXPECT_FALSE(shows(top(), "SELL"));
+    tapText(top(), "VIEW");
+    advance(2s);
+    EXPECT_TRUE(openPopups().empty());
+    EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), LONG_TERM_TECH);
+}
+
+TEST_F(Portfolio, SharingPostsTheTotalButAsksAnAnonymousPlayerToConnect) {
+    openWith(0, {.coins = 12'345});
+    tapText(top(), "Share Portfolio");
+    advance(1s);
+    EXPECT_TRUE(shows(stage().overlay(), "I have over $12,345 at Velquist."));
+
+    restartClient();
+    openWith(0, {.login = Login::Anonymous});
+    EXPECT_TRUE(shows(top(), "Your portfolio"));
+    tapText(top(), "Share Portfolio");
+    advance(1s);
+    EXPECT_EQ(openPopups(), Names{"NeedToConnectPopup"});
+    EXPECT_FALSE(findNamed(stage().overlay(), "confirm"));
+}
+
+TEST_F(Portfolio, AnotherPlayersSellsNothingAndFollowsThatPlayersFigures) {
+    openWith(1);
+    const auto rival = makeRival();
+    run([&] { make<LocalActionShowPortfolio>(rival); });
+    EXPECT_EQ(openPopups(), Names{"UserPortfolioPopupSection"});
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_FALSE(shows(top(), "SELL"));
+    EXPECT_FALSE(shows(top(), "Buy Coins!"));
+    EXPECT_TRUE(shows(top(), "Odile Marchetti"));
+
+    controls().setCoins(Value(rival->intId).toInt(), 3'000'000'000);
+    advance(2s);
+    EXPECT_TRUE(shows(top(), "$3,000,000,000"));
+    closeTop();
+    server.clearLog();
+    advance(4s);
+    for (const Value& request : server.requests(REQUEST_TYPE_GET_VOLITILE_USER_DETAILS))
+        EXPECT_FALSE(request["id"].looselyEquals(rival->intId));
+    EXPECT_EQ(server.count(POLL), 0);
+}
+
+using PortfolioParts = StandinTest;
+
+TEST_F(PortfolioParts, ARowColoursTheValueByTheLossAndTheChangeByItsSign) {
+    logIn({.settings = {R"(AB_TEST_PORTFOLIO_SELL_RESTART="0")"}});
+    constexpr uint32_t RED = 0xFF0000;
+    constexpr uint32_t GREEN = 0x00FF00;
+    const struct {
+        int direction;
+        double change;
+        int state;
+        uint32_t valueColor;
+        uint32_t changeColor;
+        const char* changeText;
+        const char* button;
+    } cases[] = {
+        {1, -0.5, 1, RED, RED, "-0.5%", "redButton"},     {2, -0.5, 1, GREEN, RED, "-0.5%", "greenButton"},
+        {2, 0.306, 1, RED, GREEN, "0.31%", "redButton"},  {1, 0, 1, GREEN, GREEN, "0%", "greenButton"},
+        {1, -80, 2, RED, RED, "-80%", "yellowButton"},
+    };
+    const auto row = make<PortfolioTableRow>();
+    for (const auto& each : cases) {
+        row->init(Value::record({{"buyTypeId", each.direction}, {"change", each.change}, {"state", each.state}}));
+        const auto change = findNamed(*row, "changeTF").as<TextField>();
+        EXPECT_EQ(change->text(), each.changeText);
+        EXPECT_EQ(change->textColor(), each.changeColor);
+        EXPECT_EQ(findNamed(*row, "currentValueTF").as<TextField>()->textColor(), each.valueColor);
+        ASSERT_EQ(findAll<Button>(*row).size(), 1u);
+        EXPECT_EQ(find<Button>(*row)->name(), each.button);
+    }
+}
+
+TEST_F(PortfolioParts, ThePercentOfAPeriodIsCutAndNeverWraps) {
+    const struct {
+        PlayerPanel::Result sold;
+        PlayerPanel::Result open;
+        Names texts;
+        double amountSize;
+    } cases[] = {
+        {{0, 0}, {0, 0}, {"Weekly Gain", "+0%", "$0"}, 21},
+        {{-12'000, 60'000}, {-349, 40'000}, {"Weekly Loss", "-12.34%", "-$12,349"}, 21},
+        {{0.1, 10}, {0.2, 10}, {"Weekly Gain", "+0%", "$0.3"}, 21},
+        {{1'234'500, 1'000'000}, {0, 0}, {"Weekly Gain", "+123.45%", "$1,234,500"}, 18},
+        {{3e9, 4e9}, {0, 8e9}, {"Weekly Gain", "+25%", "$3,000,000,000"}, 12},
+    };
+    for (const auto& each : cases) {
+        const auto panel = make<PlayerPanel>();
+        panel->showResult(PlayerPanel::Period::Week, each.sold, each.open);
+        EXPECT_EQ(shownTexts(*panel->child("weekly")), each.texts);
+        EXPECT_EQ(panel->child<TextField>("weekly.value")->format().size, each.amountSize);
+    }
+}
+
+class LastSession : public StoreTest {
+protected:
+    /// The texts of the four boards: difference, total, loser, gainer.
+    std::vector<Names> boards() {
+        std::vector<Names> texts;
+        for (const auto& board : findAll<BiggestBoard>(top())) {
+            texts.push_back(shownTexts(*board));
+            std::erase(texts.back(), "");
+        }
+        return texts;
+    }
+};
+
+TEST_F(LastSession, ComparesThePositionsAndBearsALevelThatTheWorldLacks) {
+    prepare({.coins = 300});
+    controls().givePosition(accountId(), 1, 1000);
+    controls().givePosition(accountId(), 2, 1000);
+    controls().movePrice(1, -10);
+    controls().movePrice(2, -40);
+    play();
+    run([] {
+        UserModel::current()->level = 999;
+        openPopup(make<LastSessionComparePopupSection>(2000));
+    });
+    EXPECT_EQ(boards(), (std::vector<Names>{{"Since your last visit", "-$500", "-25%"},
+                                            {"Account value", "$1,800"},
+                                            {"Biggest loss", "-$400", "-40%"},
+                                            {}}));
+    EXPECT_EQ(findNamed(top(), "xp").as<TextField>()->text(), "");
+    EXPECT_FALSE(shows(top(), "more in your portfolio"));
+}
+
+TEST_F(LastSession, LinksToThePositionsBeyondTheFourth) {
+    prepare({});
+    givePositions(7);
+    play();
+    run([] { openPopup(make<LastSessionComparePopupSection>(2000)); });
+    EXPECT_TRUE(shows(top(), "7 open in your portfolio"));
+    const auto isWideLogo = [](const Ref<Logo>& logo) { return logo->width() == 140; };
+    EXPECT_EQ(std::ranges::count_if(findAll<Logo>(top()), isWideLogo), 4);
+    tapText(top(), "3 more in your portfolio");
+    EXPECT_EQ(openPopups(), Names{"PortfolioPopupSection"});
+}
+
+} // namespace
+} // namespace vq
