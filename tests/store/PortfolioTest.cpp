@@ -156,8 +156,9 @@ TEST_F(Portfolio, ARefusedSaleShowsWhyAndCanBeTriedAgain) {
     openWith(1);
     server.failNext(SELL, 721, "Closed");
     tapText(top(), "SELL");
+    advance(100ms);
     EXPECT_TRUE(shows(*rows()[0], "Closed"));
-    EXPECT_EQ(Mixer::shared().history().back(), "Sound_Sell_Lose");
+    EXPECT_EQ(Mixer::shared().history().back(), "Sound_SellLose");
     advance(2600ms);
     EXPECT_FALSE(shows(*rows()[0], "Closed"));
     tapText(top(), "SELL");
@@ -237,8 +238,8 @@ TEST_F(PortfolioParts, ARowColoursTheValueByTheLossAndTheChangeByItsSign) {
         const char* changeText;
         const char* button;
     } cases[] = {
-        {1, -0.5, 1, RED, RED, "-0.5%", "redButton"},     {2, -0.5, 1, GREEN, RED, "-0.5%", "greenButton"},
-        {2, 0.306, 1, RED, GREEN, "0.31%", "redButton"},  {1, 0, 1, GREEN, GREEN, "0%", "greenButton"},
+        {1, -0.5, 1, RED, RED, "-0.5%", "redButton"},    {2, -0.5, 1, GREEN, RED, "-0.5%", "greenButton"},
+        {2, 0.306, 1, RED, GREEN, "0.31%", "redButton"}, {1, 0, 1, GREEN, GREEN, "0%", "greenButton"},
         {1, -80, 2, RED, RED, "-80%", "yellowButton"},
     };
     const auto row = make<PortfolioTableRow>();

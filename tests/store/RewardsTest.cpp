@@ -44,7 +44,9 @@ protected:
 
 TEST_F(LevelUpCard, ListsTheFirstThreeRewards) {
     logIn(Player{});
-    EvolutionModel::instance().getEvolutionByLevelId(1)->isBuyDown = false;
+    const auto firstLevel = EvolutionModel::instance().getEvolutionByLevelId(1);
+    firstLevel->isBuyDown = false;
+    firstLevel->maxLeverage = 100;
     EXPECT_EQ(rewardsOf(*plainLevel()), Names{"Coins|50000"});
 
     auto level = plainLevel();
@@ -140,7 +142,7 @@ protected:
 };
 
 TEST_F(DailyBonus, NamesTheDaysAroundTodayAndCollectingSendsNothing) {
-    play(Player{});
+    play({.settings = {R"(DISABLE_PROMOTIONS="1")"}});
     showOn(6, 0);
     EXPECT_EQ(columnTexts(),
               (Names{"$1", "Today", "$2", "Tomorrow", "$3", "Monday", "$4", "Tuesday", "$5000", "Wednesday"}));

@@ -1,6 +1,9 @@
+#include "core/bridges/IMobileStore.h"
+#include "core/bridges/Proxies.h"
 #include "core/config/Config.h"
 #include "data/model/Model.h"
 #include "store/StoreCommands.h"
+#include "store/shop/PromotionBuyCoinsBestPopup.h"
 #include "support/StoreTest.h"
 
 namespace vq {
@@ -23,6 +26,20 @@ Value coinPacks(int count) {
     }
     return packs;
 }
+
+/// The other platform's store, which leaves it to the game to hand the receipt in.
+class ReceiptStore : public IMobileStore {
+public:
+    bool enabled() const override { return true; }
+    void setEnabled(bool) override {}
+    bool inited() const override { return true; }
+    bool init() override { return false; }
+    void loadProductsDetail(const Names&, const Callback&, const ErrorCallback&) override {}
+    void processInventoryItems() override {}
+    void purchaseItem(const std::string& productId, const Callback& success, const ErrorCallback&) override {
+        after(3s, detached([=] { success(Value::record({{"productId", productId}, {"receipt", "signed"}})); }));
+    }
+};
 
 class CoinStore : public StoreTest {
 protected:
@@ -76,6 +93,23 @@ TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOutlivesThePopup) {
     answerSheet("confirm");
     EXPECT_EQ(account().coins, 9200);
     EXPECT_EQ(analytics().all(Service::Web, "Buy coins").back()["label"], Value("pacgakge ID:1"));
+}
+
+TEST_F(CoinStore, AReceiptIsHandedInAfterThePopupHasGoneAlsoForTheBestOffer) {
+    play(Player{});
+    MobileStoreProxy::setStore(make<ReceiptStore>());
+    buyPopularPack();
+    advance(3s);
+    run([] { openPopup(make<PromotionBuyCoinsBestPopup>()); });
+    tap(top(), "buyBtn");
+    closeTop();
+    advance(3s);
+
+    Names products;
+    for (const Value& request : server.requests(REQUEST_TYPE_PROCESS_APP_STORE_RECEIPT))
+        products.push_back(json(request["ticket"].toText())["productId"].toText());
+    EXPECT_EQ(products, (Names{"coins_3", "coins_promotion"}));
+    EXPECT_EQ(analytics().all(Service::Usage, "Buy coins").at(1), Value::record({{"success", true}}));
 }
 
 TEST_F(CoinStore, TheFourthPackIsChosenAtFirstOrElseTheFirst) {

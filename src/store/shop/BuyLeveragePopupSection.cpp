@@ -26,7 +26,7 @@ constexpr Point BUTTON_POSITION{364, 310};
 constexpr Point DESCRIPTION_POSITION{70, 30};
 constexpr TextFormat DESCRIPTION_FORMAT{.font = font_VAG, .size = 22, .color = 0x00D6ED};
 constexpr GlowFilter DESCRIPTION_OUTLINE{.color = 0x095058, .blurX = 6, .blurY = 6, .strength = 12};
-constexpr GlowFilter DESCRIPTION_HALO{.color = 0xFFFFFF, .alpha = 0.5, .blurX = 8, .blurY = 8, .strength = 1};
+constexpr GlowFilter DESCRIPTION_HALO{.color = 0xFFFFFF, .alpha = 0.3, .blurX = 8, .blurY = 8, .strength = 1};
 
 std::string text(const std::string& key) {
     return Lexicon::get("BuyLeverangePopup." + key); // The lexicon spells it this way.
