@@ -90,6 +90,13 @@ TEST_F(SocialBridge, GraphRepliesReachTheProfileAndTheFriends) {
                     people[0]));
 }
 
+TEST_F(SocialBridge, AProfileReplyWithoutAPersonFails) {
+    bridge->requestMyFacebookProfile(outcomes.success(), outcomes.error());
+    social->notify(SocialNotice::GRAPH_RESPONSE, {.graphPath = "me", .people = Value::list()});
+    EXPECT_TRUE(outcomes.results.empty());
+    EXPECT_EQ(outcomes.errors.size(), 1u);
+}
+
 using BareDevice = HeadlessTest;
 
 TEST_F(BareDevice, BridgesWithoutTheirExtensionDoNoHarm) {
@@ -100,6 +107,29 @@ TEST_F(BareDevice, BridgesWithoutTheirExtensionDoNoHarm) {
     EXPECT_EQ(debugLines.size(), 1u);
     EXPECT_FALSE(make<SystemAndroid>()->isSupported());
     EXPECT_EQ(make<SystemAndroid>()->getUDID(), "");
+}
+
+TEST_F(BareDevice, TheAnalyticsServicesAreOpenedWithTheirSettings) {
+    struct Tracker : WebTracker {
+        void open(const Settings& given) override { settings = given; }
+        Settings settings;
+    };
+    struct Usage : UsageAnalytics {
+        bool isSupported() const override { return true; }
+        void startSession(const std::string& given) override { key = given; }
+        std::string key;
+    };
+    const auto tracker = make<Tracker>();
+    const auto usage = make<Usage>();
+    deviceServices().webTracker = tracker;
+    deviceServices().usageAnalytics = usage;
+    Config::Instance().addSource(json(R"({"ANALYTICS_DEBUG":"1","FLURRY_API_KEY":"usage-key"})"));
+
+    Stats::init(Stats::ANALYTICS_MODULE, {}, "property");
+    FlurryProxy::flurryBridge()->startSession();
+    EXPECT_EQ(tracker->settings.propertyId, "property");
+    EXPECT_TRUE(tracker->settings.isDebug);
+    EXPECT_EQ(usage->key, "usage-key");
 }
 
 TEST_F(BareDevice, ANotificationKeepsItsPayloadWhenTheNextIsNoJson) {

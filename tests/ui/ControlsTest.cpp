@@ -72,6 +72,13 @@ TEST_F(Controls, AGlossyButtonIsLighterUnderThePointerAndDarkerWhilePressed) {
     EXPECT_GT(green(), resting + 20);
     press(go->bounds().center());
     EXPECT_LT(green(), resting - 40);
+
+    // A press may open another screen, from which the player comes back later.
+    go->removeFromParent();
+    release({400, 400});
+    place(go, {50, 50});
+    advance(100ms);
+    EXPECT_EQ(green(), resting);
 }
 
 TEST_F(Controls, ASelectedButtonFadesOrShowsItsOverlay) {
@@ -268,6 +275,16 @@ TEST_F(Controls, ASliderStepsWithinItsRangeAndTellsWhoMovedIt) {
     EXPECT_EQ(slider->value(), 9);
     slider->setValue(NOT_A_NUMBER);
     EXPECT_EQ(slider->value(), 9);
+}
+
+TEST_F(Controls, ADragEndsWhenItsSliderLeavesTheStage) {
+    const auto slider = place(make<VSlider>(15, 200, box(15, 50), 0, 1), {100, 100});
+    press({105, 200});
+    EXPECT_FALSE(slider->allowSetValue());
+    slider->removeFromParent();
+    hover({105, 290});
+    EXPECT_TRUE(slider->allowSetValue());
+    EXPECT_EQ(slider->value(), 0.5);
 }
 
 TEST_F(Controls, ANewRangePlacesThumbAndTrackWithoutAChange) {
