@@ -261,10 +261,8 @@ TEST_F(UiScenes, Skin) {
         return Rect{index % columns * size.width, index / columns * size.height, size.width, size.height};
     };
     int index = 0;
-    for (const std::string_view name : SkinAssets::pictureNames()) {
-        if (hasSymbol(name))
-            placeFitted(SkinAssets::createByName(name), cell(index++, 10, {76, 62}));
-    }
+    for (const std::string_view name : SkinAssets::pictureNames())
+        placeFitted(SkinAssets::createByName(name), cell(index++, 10, {76, 62}));
     shoot("ui-skin");
 
     screen->removeChildren();

@@ -315,6 +315,8 @@ TEST_F(Controls, ANewRangePlacesThumbAndTrackWithoutAChange) {
 
 TEST_F(Controls, TheSkinKnowsItsEntriesByName) {
     EXPECT_EQ(SkinAssets::pictureNames().size(), 98u);
+    for (const std::string_view name : SkinAssets::pictureNames())
+        EXPECT_TRUE(hasSymbol(name)) << name;
     EXPECT_EQ(SkinAssets::createByName("LEVEL_UP_SHIELD_9")->symbolName(), SkinAssets::LEVEL_UP_SHIELD_9);
     EXPECT_EQ(SkinAssets::createByName(SkinAssets::LEVEL_UP_BULL)->totalFrames(), 17);
     EXPECT_THROW(SkinAssets::createByName("asset_popup"), Error);

@@ -2,6 +2,7 @@
 
 #include "runtime/display/PointerEvent.h"
 #include "social/SocialViews.h"
+#include "ui/skin/PressedLook.h"
 #include "ui/skin/SkinAssets.h"
 
 namespace vq {
@@ -31,7 +32,8 @@ Ref<BaseView> makeLeadContent(std::string caption, double captionSize) {
 void addLeadButton(Sprite& content, std::string htmlLabel, const Listener& onClick) {
     const auto normal = makeSymbol(SkinAssets::COLLECT_LEADS_SUBMIT_NORMAL_BTN);
     const auto hover = makeSymbol(SkinAssets::COLLECT_LEADS_SUBMIT_HOVER_BTN);
-    const auto button = content.addChild(make<SimpleButton>(normal, hover, normal, normal));
+    const auto pressed = pressedLook(makeSymbol(SkinAssets::COLLECT_LEADS_SUBMIT_NORMAL_BTN));
+    const auto button = content.addChild(make<SimpleButton>(normal, hover, pressed, normal));
     button->setName("submitButton");
     button->setPosition(BUTTON_BOX.topLeft());
     button->addEventListener(PointerEvent::CLICK, onClick);
