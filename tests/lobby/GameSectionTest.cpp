@@ -108,6 +108,26 @@ TEST_F(GameScreen, TheBoardCommandLandsOnTheBoardAndTheWorldsCommandComesBack) {
     EXPECT_TRUE(find<BottomStrip>(stage()));
 }
 
+TEST_F(GameScreen, BackLeadsFromABoardToTheChosenMarketAndFromThereToTheMap) {
+    play({.layout = Layout::Web});
+    openWorld(SPEED_WORLD);
+    tap(marketTab(ASIA));
+    openBoard(TECH);
+    EXPECT_EQ(screensOpen(), 3);
+
+    goBack();
+    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_CATEGORIES);
+    EXPECT_EQ(Universe::shared().currentGeoLocation(), ASIA);
+    EXPECT_TRUE(find<BottomStrip>(stage()));
+    server.clearLog();
+    advance(5s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS), 0);
+
+    goBack();
+    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_WORLDS);
+    EXPECT_EQ(screensOpen(), 1);
+}
+
 TEST_F(GameScreen, NoCommandActsDuringAZoom) {
     play({.layout = Layout::Web});
     make<LocalActionNavigateToCategoriesSection>(SPEED_WORLD);
