@@ -132,8 +132,7 @@ void GameSection::buildSectionStack() {
     m_sectionStack = make<ControllerContainerStack>(DESIGN_WIDTH, mobile ? DEVICE_STACK_HEIGHT : WEB_STACK_HEIGHT);
     m_sectionStack->setScaleY(stretch);
     m_sectionStack->setY(TOOLBAR_HEIGHT * (2 - stretch));
-    m_sectionStack->addEventListener(Event::CHANGE,
-                                     {this, [] { AppEventBus::fire(AppEventBus::GAME_SECTION_CHANGED); }});
+    m_sectionStack->addEventListener(Event::CHANGE, {this, &GameSection::handleStackChange});
     addChild(m_sectionStack);
     m_sectionStack->setMaskToBounds(true);
 }
@@ -222,6 +221,12 @@ void GameSection::showPreviousController(bool animate, const Task& startAnimatio
     showHideMissions(false);
     m_sectionStack->popToPreviousControllerOnStack(animationOf(animate), {this, &GameSection::handleSteppedBack},
                                                    startAnimationCB);
+}
+
+void GameSection::handleStackChange() {
+    // Islands and tiles open on the press and are gone by the release, so no click closes the list.
+    m_bottomStrip->closeFriendsList();
+    AppEventBus::fire(AppEventBus::GAME_SECTION_CHANGED);
 }
 
 void GameSection::handleSteppedBack() {

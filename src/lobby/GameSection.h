@@ -67,6 +67,7 @@ private:
     void parkTicker();
     void destroyTicker();
 
+    void handleStackChange();
     void handleSteppedBack();
     void handleLevelChange();
     void handleResize();

@@ -61,8 +61,15 @@ void CategoriesNavigationSection::addTile(const Value& category) {
     m_tiles.push_back(tile);
 
     const int id = category["id"].toInt();
-    if (!tile->isLocked())
+    if (tile->isLocked())
+        tile->addEventListener(PointerEvent::ROLL_OVER, {this, &CategoriesNavigationSection::raiseTile});
+    else
         tile->addEventListener(PointerEvent::CLICK, {this, [id] { make<LocalActionNavigateToGameBoard>(id); }});
+}
+
+/// A locked tile's hint reaches over its neighbour.
+void CategoriesNavigationSection::raiseTile(Event& event) {
+    m_tileLayer->setChildIndex(event.currentTargetAs<DisplayObject>(), m_tileLayer->numChildren() - 1);
 }
 
 void CategoriesNavigationSection::stretchBackground() {

@@ -25,6 +25,7 @@ private:
     void handleStateChange();
     void clearTiles();
     void addTile(const Value& category);
+    void raiseTile(Event& event);
     void stretchBackground();
 
     Ref<Sprite> m_background;

@@ -112,6 +112,11 @@ void BottomStrip::showHideFriends() {
         setFriendsListOpen(!m_isFriendsListOpen);
 }
 
+void BottomStrip::closeFriendsList() {
+    if (m_isFriendsListOpen)
+        setFriendsListOpen(false);
+}
+
 void BottomStrip::setFriendsListOpen(bool open) {
     m_isFriendsListOpen = open;
     m_friendsList->setVisible(open);

@@ -19,6 +19,7 @@ public:
     void startGiftsPoll();
     /// Opens or closes the device's friends list. An anonymous player is asked to connect instead.
     void showHideFriends();
+    void closeFriendsList();
     void loadLeaderboardButtonImage(const std::string& path);
     /// A click elsewhere no longer closes the friends list.
     void stopWatchingStage();

@@ -102,6 +102,10 @@ TEST_F(Strip, TheFriendsListStaysOpenWhileScrolledAndClosesOnAnyOtherTap) {
         tap(stage(), closer);
         EXPECT_FALSE(findNamed(strip(), "listArea")) << closer;
     }
+
+    tap(strip(), "friendsButton");
+    openWorld(SPEED_WORLD);
+    EXPECT_FALSE(findNamed(strip(), "listArea"));
 }
 
 TEST_F(Strip, AnAnonymousPlayerIsAskedToConnectInsteadOfSeeingFriends) {
