@@ -72,5 +72,14 @@ TEST_F(Ticker, APositionOpensItsBoardWhereTheRefreshesRest) {
     EXPECT_EQ(server.count(REQUEST_TYPE_GET_GAME_FEED), 0);
 }
 
+TEST_F(Ticker, ATradeOpensTheTradersPortfolio) {
+    play({.layout = Layout::Web});
+    const auto trade = items(TickerItemVO::TICKER_TYPE_SOCIAL_USER).at(0);
+    ASSERT_TRUE(advanceUntil([&] { return trade->x() < 500; }, 120s));
+    tap(*trade);
+    advance(2s);
+    EXPECT_TRUE(shows(stage(), "Friend's Portfolio"));
+}
+
 } // namespace
 } // namespace vq

@@ -187,6 +187,17 @@ TEST_F(Portfolio, InTheViewVariantARowOpensItsBoard) {
     EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), LONG_TERM_TECH);
 }
 
+TEST_F(Portfolio, OpensFromTheBoardWhenTheCoinsAreAllInPositions) {
+    prepare({.coins = 0});
+    givePositions(2);
+    play();
+    openBoard(TECH);
+    tap(stage(), "buyUpBtn");
+    advance(3s);
+    open("viewPortfolioBtn");
+    EXPECT_EQ(rows().size(), 2u);
+}
+
 TEST_F(Portfolio, SharingPostsTheTotalButAsksAnAnonymousPlayerToConnect) {
     openWith(0, {.coins = 12'345});
     tapText(top(), "Share Portfolio");
