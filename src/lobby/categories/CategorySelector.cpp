@@ -2,6 +2,8 @@
 
 #include "board/GameBoardMediator.h"
 #include "board/GameBoardView.h"
+#include "board/pairrace/PairRaceMediator.h"
+#include "board/pairrace/PairRaceView.h"
 #include "core/ActivityManager.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
@@ -275,7 +277,12 @@ void CategorySelector::openUpDownBoard(const Value& category, Animate) {
     announceBoard(Model::GAME_SECTION_STATE_UP_DOWN_GAMES, category);
 }
 
-void CategorySelector::openPairRace(const Value& category, Animate) {
+void CategorySelector::openPairRace(const Value& category, Animate animate) {
+    const auto view = make<PairRaceView>();
+    const auto mediator = make<PairRaceMediator>();
+    adoptBoard(view, pairRacePlace(), detached([mediator] { mediator->setView(nullptr); }));
+    mediator->setView(view);
+    GameSection::shared()->sectionStack().addController(view, animate);
     announceBoard(Model::GAME_SECTION_STATE_PAIR_RACES, category);
 }
 
