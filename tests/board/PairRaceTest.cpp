@@ -45,7 +45,9 @@ protected:
         tap(stage(), "startBtn");
         advance(1s);
     }
-    void awaitState(int state) { ASSERT_TRUE(advanceUntil([&] { return screen()->state() == state; }, 40s)); }
+    void awaitState(int state) {
+        ASSERT_TRUE(advanceUntil([&] { return screen()->state() == state; }, 40s));
+    }
     void winRace(int bid) {
         start(0, bid);
         controls().movePrice(rivals[0], 1);

@@ -65,22 +65,25 @@ PresetChoice::PresetChoice(Sprite& holder, int type, const Task& changed) : BuyC
     }
 }
 
-void PresetChoice::setValues(double minValue, double maxValue, double selectedValue) {
+PresetChoice::Presets PresetChoice::presetsFor(double minValue, double maxValue) const {
     const double span = maxValue - minValue;
-    const double values[PRESET_COUNT] = {minValue, span > 1 ? std::floor((minValue + maxValue) / 2) : maxValue,
-                                         maxValue};
-    const bool enabled[PRESET_COUNT] = {true, span > 0, span > 1};
+    const double middle = span > 1 ? std::floor((minValue + maxValue) / 2) : maxValue;
+    return {{{minValue}, {middle, span > 0}, {maxValue, span > 1}}};
+}
+
+void PresetChoice::setValues(double minValue, double maxValue, double selectedValue) {
+    const Presets presets = presetsFor(minValue, maxValue);
     constexpr int shortened = StringUtils::CURRENCY_USE_KILO | StringUtils::CURRENCY_USE_MEGA;
 
-    size_t chosen = enabled[m_chosen] ? m_chosen : 0;
+    size_t chosen = presets[m_chosen].enabled ? m_chosen : 0;
     for (size_t index = 0; index < PRESET_COUNT; ++index) {
         BuyFormButton& button = *m_buttons[index];
-        button.data = values[index];
-        button.setEnabled(enabled[index]);
+        button.data = presets[index].value;
+        button.setEnabled(presets[index].enabled);
         button.setText(m_type == BuyFormButton::TYPE_LEVERAGE
                            ? numberToText(button.data)
                            : StringUtils::currencyFormat(button.data, "$", shortened));
-        if (enabled[index] && values[index] == selectedValue)
+        if (presets[index].enabled && presets[index].value == selectedValue)
             chosen = index;
     }
     choose(chosen);

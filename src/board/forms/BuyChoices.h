@@ -2,6 +2,7 @@
 
 #include "runtime/base/Callback.h"
 
+#include <array>
 #include <vector>
 
 namespace vq {
@@ -38,6 +39,15 @@ public:
     /// When no preset has the selected value, the choice stays where it was.
     void setValues(double minValue, double maxValue, double selectedValue) override;
     double value() const override;
+
+protected:
+    struct Preset {
+        double value;
+        bool enabled = true;
+    };
+    using Presets = std::array<Preset, 3>;
+
+    virtual Presets presetsFor(double minValue, double maxValue) const;
 
 private:
     void choose(size_t index);

@@ -13,8 +13,6 @@ namespace vq {
 namespace {
 
 constexpr double TIMER_Y = 230;
-constexpr int HURRY_SECONDS = 10;
-constexpr uint32_t HURRY_COLOR = 0xFF0000;
 
 } // namespace
 

@@ -43,6 +43,10 @@ public:
     virtual void setTimerSeconds(int seconds);
 
 protected:
+    /// The last seconds of a timer glow and tick.
+    static constexpr int HURRY_SECONDS = 10;
+    static constexpr uint32_t HURRY_COLOR = 0xFF0000;
+
     explicit TradeObjectForm(std::string_view symbol);
 
     MovieClip& skin() const { return *m_skin; }

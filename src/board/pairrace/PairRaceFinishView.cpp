@@ -86,11 +86,15 @@ void PairRaceFinishView::showVerdict() {
 void PairRaceFinishView::showFigures() {
     constexpr int modes = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
     const double amount = m_percent.value_or(0) * m_bid / 100;
-    bar().child<TextField>("winValue")->setText(amount >= LARGE_WIN ? largeMoneyText(amount) : StringUtils::currencyFormat(amount, "$", modes, 0));
+    bar()
+        .child<TextField>("winValue")
+        ->setText(amount >= LARGE_WIN ? largeMoneyText(amount) : StringUtils::currencyFormat(amount, "$", modes, 0));
     if (!m_percent)
         return;
     const std::string wording = Lexicon::get("pairRace.finish.LOST_DESCRIPTION");
-    bar().child<TextField>("lostValue")->setHtmlText(StringUtils::replaceAll(wording, "PERCENT_VALUE", std::to_string(*m_percent)));
+    bar()
+        .child<TextField>("lostValue")
+        ->setHtmlText(StringUtils::replaceAll(wording, "PERCENT_VALUE", std::to_string(*m_percent)));
 }
 
 void PairRaceFinishView::playEntry() {

@@ -183,7 +183,8 @@ void PairRaceMediator::showQuotes(const SideGameVO& race) {
         return m_view->updateTradeObjectsData(isWon, first.price, first.dailyChange, second.price, second.dailyChange);
 
     // A tie wins.
-    const bool isAhead = m_view->masterTradeObjectIndex() == 0 ? first.change >= second.change : second.change >= first.change;
+    const bool isAhead =
+        m_view->masterTradeObjectIndex() == 0 ? first.change >= second.change : second.change >= first.change;
     m_view->updateTradeObjectsData(isAhead, first.price, first.change, second.price, second.change);
 }
 
@@ -257,12 +258,14 @@ void PairRaceMediator::handleNext() {
 }
 
 void PairRaceMediator::handleBuyError(const Error& error) {
-    AlertManager::shared().showAlert("Buy Error", error.message(), Alert::OK | Alert::CLOSE, {this, &PairRaceMediator::enableButtons});
+    AlertManager::shared().showAlert("Buy Error", error.message(), Alert::OK | Alert::CLOSE,
+                                     {this, &PairRaceMediator::enableButtons});
     enableButtons();
 }
 
 void PairRaceMediator::handleSellError(const Error& error) {
-    AlertManager::shared().showAlert("Sell Error", error.message(), Alert::OK | Alert::CLOSE, {this, &PairRaceMediator::enableButtons});
+    AlertManager::shared().showAlert("Sell Error", error.message(), Alert::OK | Alert::CLOSE,
+                                     {this, &PairRaceMediator::enableButtons});
 }
 
 void PairRaceMediator::enableButtons() {

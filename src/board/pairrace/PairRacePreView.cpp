@@ -39,15 +39,18 @@ PairRacePreView::PairRacePreView()
       m_bar(addChild(makeSymbol("PairRacePreBottom"))),
       m_bids{.event = EVENT_BID_SELECT, .captionY = BID_LABEL_Y, .captions = labelsOf(*m_bar, "bidlabel_")},
       m_tradeObjects{.event = EVENT_TRADE_OBJECT_SELECT, .captionY = LOGO_Y},
-      m_graphs{.event = EVENT_GRAPH_SELECT, .captionY = RANGE_LABEL_Y, .captions = labelsOf(*m_graphSelector, "label_")} {
+      m_graphs{
+          .event = EVENT_GRAPH_SELECT, .captionY = RANGE_LABEL_Y, .captions = labelsOf(*m_graphSelector, "label_")} {
     buildLogos();
     buildGroup(m_bids, *m_bar, "bid_");
     buildGroup(m_tradeObjects, *m_bar, "selectTradeObject_");
     buildGroup(m_graphs, *m_graphSelector, "btn_");
 
     m_bar->child<TextField>("startTimer")->setMouseEnabled(false);
-    m_bar->child("startBtn")->addEventListener(PointerEvent::CLICK,
-                                               {this, [this] { dispatchEvent(Event(EVENT_START, Bubbles::Yes)); }});
+    m_bar->child("startBtn")->addEventListener(PointerEvent::CLICK, {this, [this] {
+                                                                         dispatchEvent(
+                                                                             Event(EVENT_START, Bubbles::Yes));
+                                                                     }});
     addEventListener(Event::ADDED_TO_STAGE, {this, &PairRacePreView::playEntry});
 }
 

@@ -50,12 +50,14 @@ void PairRaceStakeView::showOnlyFittingBackground() {
 }
 
 std::string PairRaceStakeView::largeMoneyText(double amount) {
-    return StringUtils::currencyFormat(amount, "$", StringUtils::CURRENCY_USE_MEGA | StringUtils::CURRENCY_USE_BILLION, 2);
+    return StringUtils::currencyFormat(amount, "$", StringUtils::CURRENCY_USE_MEGA | StringUtils::CURRENCY_USE_BILLION,
+                                       2);
 }
 
 void PairRaceStakeView::showMoney(std::string_view fieldName, double amount) {
     const bool isLarge = amount >= LARGE_AMOUNT;
-    m_bar->child<TextField>(fieldName)->setText(isLarge ? largeMoneyText(amount) : StringUtils::currencyFormat(amount, "$", 0, 0));
+    m_bar->child<TextField>(fieldName)->setText(isLarge ? largeMoneyText(amount)
+                                                        : StringUtils::currencyFormat(amount, "$", 0, 0));
 }
 
 } // namespace vq

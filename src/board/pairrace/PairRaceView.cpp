@@ -100,7 +100,8 @@ void PairRaceView::swapAniamted(int direction) {
     m_swapCopy->setPosition(position());
 
     const double shift = SWAP_DISTANCE * direction;
-    AnimationManager::flyViewTo(m_swapCopy, m_restingPlace.x + shift, y(), {this, &PairRaceView::dropSwapCopy}, SWAP_SECONDS);
+    AnimationManager::flyViewTo(m_swapCopy, m_restingPlace.x + shift, y(), {this, &PairRaceView::dropSwapCopy},
+                                SWAP_SECONDS);
     putToRest(*this, m_restingPlace);
     AnimationManager::flyViewFrom(this, x() - shift, y(), {}, SWAP_SECONDS, SWAP_ARRIVAL_DELAY);
 }
@@ -200,7 +201,8 @@ void PairRaceView::setWinning(bool isWinning) {
 
 void PairRaceView::pulseStatusIcon() {
     putToRest(*m_statusIcon, m_statusIconPlace);
-    AnimationManager::zoomInOut(m_statusIcon, ICON_PULSE_SCALE, ICON_PULSE_SECONDS, {}, {this, &PairRaceView::showStatusFrame});
+    AnimationManager::zoomInOut(m_statusIcon, ICON_PULSE_SCALE, ICON_PULSE_SECONDS, {},
+                                {this, &PairRaceView::showStatusFrame});
 }
 
 void PairRaceView::showStatusFrame() {

@@ -8,6 +8,7 @@
 #include "board/panel/CardTurns.h"
 #include "board/panel/TradeObjectGraphView.h"
 #include "board/panel/TradeObjectHeaderView.h"
+#include "board/updown/TradeObjectSideGameView.h"
 #include "core/config/Config.h"
 #include "core/events/EventWithData.h"
 #include "effects/coins/CoinsAnimation.h"
@@ -105,6 +106,12 @@ Ref<TradeObjectForm> TradeObjectView::makeForm() const {
         return make<TradeObjectErrorLeverageView>();
     case TRADE_STATE_ERROR_COINS_SELL_TO:
         return make<TradeObjectErrorView>();
+    case TRADE_STATE_SIDEGAME_UPDOWN_PENDING:
+    case TRADE_STATE_SIDEGAME_UPDOWN_RUNNING:
+    case TRADE_STATE_SIDEGAME_UPDOWN_BOMBED:
+    case TRADE_STATE_SIDEGAME_UPDOWN_WIN:
+    case TRADE_STATE_SIDEGAME_UPDOWN_LOST:
+        return make<TradeObjectSideGameView>();
     default:
         return make<EmptyCard>();
     }
@@ -115,6 +122,20 @@ void TradeObjectView::fillForm() {
     giveOffer();
     if (m_tradeState == TRADE_STATE_SELL)
         m_formView->setTimerSeconds(m_currentTime);
+    else if (const auto form = m_formView.as<TradeObjectSideGameView>())
+        showSideGamePhase(*form);
+}
+
+void TradeObjectView::showSideGamePhase(TradeObjectSideGameView& form) {
+    form.updateWinLostValues(m_winValue, m_lostValue);
+    if (m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_PENDING)
+        form.showGameProposal(m_switches.form.time);
+    else if (m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_WIN)
+        form.showWin(m_profit);
+    else if (m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_LOST)
+        form.showLose();
+    else
+        form.showGameProgress();
 }
 
 void TradeObjectView::swapForm(const Ref<TradeObjectForm>& oldForm) {
@@ -176,6 +197,8 @@ void TradeObjectView::giveRanges() {
         form->setBidValues(m_ranges.minBid, m_ranges.maxBid, m_ranges.selectedBid);
         form->setLeverageValues(m_ranges.minLeverage, m_ranges.maxLeverage, m_ranges.selectedLeverage);
         form->updateMarketSocial(m_socialCount, m_socialIcons);
+    } else if (const auto game = m_formView.as<TradeObjectSideGameView>()) {
+        game->setBidValues(m_ranges.minBid, m_ranges.minBid, m_ranges.maxBid, m_switches.form.showBidSelector);
     }
 }
 
@@ -203,7 +226,9 @@ void TradeObjectView::updateBidData(const BidData& position) {
 }
 
 void TradeObjectView::setProfit(double profit) {
-    if (isLoss(std::exchange(m_profit, profit)) != isLoss(profit))
+    const bool changesSign = isLoss(std::exchange(m_profit, profit)) != isLoss(profit);
+    // A running side game that was built anew would chime like a winning one, just as it is lost.
+    if (changesSign && !m_formView.as<TradeObjectSideGameView>())
         updateTradeState(m_tradeState);
 }
 
@@ -214,9 +239,13 @@ void TradeObjectView::updateTradeStatus(const TradeStatus& figures) {
     else if (const auto bombForm = m_formView.as<TradeObjectBombView>())
         bombForm->setCurrentValue(figures.value);
 
+    const bool isGameRunning = m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_RUNNING;
+    if (isGameRunning)
+        m_formView.as<TradeObjectSideGameView>()->showGameProgress(m_switches.form.time, figures.change);
+
     if (figures.gainerStatus > 0)
         m_headerView->updateGainerIcon(figures.gainerStatus);
-    m_graphView->updateNowGraphData(figures.change, figures.categoryMaxValue);
+    m_graphView->updateNowGraphData(figures.change, isGameRunning ? figures.change : figures.categoryMaxValue);
     m_graphView->updatePriceLabel(m_switches.showPrice ? figures.priceLabel : "");
 }
 
@@ -239,6 +268,18 @@ void TradeObjectView::updateTime(int seconds) {
     m_currentTime = seconds;
     if (m_formView && m_formView->timerSeconds() != seconds)
         m_formView->setTimerSeconds(seconds);
+}
+
+void TradeObjectView::updateWinLostValues(int win, int lost) {
+    m_winValue = win;
+    m_lostValue = lost;
+    if (const auto form = m_formView.as<TradeObjectSideGameView>())
+        form->updateWinLostValues(win, lost);
+}
+
+void TradeObjectView::updateSign() {
+    if (const auto form = m_formView.as<TradeObjectSideGameView>(); form && !form->gameComplete())
+        form->setDescriptionIsWin(!form->descriptionIsWin());
 }
 
 void TradeObjectView::updateCoinsErrorData(double price, double coins) {

@@ -13,6 +13,7 @@ class EventWithData;
 class TradeObjectForm;
 class TradeObjectGraphView;
 class TradeObjectHeaderView;
+class TradeObjectSideGameView;
 
 /// What flies from a panel to the toolbar.
 struct FlyOut {
@@ -94,6 +95,10 @@ public:
     void setProfit(double profit);
     void updateTradeStatus(const TradeStatus& figures);
     void updateTime(int seconds);
+    /// The whole percentages of a side game.
+    void updateWinLostValues(int win, int lost);
+    /// Turns an undecided side game's wording from the win to the loss, or back.
+    void updateSign();
     void updateCoinsErrorData(double price, double coins);
     void updateLeverageErrorData(double leverage, double coins);
 
@@ -121,6 +126,7 @@ private:
     void buildBody();
     Ref<TradeObjectForm> makeForm() const;
     void fillForm();
+    void showSideGamePhase(TradeObjectSideGameView& form);
     void giveRanges();
     void giveOffer();
     void swapForm(const Ref<TradeObjectForm>& oldForm);
@@ -144,6 +150,8 @@ private:
     BidData m_position;
     double m_profit = 0;
     int m_currentTime = 0;
+    int m_winValue = 0;
+    int m_lostValue = 0;
     int m_socialCount = 0;
     std::vector<Ref<UserProfile>> m_socialIcons;
     std::optional<Offer> m_coinsOffer;

@@ -4,6 +4,7 @@
 #include "board/GameBoardView.h"
 #include "board/pairrace/PairRaceMediator.h"
 #include "board/pairrace/PairRaceView.h"
+#include "board/updown/UpDownGameMediator.h"
 #include "core/ActivityManager.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
@@ -265,16 +266,20 @@ void CategorySelector::openBoardOfKind(const Value& category, Animate animate) {
 }
 
 void CategorySelector::openTradingBoard(const Value& category, Animate animate) {
-    const auto view = make<GameBoardView>();
-    const auto mediator = make<GameBoardMediator>();
-    adoptBoard(view, panelBoardPlace(), detached([mediator] { mediator->setView(nullptr); }));
-    mediator->setView(view);
-    announceBoard(Model::GAME_SECTION_STATE_GAME_BOARD, category);
-    GameSection::shared()->sectionStack().addController(view, animate);
+    openPanelBoard(make<GameBoardMediator>(), Model::GAME_SECTION_STATE_GAME_BOARD, category, animate);
 }
 
-void CategorySelector::openUpDownBoard(const Value& category, Animate) {
-    announceBoard(Model::GAME_SECTION_STATE_UP_DOWN_GAMES, category);
+void CategorySelector::openUpDownBoard(const Value& category, Animate animate) {
+    openPanelBoard(make<UpDownGameMediator>(), Model::GAME_SECTION_STATE_UP_DOWN_GAMES, category, animate);
+}
+
+void CategorySelector::openPanelBoard(const Ref<BoardMediator>& mediator, int state, const Value& category,
+                                      Animate animate) {
+    const auto view = make<GameBoardView>();
+    adoptBoard(view, panelBoardPlace(), detached([mediator] { mediator->setView(nullptr); }));
+    mediator->setView(view);
+    announceBoard(state, category);
+    GameSection::shared()->sectionStack().addController(view, animate);
 }
 
 void CategorySelector::openPairRace(const Value& category, Animate animate) {

@@ -7,6 +7,7 @@
 
 namespace vq {
 
+class BoardMediator;
 class CategoryItem;
 
 /// The grid of one market's categories, in pages of six. A press on an open tile opens its board on the stack that is
@@ -42,6 +43,7 @@ private:
     void openBoardOfKind(const Value& category, Animate animate);
     void openTradingBoard(const Value& category, Animate animate);
     void openUpDownBoard(const Value& category, Animate animate);
+    void openPanelBoard(const Ref<BoardMediator>& mediator, int state, const Value& category, Animate animate);
     void openPairRace(const Value& category, Animate animate);
     static Point panelBoardPlace();
     static Point pairRacePlace();

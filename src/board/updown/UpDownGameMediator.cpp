@@ -1,0 +1,172 @@
+#include "board/updown/UpDownGameMediator.h"
+
+#include "board/SideGameTerms.h"
+#include "board/panel/TradeObjectHeaderView.h"
+#include "board/panel/TradeObjectView.h"
+#include "core/protocol/SrvBaseActionError.h"
+#include "core/stats/Report.h"
+#include "data/actions/SideGameRequests.h"
+#include "data/model/GameBoardModel.h"
+#include "ui/popups/AlertManager.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int RUNNING = TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_RUNNING;
+constexpr Point COLLECT_POINT{86, 390};
+
+/// 0 for a failure that is no answer of the server.
+int serverCodeOf(const Error& error) {
+    return SrvBaseActionError::from(error) ? error.errorID() : 0;
+}
+
+void showNotice(const std::string& title, const std::string& text) {
+    AlertManager::shared().showAlert(title, text, Alert::CLOSE);
+}
+
+void showError(int code, const std::string& text) {
+    showNotice("Error #" + std::to_string(code), text);
+}
+
+} // namespace
+
+void UpDownGameMediator::addListeners() {
+    BoardMediator::addListeners();
+    for (const bool up : {true, false}) {
+        listenToPanels(
+            up ? TradeObjectView::EVENT_SIDEGAME_UPDOWN_BUY_UP : TradeObjectView::EVENT_SIDEGAME_UPDOWN_BUY_DOWN,
+            {this, [this, up](int index, const Value& order) { handleStart(index, up, order["bid"].toNumber()); }});
+    }
+    listenToPanels(TradeObjectView::EVENT_SIDEGAME_UPDOWN_SELL, {this, &UpDownGameMediator::handleCollect});
+    listenToPanels(TradeObjectView::EVENT_SIDEGAME_CLOSE);
+}
+
+int UpDownGameMediator::numberOfEntries() const {
+    return static_cast<int>(GameBoardModel::instance().activeSideGames().size());
+}
+
+const SideGameVO& UpDownGameMediator::gameAt(int index) {
+    return *GameBoardModel::instance().activeSideGames().at(index);
+}
+
+Ref<TradeObjectVO> UpDownGameMediator::tradeObjectAt(int index) const {
+    if (index < 0 || index >= numberOfEntries() || gameAt(index).tradingObjects.empty())
+        return nullptr;
+    return gameAt(index).tradingObjects.front();
+}
+
+int UpDownGameMediator::indexOfGame(int gameId) const {
+    for (int index = 0; index < std::ssize(panels()); ++index) {
+        if (tradeObjectAt(index) && gameAt(index).id == gameId)
+            return index;
+    }
+    return -1;
+}
+
+int UpDownGameMediator::polledStateAt(int index) const {
+    // Added as reals, since the server's number may be any integer.
+    return toInt(static_cast<double>(gameAt(index).state()) + TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_PENDING);
+}
+
+int UpDownGameMediator::timeLimitAt(int index) const {
+    return gameAt(index).duration;
+}
+
+void UpDownGameMediator::initPanel(int index) {
+    using Effects = TradeObjectView::Effects;
+    GameBoardModel& model = GameBoardModel::instance();
+    const Ref<TradeObjectVO> tradeObject = tradeObjectAt(index);
+    const bool isSpeedWorld = model.activeCategotyType() == GameBoardModel::CATEGORY_TYPE_SPEED_GAME;
+    TradeObjectView& panel = panelAt(index);
+    panel.init(tradeObject->imgPath, tradeObject->id, isSpeedWorld ? Effects::Yes : Effects::No,
+               TradeObjectHeaderView::TAB_HOUR);
+    panel.updateWinLostValues(wholePercent(gameAt(index).returnWin), wholePercent(gameAt(index).returnLose));
+    model.activateGraphUpdate(tradeObject);
+}
+
+void UpDownGameMediator::updateVolytileData(int index) {
+    TradeObjectView& panel = panelAt(index);
+    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState()) {
+        showPolledState(index);
+        updatePanelTimer(index);
+    }
+    showBidData(index);
+
+    const TradingObjectVolytileDataVO& figures = *tradeObjectAt(index)->volytileData();
+    const double change =
+        figures.state == TradingObjectVolytileDataVO::STATE_PENDING ? figures.dailyChange : figures.change;
+    panel.updateTradeStatus({.value = figures.value,
+                             .profit = figures.profit,
+                             .change = change,
+                             .categoryMaxValue = figures.categoryMaxValue,
+                             .priceLabel = priceLabelOf(figures.price, change),
+                             .gainerStatus = gainerStatusOf(figures)});
+    panel.updateSign();
+}
+
+void UpDownGameMediator::updatePanelTimer(int index) {
+    if (panelAt(index).tradeState() == RUNNING)
+        panelAt(index).updateTime(gameAt(index).timeLeft());
+}
+
+bool UpDownGameMediator::showsBuyMarker(const TradeObjectView& panel) const {
+    return panel.tradeState() == RUNNING;
+}
+
+void UpDownGameMediator::reportGraphTab(int index, int tab) {
+    const int id = gameAt(index).id;
+    reportStep({"Navigation", "Change graph tab", "SIDE GAME ID " + std::to_string(id), static_cast<double>(tab)},
+               Value::record({{"sg_ID", id}, {"value", tab}}));
+}
+
+void UpDownGameMediator::handleStart(int index, bool up, double bid) {
+    const int id = gameAt(index).id;
+    make<SrvActionSideGameBuyUpDown>(
+        id, up, bid, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
+        ErrorCallback{this, [this, id](const Error& error) { handleStartError(id, error); }});
+    panelAt(index).setDisplayLoading(true);
+}
+
+void UpDownGameMediator::handleCollect(int index, const Value&) {
+    const int id = gameAt(index).id;
+    if (gameAt(index).state() == TradingObjectVolytileDataVO::STATE_SIDE_GAME_WIN)
+        panelAt(index).showCoinsAnimation({.start = COLLECT_POINT});
+    make<SrvActionSideGameSellUpDown>(
+        id, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
+        ErrorCallback{this, [this, id](const Error& error) { handleCollectError(id, error); }});
+    panelAt(index).setDisplayLoading(true);
+}
+
+void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
+    rearmGame(gameId);
+    switch (const int code = serverCodeOf(error)) {
+    case RESPONSE_ERROR_NOT_ENOUGH_COINS:
+        if (const int index = indexOfGame(gameId); index >= 0)
+            showCoinsError(index);
+        break;
+    case RESPONSE_ERROR_MARKET_CLOSED:
+        showError(code, "This exchange market is currently closed. Please try again when it will be opened.");
+        break;
+    case RESPONSE_ERROR_SIDE_GAME_STARTED:
+        showNotice("Notice", "Game already started");
+        break;
+    default:
+        showError(code, error.message());
+    }
+}
+
+void UpDownGameMediator::handleCollectError(int gameId, const Error& error) {
+    rearmGame(gameId);
+    if (const int code = serverCodeOf(error); code == RESPONSE_ERROR_SIDE_GAME_COLLECTED)
+        showNotice("Hey there", "U already clicked it :)");
+    else
+        showError(code, error.message());
+}
+
+void UpDownGameMediator::rearmGame(int gameId) {
+    if (const int index = indexOfGame(gameId); index >= 0)
+        panelAt(index).rearmForm();
+}
+
+} // namespace vq

@@ -1,0 +1,198 @@
+#include "board/updown/TradeObjectSideGameView.h"
+#include "core/Shell.h"
+#include "data/model/GameBoardModel.h"
+#include "runtime/base/Loop.h"
+#include "support/BoardTest.h"
+#include "ui/controls/HSlider.h"
+#include "ui/popups/Alert.h"
+#include "ui/popups/AlertManager.h"
+
+namespace vq {
+namespace {
+
+constexpr int START = REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY;
+constexpr int COLLECT = REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL;
+constexpr int PROPOSAL = TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_PENDING;
+constexpr int RUNNING = TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_RUNNING;
+constexpr int WON = TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_WIN;
+constexpr int LOST = TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_LOST;
+constexpr int UP_DOWN_RESOURCES = 23;
+
+/// The four games last 30, 45, 60 and 120 seconds, win 80%, and give 10% back when lost.
+class UpDown : public BoardTest {
+protected:
+    void start(int index, const char* button) {
+        tap(panel(index), button);
+        advance(1s);
+    }
+    void awaitState(int index, int state) {
+        ASSERT_TRUE(advanceUntil([&] { return panel(index).tradeState() == state; }, 50s));
+        advance(1s);
+    }
+    bool showsWinning(int index) {
+        const auto verdict = findNamed(panel(index), "progressAnim").as<MovieClip>();
+        EXPECT_TRUE(verdict);
+        return verdict && verdict->currentFrame() == 1;
+    }
+    bool isLoading(int index) { return !panel(index).mouseEnabled(); }
+    void dismissAlert(const std::string& title, const std::string& text = "") {
+        advance(1s);
+        const auto alert = find<Alert>(stage());
+        ASSERT_TRUE(alert) << title;
+        EXPECT_TRUE(shows(*alert, title) && shows(*alert, text)) << testing::PrintToString(shownTexts(*alert));
+        loop().runTurn([] { AlertManager::shared().hideAlert(); });
+        advance(1s);
+    }
+};
+
+TEST_F(UpDown, AGameIsWonAndCollected) {
+    playOn(UP_DOWN_CURRENCIES, {.level = 4});
+    EXPECT_TRUE(advanceUntil([&] { return shows(panel(0), "80%"); }));
+    EXPECT_TRUE(advanceUntil([&] { return shows(panel(0), "10%"); }));
+    EXPECT_TRUE(shows(panel(1), "00:45"));
+
+    tap(panel(0), "preset2");
+    server.delayNext(START, 500ms);
+    tap(panel(0), "buyDownBtn");
+    tap(panel(0), "buyUpBtn");
+    EXPECT_TRUE(isLoading(0));
+    awaitState(0, RUNNING);
+    ASSERT_EQ(server.count(START), 1);
+    const Value order = server.requests(START)[0];
+    EXPECT_EQ(order["buyTypeCode"].toInt(), 2);
+    EXPECT_EQ(order["investment"].toInt(), 300);
+    EXPECT_EQ(order["gameType"].toInt(), 3);
+    EXPECT_FALSE(isLoading(0));
+    EXPECT_TRUE(showsWinning(0)) << "A tie wins.";
+
+    setChange(0, +1);
+    awaitRefresh();
+    EXPECT_FALSE(showsWinning(0));
+    setChange(0, -1);
+    awaitRefresh();
+    EXPECT_TRUE(showsWinning(0));
+    EXPECT_EQ(timesPlayed("Sound_COIN"), 2);
+    EXPECT_EQ(timesPlayed("Sound_CLOCK_TIMER"), 0);
+
+    awaitState(0, WON);
+    EXPECT_EQ(timesPlayed("Sound_CLOCK_TIMER"), 10);
+    EXPECT_TRUE(shows(panel(0), "$240"));
+    tap(panel(0), "collectBtn");
+    awaitState(0, PROPOSAL);
+    EXPECT_EQ(account().coins, 5240);
+}
+
+TEST_F(UpDown, AGameIsLostWithoutAChime) {
+    playOn(UP_DOWN_CURRENCIES);
+    const auto slider = find<HSlider>(panel(0));
+    drag(slider->localToGlobal({10, 5}), slider->localToGlobal({200, 5}));
+    start(0, "buyUpBtn");
+    setChange(0, -1);
+    awaitState(0, LOST);
+    EXPECT_EQ(timesPlayed("Sound_COIN"), 1);
+    tap(panel(0), "backBtn");
+    awaitState(0, PROPOSAL);
+    EXPECT_EQ(account().coins, 4100);
+}
+
+TEST_F(UpDown, EveryFailureIsToldAndRearmsTheForm) {
+    playOn(UP_DOWN_CURRENCIES);
+    const auto fail = [&](const char* button, const char* title, const char* text) {
+        tap(panel(0), button);
+        dismissAlert(title, text);
+        EXPECT_FALSE(isLoading(0)) << title;
+    };
+    server.failNext(START, 721);
+    fail("buyUpBtn", "Error #721", "currently closed");
+    server.failNext(START, 710);
+    fail("buyDownBtn", "Notice", "Game already started");
+    server.failNext(START, 504, "No luck");
+    fail("buyUpBtn", "Error #504", "No luck");
+    server.dropNext(START);
+    fail("buyUpBtn", "Error #0", "");
+
+    start(0, "buyUpBtn");
+    awaitState(0, WON);
+    server.failNext(COLLECT, 706);
+    fail("collectBtn", "Hey there", "U already clicked it :)");
+    server.dropNext(COLLECT);
+    fail("collectBtn", "Error #0", "");
+    tap(panel(0), "collectBtn");
+    awaitState(0, PROPOSAL);
+}
+
+TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {
+    playOn(UP_DOWN_CURRENCIES, {.coins = 150});
+    start(0, "buyUpBtn");
+    start(1, "buyUpBtn");
+    advance(40s);
+    EXPECT_EQ(panel(0).tradeState(), RUNNING);
+    EXPECT_EQ(panel(1).tradeState(), TradeObjectView::TRADE_STATE_ERROR_COINS);
+    tap(panel(1), "closeBtn");
+    settle();
+    EXPECT_EQ(panel(0).tradeState(), WON);
+    EXPECT_EQ(panel(1).tradeState(), PROPOSAL);
+}
+
+TEST_F(UpDown, NewRangesLeaveARunningGameAlone) {
+    playOn(UP_DOWN_CURRENCIES);
+    start(3, "buyDownBtn");
+    setChange(3, -1);
+    awaitRefresh();
+    panel(3).updateBuyFormValues({.minBid = 100, .maxBid = 1500});
+    panel(3).updateTradeStatus({.change = -1});
+    EXPECT_FALSE(find<HSlider>(panel(3)));
+    EXPECT_TRUE(showsWinning(3));
+}
+
+TEST_F(UpDown, AGameWithoutItsTradeObjectLeavesTheOtherPanelsRight) {
+    playWithStillPrices({}, UP_DOWN_CURRENCIES);
+    for (const Ref<SideGameVO>& game : GameBoardModel::instance().sideGames()) {
+        if (game->tradingObjects.front()->id == instrumentAt(0))
+            game->tradingObjects.clear();
+    }
+    openBoard(UP_DOWN_CURRENCIES);
+    start(1, "buyUpBtn");
+    EXPECT_EQ(panel(0).tradeState(), TradeObjectView::TRADE_STATE_NONE);
+    EXPECT_EQ(panel(1).tradeState(), RUNNING);
+    EXPECT_EQ(positions().at(0).instrumentId, instrumentAt(1));
+}
+
+TEST_F(UpDown, ABoardChangeAndALeaveBearRequestsInFlight) {
+    playOn(UP_DOWN_CURRENCIES);
+    server.failNext(START, 700);
+    server.delayNext(START, 2s);
+    tap(panel(0), "buyUpBtn");
+    loop().runTurn([] { GameBoardModel::instance().setActiveCategotyId(UP_DOWN_RESOURCES); });
+    advance(3s);
+    EXPECT_EQ(panel(0).tradeState(), PROPOSAL);
+
+    tap(panel(0), "buyUpBtn");
+    advance(100ms);
+    server.delayNext(START, 2s);
+    tap(panel(1), "buyUpBtn");
+    Shell::gameScreen()->reset({}, false);
+    advance(3s);
+    server.clearLog();
+    advance(70s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS), 0);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_DAILY_CHANGE), 0);
+}
+
+TEST_F(UpDown, TheFormRoundsItsMiddleBidUpAndFitsItsAmount) {
+    logIn({});
+    const auto form = make<TradeObjectSideGameView>();
+    form->setBidValues(5, 5, 8, false);
+    EXPECT_THAT(shownTexts(*findNamed(*form, "bidButtons")), testing::ElementsAre("$5", "$7", "$8"));
+    form->setBidValues(5, 5, 6, false);
+    EXPECT_THAT(shownTexts(*findNamed(*form, "bidButtons")), testing::ElementsAre("$5", "$6", "$6"));
+
+    form->showWin(1234567890);
+    const auto amount = findText(*form, "$1,234,567,890").as<TextField>();
+    ASSERT_TRUE(amount);
+    EXPECT_THAT(amount->textWidth(), testing::AllOf(testing::Gt(135), testing::Lt(150)));
+    EXPECT_NEAR(amount->x() + amount->width() / 2, 85, 1);
+}
+
+} // namespace
+} // namespace vq
