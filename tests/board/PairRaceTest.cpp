@@ -5,12 +5,12 @@
 #include "board/pairrace/RaceSeries.h"
 #include "core/Shell.h"
 #include "data/model/Model.h"
+#include "lobby/categories/CategoryItem.h"
 #include "runtime/art/MovieClip.h"
 #include "runtime/text/TextField.h"
-#include "support/GameTest.h"
+#include "support/LobbyTest.h"
 #include "ui/animation/SnapshotContainer.h"
 #include "ui/popups/Alert.h"
-#include "ui/widgets/Logo.h"
 
 #include <numeric>
 
@@ -24,13 +24,16 @@ constexpr int START = REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY;
 constexpr int COLLECT = REQUEST_TYPE_PAIR_RACE_SELL;
 
 /// The Tech Derby lasts 30 seconds, wins 75% and loses 85%. The bids are 100, 550 and 1,000.
-class PairRace : public GameTest {
+class PairRace : public LobbyTest {
 protected:
     void openRace() {
         play({});
         for (const int rival : rivals)
             controls().setPrice(rival, 100);
-        openBoard(TECH_DERBY);
+        openWorld(RACE_WORLD);
+        tap(tile(TECH_DERBY));
+        advance(2s);
+        ASSERT_EQ(gameState(), Model::GAME_SECTION_STATE_PAIR_RACES);
     }
 
     Ref<PairRaceView> screen() { return find<PairRaceView>(stage()); }
@@ -122,11 +125,11 @@ TEST_F(PairRace, ANewSessionLearnsThePickFromTheServer) {
 TEST_F(PairRace, AFinishedRaceThatIsOpenedAgainShowsItsCurve) {
     openRace();
     winRace(0);
-    Shell::gameScreen()->reset({}, false);
+    goBack();
     openBoard(TECH_DERBY);
     advance(1s);
-    EXPECT_EQ(findAll<MovieClip>(*findAll<PairRaceGraph>(stage())[0]).empty(), false);
-    EXPECT_EQ(findAll<MovieClip>(*findAll<PairRaceGraph>(stage())[1]).empty(), true);
+    EXPECT_FALSE(findAll<MovieClip>(*findAll<PairRaceGraph>(stage()).at(0)).empty());
+    EXPECT_TRUE(findAll<MovieClip>(*findAll<PairRaceGraph>(stage()).at(1)).empty());
     EXPECT_EQ(textOf("winValue"), "$75");
 }
 

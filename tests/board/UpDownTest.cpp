@@ -1,6 +1,8 @@
 #include "board/updown/TradeObjectSideGameView.h"
 #include "core/Shell.h"
 #include "data/model/GameBoardModel.h"
+#include "data/model/Model.h"
+#include "lobby/categories/CategoryItem.h"
 #include "runtime/base/Loop.h"
 #include "support/BoardTest.h"
 #include "ui/controls/HSlider.h"
@@ -83,7 +85,11 @@ TEST_F(UpDown, AGameIsWonAndCollected) {
 }
 
 TEST_F(UpDown, AGameIsLostWithoutAChime) {
-    playOn(UP_DOWN_CURRENCIES);
+    playWithStillPrices({}, UP_DOWN_CURRENCIES);
+    openWorld(UP_DOWN_WORLD);
+    tap(tile(UP_DOWN_CURRENCIES));
+    advance(2s);
+    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_UP_DOWN_GAMES);
     const auto slider = find<HSlider>(panel(0));
     drag(slider->localToGlobal({10, 5}), slider->localToGlobal({200, 5}));
     start(0, "buyUpBtn");
@@ -134,13 +140,14 @@ TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {
     EXPECT_EQ(panel(1).tradeState(), PROPOSAL);
 }
 
-TEST_F(UpDown, NewRangesLeaveARunningGameAlone) {
+TEST_F(UpDown, ANewLevelLeavesARunningGameAlone) {
     playOn(UP_DOWN_CURRENCIES);
     start(3, "buyDownBtn");
     setChange(3, -1);
     awaitRefresh();
-    panel(3).updateBuyFormValues({.minBid = 100, .maxBid = 1500});
-    panel(3).updateTradeStatus({.change = -1});
+    reachLevel(8);
+    awaitRefresh();
+    EXPECT_EQ(find<HSlider>(panel(0))->maxValue(), 1500);
     EXPECT_FALSE(find<HSlider>(panel(3)));
     EXPECT_TRUE(showsWinning(3));
 }
