@@ -13,7 +13,7 @@ namespace {
 
 constexpr Size CONTENT_SIZE{704, 507};
 constexpr Point BACKGROUND_PLACE{-26, -96};
-constexpr Rect MORE_BOX{44, 70, 170, 56};
+constexpr Rect MORE_BOX{84, 70, 126, 56};
 constexpr Rect FREE_COINS_BOX{206, 30, 470, 130};
 constexpr Rect DESCRIPTION_BOX{22, 354, 480, 130};
 constexpr Point MASCOT_FEET{588, 484};

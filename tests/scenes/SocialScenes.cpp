@@ -31,13 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SocialScenes, testing::Values(Layout::Device, 
 TEST_P(SocialScenes, Leaderboard) {
     play({.layout = GetParam()});
     server.delayNext(REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, 2s);
-    tapAndWait(stage(), "leaderboardBtn");
+    open("leaderboardBtn");
     picture("leaderboard-loading");
     advance(2s);
-    restOn(*find<LeaderboardPodium>(topPopup())->child("bound1"));
+    restOn(*find<LeaderboardPodium>(top())->child("bound1"));
     picture("leaderboard-week");
     chooseLeaderboardTab(1);
-    restOn(*findAll<LeaderboardCell>(topPopup())[3]);
+    restOn(*findAll<LeaderboardCell>(top())[3]);
     picture("leaderboard-all-time");
     server.reply(REQUEST_TYPE_GET_LEADERBOARD_POPUP_TODAY_DATA, Value::list());
     chooseLeaderboardTab(4);
@@ -46,7 +46,10 @@ TEST_P(SocialScenes, Leaderboard) {
 
 TEST_P(SocialScenes, FriendsBar) {
     play({.layout = GetParam()});
-    restOn(*findAll<FriendsBarItem>(friendsBar())[2]);
+    friendsBar();
+    tap(stage(), "scrollLeftButton");
+    advance(1s);
+    restOn(*findAll<FriendsBarItem>(friendsBar())[3]);
     picture("friends");
 }
 
@@ -62,12 +65,12 @@ TEST_P(SocialScenes, Invitations) {
     play({.layout = GetParam()});
     run([] { make<LocalActionShowInviteFriends>(); });
     for (int count = 0; count < 27; ++count)
-        tap(*findAll<UserWithCBItemRender>(topPopup()).back());
+        tap(*findAll<UserWithCBItemRender>(top()).back());
     advance(1s);
     picture("invite");
-    tapAndWait(topPopup(), "inviteButton");
+    choose("inviteButton");
     answerSheet("confirm");
-    tap(topPopup(), "search");
+    tap(top(), "search");
     type("an");
     advance(200ms);
     picture("invite-next");
@@ -75,12 +78,12 @@ TEST_P(SocialScenes, Invitations) {
 
 TEST_P(SocialScenes, Gifts) {
     play({.layout = GetParam()});
-    tapAndWait(stage(), "collectGiftButton");
+    open("collectGiftButton");
     picture("gifts-received");
-    tapTextAndWait(topPopup(), "Send a gift");
-    restOn(*findText(topPopup(), "Power play")->parent());
+    chooseText("Send a gift");
+    restOn(*findText(top(), "Power play")->parent());
     picture("gifts-select");
-    tapTextAndWait(topPopup(), "Power play");
+    chooseText("Power play");
     picture("gifts-recipients");
 }
 
@@ -95,24 +98,24 @@ TEST_P(SocialScenes, LeadForm) {
     play({.layout = GetParam()});
     ABTestModel::instance().init(isWeb() ? ABTestModel::AB_TEST_COLLECT_LEADS_TEXTS : 0);
     openLeadForm();
-    tapAndWait(topPopup(), "submitButton");
+    choose("submitButton");
     picture("lead-refused");
-    tap(topPopup(), "phoneField");
+    tap(top(), "phoneField");
     type("770090012");
-    tap(topPopup(), "mainField");
+    tap(top(), "mainField");
     type("con");
     advance(200ms);
     picture("lead-countries");
-    tapText(topPopup(), "Congo, The");
-    tapAndWait(topPopup(), "submitButton");
+    tapText(top(), "Congo, The");
+    choose("submitButton");
     picture("lead-thanks");
-    closeTopPopup();
+    closeTop();
 
     serve("/capture.php", HttpReply{.status = 500});
     openLeadForm();
-    tap(topPopup(), "phoneField");
+    tap(top(), "phoneField");
     type("5550100");
-    tapAndWait(topPopup(), "submitButton");
+    choose("submitButton");
     picture("lead-failed");
 }
 

@@ -1,10 +1,9 @@
 #include "support/SocialTest.h"
 
-#include "runtime/base/Loop.h"
-#include "runtime/display/SimpleButton.h"
+#include "runtime/device/DeviceServices.h"
 #include "social/friends/FriendsLeaderboardSection.h"
 #include "social/leaderboard/LeaderboardPodium.h"
-#include "ui/popups/PopupManager.h"
+#include "support/ScriptedDevices.h"
 
 namespace vq {
 
@@ -14,42 +13,18 @@ constexpr Milliseconds FLIGHT = 1200ms;
 
 } // namespace
 
-void SocialTest::run(const std::function<void()>& step) {
-    loop().runTurn(step);
+void SocialTest::choose(std::string_view name) {
+    tap(top(), name);
     advance(FLIGHT);
 }
 
-void SocialTest::tapAndWait(DisplayObject& root, std::string_view name) {
-    tap(root, name);
+void SocialTest::chooseText(std::string_view text) {
+    tapText(top(), text);
     advance(FLIGHT);
-}
-
-void SocialTest::tapTextAndWait(DisplayObject& root, std::string_view text) {
-    tapText(root, text);
-    advance(FLIGHT);
-}
-
-void SocialTest::answerSheet(std::string_view choice) {
-    tapAndWait(stage().overlay(), choice);
-}
-
-DisplayObject& SocialTest::topPopup() {
-    return *Ref<DisplayObject>(PopupManager::getItemAt(PopupManager::count() - 1));
-}
-
-void SocialTest::closeTopPopup() {
-    for (const Ref<SimpleButton>& button : findAll<SimpleButton>(topPopup())) {
-        if (button->parent() != &topPopup())
-            continue;
-        tap(*button);
-        advance(FLIGHT);
-        return;
-    }
-    ADD_FAILURE() << "The popup has no close button";
 }
 
 void SocialTest::chooseLeaderboardTab(int tab) {
-    tap(*find<LeaderboardPodium>(topPopup())->tabArea(tab));
+    tap(*find<LeaderboardPodium>(top())->tabArea(tab));
     advance(FLIGHT);
 }
 
@@ -65,6 +40,27 @@ void SocialTest::limitPlayingFriends(int count) {
         kept.resize(count);
         return Value::listOf(kept);
     });
+}
+
+ScriptedGraph& SocialTest::holdQueries() {
+    const auto graph = make<ScriptedGraph>();
+    deviceServices().graph = graph;
+    return *graph;
+}
+
+Value SocialTest::user(const std::string& id, const std::string& firstName, const std::string& lastName) {
+    return Value::record({{"uid", id}, {"first_name", firstName}, {"last_name", lastName}});
+}
+
+void SocialTest::playWithPromotions(const Player& player, const Texts& names) {
+    prepare(player);
+    controls().offerPromotions(names);
+    play();
+    advance(3s);
+}
+
+bool SocialTest::logged(std::string_view text) const {
+    return std::ranges::any_of(debugLines, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 } // namespace vq

@@ -19,7 +19,7 @@ constexpr const char* LEXICON_GROUP = "ReceivedGiftsPopup.";
 constexpr Size CONTENT_SIZE{646, 481};
 constexpr double SKYLINE_INSET = 10;
 constexpr Rect LIST_BOX{13, 14, 620, 420};
-constexpr double SLIDER_TRACK_WIDTH = 16;
+constexpr Rect SLIDER_TRACK_BOX{613, 14, 16, 420};
 constexpr Rect PROMOTION_BOX{15, 445, 580, 26};
 constexpr uint32_t SEND_BUTTON_COLOR = 0x0081E4;
 
@@ -46,8 +46,8 @@ ReceivedGiftsPopup::ReceivedGiftsPopup() {
 Ref<BaseView> ReceivedGiftsPopup::buildContent() {
     const auto content = make<BaseView>(CONTENT_SIZE.width, CONTENT_SIZE.height);
     const auto track = content->addChild(make<InnerShadowItem>());
-    track->setPosition(LIST_BOX.right() - SLIDER_TRACK_WIDTH, LIST_BOX.y);
-    track->setSize(SLIDER_TRACK_WIDTH, LIST_BOX.height);
+    track->setPosition(SLIDER_TRACK_BOX.topLeft());
+    track->setSize(SLIDER_TRACK_BOX.width, SLIDER_TRACK_BOX.height);
 
     m_provider = make<ListDataProvider>(ItemRenderer::of<GiftRenderer>());
     m_provider->setLexiconGroupItem(LEXICON_GROUP);

@@ -119,6 +119,7 @@ void NewCollectLeadsPhoneForm::buildList() {
         .drawRoundRect(0, 0, THUMB_SIZE.width, THUMB_SIZE.height, THUMB_SIZE.width)
         .endFill();
     m_slider = make<VSlider>(SLIDER_WIDTH, LIST_BOX.height, thumb, 0, 1);
+    thumb->setX((SLIDER_WIDTH - THUMB_SIZE.width) / 2);
     m_slider->setPosition(LIST_BOX.right() - SLIDER_WIDTH, LIST_BOX.y);
     m_slider->setBackgroundColor(TRACK_COLOR, 1, INK, LIST_BORDER);
     m_slider->addEventListener(Event::CHANGE, {this, [this] { m_list->setValue(m_slider->value()); }});

@@ -1,0 +1,144 @@
+#include "data/model/GiftModel.h"
+#include "social/gifts/GiftPackageRenderer.h"
+#include "social/gifts/GiftRenderer.h"
+#include "support/SocialTest.h"
+#include "ui/controls/Button.h"
+
+namespace vq {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Gifts : public SocialTest {
+protected:
+    std::vector<Ref<GiftRenderer>> rows() { return findAll<GiftRenderer>(top()); }
+    void tapInRow(int row, std::string_view label) {
+        tapText(*rows().at(row), label);
+        advance(1s);
+    }
+    Texts buttonsOfRow(int row) {
+        Texts labels;
+        for (const Ref<Button>& button : findAll<Button>(*rows().at(row)))
+            labels.push_back(shownTexts(*button).at(0));
+        return labels;
+    }
+    Value lastGiftSent() { return server.requests(REQUEST_TYPE_SEND_GIFT).at(server.count(REQUEST_TYPE_SEND_GIFT) - 1); }
+};
+
+TEST_F(Gifts, AChosenGiftGoesToTheWholeSelectionAtOnce) {
+    play({.layout = Layout::Web});
+    open("sendGiftButton");
+    EXPECT_EQ(findAll<GiftPackageRenderer>(top()).front()->x(), 78);
+    chooseText("Power play");
+    chooseText("Send");
+    EXPECT_EQ(lastGiftSent()["packageId"], 2);
+    EXPECT_EQ(lastGiftSent()["recipients"].size(), 128);
+    EXPECT_TRUE(shows(stage().overlay(), "Here is a gift for you: 5 power play to use on Velquist!"));
+    answerSheet("confirm");
+    EXPECT_THAT(openPopups(), IsEmpty());
+}
+
+TEST_F(Gifts, ARefusedGiftCountsAsSentButALostOneDoesNot) {
+    play({.layout = Layout::Web});
+    open("sendGiftButton");
+    chooseText("Free coins");
+    server.dropNext(REQUEST_TYPE_SEND_GIFT);
+    chooseText("Send");
+    EXPECT_TRUE(shows(top(), "Amara Okonjo"));
+    server.failNext(REQUEST_TYPE_SEND_GIFT, 500);
+    chooseText("Send");
+    EXPECT_THAT(openPopups(), IsEmpty());
+}
+
+TEST_F(Gifts, TheWebLayoutTakesOnlyTheCloseButtonWhileAGiftIsOut) {
+    play({.layout = Layout::Web});
+    open("sendGiftButton");
+    chooseText("Free coins");
+    server.delayNext(REQUEST_TYPE_SEND_GIFT, 60s);
+    chooseText("Send");
+    chooseText("Send");
+    chooseText("Unselect all");
+    EXPECT_EQ(server.count(REQUEST_TYPE_SEND_GIFT), 1);
+    EXPECT_TRUE(shows(top(), "Unselect all"));
+    closeTop();
+    EXPECT_THAT(openPopups(), IsEmpty());
+}
+
+TEST_F(Gifts, TheShortcutSendsCoinsToTheSixFriendsShown) {
+    play();
+    open("sendGiftButton");
+    choose("sendButton");
+    EXPECT_EQ(lastGiftSent()["packageId"], 1);
+    EXPECT_EQ(lastGiftSent()["recipients"].size(), 6);
+    EXPECT_TRUE(shows(stage().overlay(), "Here is a gift for you: 250 coins to"));
+    answerSheet("cancel");
+
+    GiftModel::instance().setGiftPackages({});
+    choose("sendButton");
+    EXPECT_TRUE(shows(stage().overlay(), "Here is a gift for you: coins to"));
+    answerSheet("confirm");
+    EXPECT_THAT(openPopups(), IsEmpty());
+
+    open("sendGiftButton");
+    server.failNext(REQUEST_TYPE_SEND_GIFT, 500);
+    choose("sendButton");
+    choose("sendButton");
+    EXPECT_EQ(server.count(REQUEST_TYPE_SEND_GIFT), 3);
+}
+
+TEST_F(Gifts, AreCollectedReturnedAndRemoved) {
+    play({.coins = 5000});
+    open("collectGiftButton");
+    ASSERT_EQ(rows().size(), 5u);
+    EXPECT_THAT(shownTexts(*rows()[0]), ElementsAre("Collect", "Mr. Bosk", "sent you 250 coins"));
+    EXPECT_TRUE(shows(*rows()[2], "sent you 5 power play"));
+
+    tapInRow(0, "Collect");
+    EXPECT_EQ(rows().size(), 4u);
+    EXPECT_THAT(buttonsOfRow(0), ElementsAre("Collect", "Gift back"));
+    tapInRow(0, "Collect");
+    EXPECT_THAT(buttonsOfRow(0), ElementsAre("Gift back"));
+    EXPECT_EQ(account().coins, 5500);
+    tapInRow(1, "Gift back");
+    EXPECT_THAT(buttonsOfRow(1), ElementsAre("Collect"));
+
+    server.failNext(REQUEST_TYPE_GIFT_ACTION, 500);
+    choose("removeButton");
+    EXPECT_EQ(rows().size(), 4u);
+    choose("removeButton");
+    EXPECT_EQ(rows().size(), 3u);
+
+    chooseText("Send a gift");
+    EXPECT_THAT(openPopups(), ElementsAre("SelectGiftsPopup"));
+}
+
+TEST_F(Gifts, ListsOnlyOpenGiftsAndAsksOnlyForFriends) {
+    play();
+    server.reply(REQUEST_TYPE_GET_RECEIVED_GIFTS, json(R"([
+        {"entityType": 44, "giftId": 1, "packageId": 9, "senderId": 3, "senderExtId": "7", "status": 1},
+        {"entityType": 44, "giftId": 2, "packageId": 1, "senderId": 4, "senderExtId": "8", "status": 4},
+        {"entityType": 44, "giftId": 3, "packageId": 1, "senderId": 5, "senderExtId": "0", "status": 7}])"));
+    server.clearLog();
+    open("collectGiftButton");
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(shows(*rows()[0], "Mr. Bosk"));
+    EXPECT_TRUE(shows(*rows()[1], "Amara Okonjo"));
+    EXPECT_FALSE(shows(*rows()[1], "sent you"));
+    EXPECT_EQ(server.count(REQUEST_TYPE_ACCOUNT_DETAILS), 1);
+}
+
+TEST_F(Gifts, TheInboxIsReadAgainEvenWhenThePopupClosesBeforeTheAnswer) {
+    play();
+    open("collectGiftButton");
+    server.delayNext(REQUEST_TYPE_GIFT_ACTION, 5s);
+    tapInRow(0, "Collect");
+    closeTop();
+    advance(5s);
+    EXPECT_EQ(GiftModel::instance().gifts().size(), 4u);
+}
+
+} // namespace
+
+} // namespace vq
