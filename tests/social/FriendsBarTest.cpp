@@ -44,7 +44,8 @@ protected:
 
 TEST_F(FriendsBar, ShowsTheFriendsWhoPlayAndLendsThemToTheBoards) {
     play({.layout = Layout::Web});
-    EXPECT_THAT(names(), ElementsAre("Lulu", "Robin", "Otis", "Hattie", "Bartholomew", "Νίκος", "Zoë", "Priya", "Amara"));
+    EXPECT_THAT(names(),
+                ElementsAre("Lulu", "Robin", "Otis", "Hattie", "Bartholomew", "Νίκος", "Zoë", "Priya", "Amara"));
     EXPECT_EQ(list().offset(), list().maxOffset());
     EXPECT_EQ(Config::Instance().getValueFor("friendById").size(), 9);
     ASSERT_EQ(getRandomFriends().size(), 3u);

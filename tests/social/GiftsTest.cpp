@@ -24,7 +24,9 @@ protected:
             labels.push_back(shownTexts(*button).at(0));
         return labels;
     }
-    Value lastGiftSent() { return server.requests(REQUEST_TYPE_SEND_GIFT).at(server.count(REQUEST_TYPE_SEND_GIFT) - 1); }
+    Value lastGiftSent() {
+        return server.requests(REQUEST_TYPE_SEND_GIFT).at(server.count(REQUEST_TYPE_SEND_GIFT) - 1);
+    }
 };
 
 TEST_F(Gifts, AChosenGiftGoesToTheWholeSelectionAtOnce) {

@@ -138,7 +138,7 @@ TEST_F(Leads, TheCountryFollowsTheCode) {
     play();
     openForm("ru_RU");
     const std::pair<const char*, const char*> steps[] = {
-        {"", "Russia 7"},  {"7", "Russia 7"},     {"00", "Antarctica 00"},
+        {"", "Russia 7"},    {"7", "Russia 7"},     {"00", "Antarctica 00"},
         {"10", "Canada 10"}, {"7", "Kazakhstan 7"}, {"9999", "Russia 7"},
     };
     for (const auto& [code, expected] : steps) {
@@ -159,8 +159,10 @@ TEST_F(Leads, TheCountryIsTypedAheadOrPickedFromTheList) {
     openForm();
     tap(top(), "mainField");
     EXPECT_NEAR(find<List>(top())->value(), 201.0 / 213, 1e-9);
-    for (const auto& [keys, expected] :
-         {std::pair{"u", "Uganda 256"}, {"n", "United Arab Emirates 971"}, {"ited s", "United States 1"}, {"x", "United States 1"}}) {
+    for (const auto& [keys, expected] : {std::pair{"u", "Uganda 256"},
+                                         {"n", "United Arab Emirates 971"},
+                                         {"ited s", "United States 1"},
+                                         {"x", "United States 1"}}) {
         type(keys);
         EXPECT_EQ(country(), expected);
     }

@@ -56,6 +56,7 @@ TEST_F(SocialPromotions, TheLeadFormFollowsTheLevelUpOfLevelThree) {
     advance(5s);
     ASSERT_THAT(openPopups(), ElementsAre("LevelUpPopupSection"));
     choose("closeBtn");
+    advance(3s);
     EXPECT_THAT(openPopups(), ElementsAre("NewCollectLeadsPopup"));
 }
 
