@@ -202,6 +202,8 @@ void WorldSection::highlightOnly(const WorldItem& pressed) {
 }
 
 void WorldSection::showMascot() {
+    if (TutorialModel::instance().getTutorial(TutorialIntroMediator::KEY)) // He speaks from its bubble on this spot.
+        return;
     if (!m_mascot) {
         const auto cloud = addChild(makeSymbol("worldMapCloud"));
         m_mascot = addChild(makeSymbol(SkinAssets::LEVEL_UP_BULL));
