@@ -112,10 +112,12 @@ protected:
         tapBubble();
         awaitState(BoardHints::KEY, BoardHints::POWER_PLAY);
         expectPointerAt(*findNamed(firstPanel(), "leverageButtons"));
-        for (const int hint : {BoardHints::TOTAL_ASSETS, BoardHints::CASH, BoardHints::START_TRADING, -1}) {
+        for (const int hint : {BoardHints::TOTAL_ASSETS, BoardHints::CASH, BoardHints::START_TRADING}) {
             tapBubble();
             awaitState(BoardHints::KEY, hint);
         }
+        tapBubble();
+        advance(1s);
     }
 };
 
