@@ -137,6 +137,16 @@ TEST_F(TutorialIntro, LeavesOutTheMapHintWhenThePlayerHasLeftTheMap) {
     EXPECT_EQ(stateOf(BoardHints::KEY), BoardHints::AWAIT_BOARD);
 }
 
+TEST_F(TutorialIntro, OffersThePracticeTradeWhileTheMarketIsClosed) {
+    controls().setMarketOpen(1, false);
+    arrive();
+    followIntroTo(Intro::BUY);
+    tap(onScreen({95, 470}));
+    followIntroTo(Intro::SELL);
+    tap(onScreen({95, 525}));
+    awaitState(Intro::KEY, Intro::LEVEL_UP);
+}
+
 class TutorialLogout : public TutorialIntro, public testing::WithParamInterface<int> {};
 
 TEST_P(TutorialLogout, LeavesNothingBehind) {
