@@ -138,7 +138,7 @@ TEST_F(TutorialIntro, LeavesOutTheMapHintWhenThePlayerHasLeftTheMap) {
 }
 
 TEST_F(TutorialIntro, OffersThePracticeTradeWhileTheMarketIsClosed) {
-    controls().setMarketOpen(1, false);
+    controls().setMarketOpen(standin::US_MARKET, false);
     arrive();
     followIntroTo(Intro::BUY);
     tap(onScreen({95, 470}));
