@@ -8,7 +8,7 @@ namespace vq {
 namespace {
 
 constexpr LabelStyle COINS_LABEL{.box = {-3, 9}, .size = 13, .outline = 5, .outlineColor = 0x555555};
-constexpr LabelStyle LEVERAGE_LABEL{.box = {-2, 5}, .size = 20, .outline = 5, .font = font_Badaboom};
+constexpr LabelStyle LEVERAGE_LABEL{.box = {-2, 5}, .size = 20, .outline = 5, .font = font_Badaboom, .outlineColor = 0};
 constexpr Point LEVERAGE_ICON{-2, 1};
 constexpr Point PRESSED_LABEL_SHIFT{2, 4};
 constexpr Point PRESSED_ICON_SHIFT{2, 3};

@@ -9,6 +9,8 @@ constexpr LabelStyle LEVERAGE{.box = {128, 15, 33, 33}, .size = 20, .outline = 5
 constexpr LabelStyle CAPTION{
     .box = {15, 52, 57, 40}, .size = 12, .outline = 5, .align = TextAlign::Left, .leading = 0.3};
 constexpr LabelStyle VALUE{.box = {45, 55, 114, 23}, .size = 18, .outline = 5, .letterSpacing = -1};
+/// Pure red is hard to read inside a dark outline.
+constexpr uint32_t LOSS_OUTLINE_COLOR = 0xFFFFFF;
 constexpr int UP_FRAME = 1;
 constexpr int DOWN_FRAME = 2;
 
@@ -18,8 +20,11 @@ PositionForm::PositionForm(std::string_view symbol, uint32_t valueColor) : Trade
     m_bidLabel = addLabel(BID);
     m_leverageLabel = addLabel(LEVERAGE);
     addLabel(CAPTION, "Current Value")->setWordWrap(true);
-    m_currentValueLabel = addLabel(VALUE);
-    m_currentValueLabel->setTextColor(valueColor);
+    LabelStyle value = VALUE;
+    value.color = valueColor;
+    if (valueColor == LOSS_COLOR)
+        value.outlineColor = LOSS_OUTLINE_COLOR;
+    m_currentValueLabel = addLabel(value);
     showDirection({});
 }
 

@@ -20,7 +20,7 @@ struct LabelStyle {
     TextAlign align = TextAlign::Center;
     double letterSpacing = 0;
     double leading = 0;
-    uint32_t outlineColor = 0;
+    uint32_t outlineColor = 0x2B2350;
 };
 
 /// The text takes no pointer input.
