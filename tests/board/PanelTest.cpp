@@ -1,0 +1,156 @@
+#include "board/forms/TradeObjectBombView.h"
+#include "board/forms/TradeObjectBuyView.h"
+#include "board/forms/TradeObjectSellView.h"
+#include "board/panel/DailyGraph.h"
+#include "board/panel/EQ.h"
+#include "board/panel/TradeObjectView.h"
+#include "runtime/art/Symbols.h"
+#include "runtime/display/BitmapData.h"
+#include "support/StandinTest.h"
+
+#include <algorithm>
+
+namespace vq {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// One panel, and its parts, without a board.
+class Panel : public StandinTest {
+protected:
+    Panel() {
+        logIn({.layout = Layout::Web});
+        panel = stage().addChild(make<TradeObjectView>());
+        panel->init("", 1, TradeObjectView::Effects::Yes, 0);
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true}});
+    }
+
+    Texts bidPresets(double min, double max) {
+        panel->updateBuyFormValues({.minBid = min, .maxBid = max, .selectedBid = max});
+        return shownTexts(*findNamed(*panel, "bidButtons"));
+    }
+
+    void enter(int state) {
+        panel->updateTradeState(state);
+        advance(1s);
+    }
+
+    Ref<TradeObjectView> panel;
+};
+
+TEST_F(Panel, PresetsShowOnlyValuesThatDiffer) {
+    enter(TradeObjectView::TRADE_STATE_BUY);
+    EXPECT_EQ(bidPresets(100, 1000), (Texts{"$100", "$550", "$1K"}));
+    EXPECT_EQ(bidPresets(100, 101), (Texts{"$100", "$101"}));
+    EXPECT_EQ(bidPresets(2500, 2500), (Texts{"$2.5K"}));
+    EXPECT_EQ(find<TradeObjectBuyView>(*panel)->getUserBidValue(), 2500);
+}
+
+TEST_F(Panel, ANewRangeOfTheSlidersMayLieAnywhere) {
+    panel->updateEvolution({.form = {.showBidSelector = true, .showLeverageSelector = true}});
+    enter(TradeObjectView::TRADE_STATE_BUY);
+    const auto form = find<TradeObjectBuyView>(*panel);
+    for (const BuyRanges& ranges : {BuyRanges{100, 500, 500, 1, 4, 4}, BuyRanges{1000, 5000, 1500, 5, 9, 6},
+                                    BuyRanges{10, 50, 10, 1, 2, 1}}) {
+        panel->updateBuyFormValues(ranges);
+        EXPECT_EQ(form->getUserBidValue(), ranges.selectedBid);
+        EXPECT_EQ(form->getUserLeverageValue(), ranges.selectedLeverage);
+    }
+}
+
+TEST_F(Panel, OverlappingSwapsEndWithOnlyTheLastFormAndNeverShowAStaleOne) {
+    enter(TradeObjectView::TRADE_STATE_BUY);
+    panel->updateTradeState(TradeObjectView::TRADE_STATE_SELL);
+    advance(400ms);
+    panel->updateTradeState(TradeObjectView::TRADE_STATE_BOMB);
+    advance(300ms);
+    EXPECT_FALSE(find<TradeObjectForm>(*panel));
+    advance(400ms);
+    EXPECT_TRUE(find<TradeObjectBombView>(*panel));
+    EXPECT_EQ(panel->formView()->parent()->numChildren(), 1);
+}
+
+TEST_F(Panel, TheSellFormChangesItsSkinWithTheSignButNotDuringASwap) {
+    enter(TradeObjectView::TRADE_STATE_BUY);
+    panel->updateTradeState(TradeObjectView::TRADE_STATE_SELL);
+    panel->updateBidData({.bid = 100'000});
+    panel->updateTradeStatus({.profit = -0.01});
+    advance(1s);
+    EXPECT_TRUE(find<TradeObjectSellView>(*panel)->profit());
+
+    panel->updateTradeStatus({.value = 2'500'000, .profit = -75.4, .status = 3});
+    advance(1s);
+    EXPECT_FALSE(find<TradeObjectSellView>(*panel)->profit());
+    EXPECT_EQ(shownTexts(*panel->formView()), (Texts{"$100.00K", "1", "Current Value", "$2.50M", "-$75"}));
+
+    const auto sellButton = findNamed(*panel, "sellBtn");
+    ASSERT_TRUE(advanceUntil([&] { return !sellButton->filters().empty(); }));
+    panel->updateTradeStatus({.profit = -1, .status = 0});
+    advance(1s);
+    EXPECT_TRUE(sellButton->filters().empty()) << "The glow goes with its banner";
+}
+
+TEST_F(Panel, EveryTextOfEveryFormFitsItsBox) {
+    panel->updateBuyFormValues({100, 10'000, 10'000, 1, 10, 10});
+    for (const int time : {0, 60}) {
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true, .time = time}});
+        for (const int state : {0, 1, 2, 101, 102, 103}) {
+            enter(state);
+            for (const auto& text : findAll<TextField>(*panel))
+                EXPECT_TRUE(text->textFits()) << text->text();
+        }
+    }
+}
+
+TEST_F(Panel, TheMeterShowsAnArrowForOneRefreshAfterEachMove) {
+    const auto meter = find<EQ>(*panel);
+    const auto arrow = [&] {
+        const auto clip = dynamic_cast<MovieClip*>(meter->getChildAt(meter->numChildren() - 1));
+        return clip ? clip->symbolName() : "";
+    };
+    meter->update(2.346, 1.4437);
+    EXPECT_TRUE(shows(*meter, "+2.35%"));
+    EXPECT_EQ(arrow(), "asset_eq_up_arrow");
+    advance(2s);
+    EXPECT_EQ(meter->getChildAt(meter->numChildren() - 1)->alpha(), 1);
+
+    meter->update(2.35, 9);
+    EXPECT_EQ(arrow(), "");
+    meter->update(-0.004, 0.5);
+    EXPECT_EQ(findText(*meter, "0%")->position(), (Point{30, 25.5}));
+    EXPECT_EQ(arrow(), "asset_eq_down_arrow");
+    meter->update(NOT_A_NUMBER, NOT_A_NUMBER);
+    EXPECT_FALSE(shows(*meter, "%"));
+}
+
+TEST_F(Panel, TheGraphSamplesItsSeriesAndMarksTheBuy) {
+    const auto graph = stage().addChild(
+        make<DailyGraph>(Size{147, 90}, DailyGraphOptions{.upPattern = make<BitmapData>(3, 3, 0x00FF00, 1)}));
+    const auto colorAt = [&](Point point) {
+        advance(2100ms);
+        return BitmapData::snapshot(*graph, 147, 90)->pixelAt(point) & 0xFFFFFF;
+    };
+    const std::vector<double> series{2, -1, 0, 0, 0, 1, 0, 0, 0, 0.5};
+
+    graph->update(series, 0.4);
+    EXPECT_EQ(std::count(graph->columns().begin(), graph->columns().end(), 2), 3);
+    EXPECT_EQ(graph->columns().back(), 0.5);
+    EXPECT_EQ(colorAt({4, 10}), 0x00FF00u) << "The largest value reaches 36";
+    EXPECT_EQ(colorAt({15, 62}), 0xBB0000u);
+    EXPECT_EQ(colorAt({120, 27}), 0x00EBE4u) << "The buy's level runs on to now";
+
+    graph->update(series, 1.5);
+    EXPECT_EQ(colorAt({120, 9}), 0x00EBE4u) << "A buy before the series takes the oldest value";
+    graph->update(series, NOT_A_NUMBER);
+    EXPECT_NE(colorAt({120, 9}), 0x00EBE4u);
+
+    graph->update({0, 0}, 0);
+    graph->update({}, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(graph->columns().empty());
+    shoot("graph-without-series");
+}
+
+} // namespace
+
+} // namespace vq

@@ -1,0 +1,375 @@
+#include "board/GameBoardMediator.h"
+#include "board/forms/TradeObjectBuyView.h"
+#include "board/forms/TradeObjectSellView.h"
+#include "board/panel/DailyGraph.h"
+#include "board/panel/EQ.h"
+#include "board/trading/TrendUsers.h"
+#include "core/config/Config.h"
+#include "core/protocol/Protocol.h"
+#include "data/model/GameBoardModel.h"
+#include "data/model/Model.h"
+#include "data/model/SideGamesModel.h"
+#include "data/model/TutorialModel.h"
+#include "data/model/UserModel.h"
+#include "effects/coins/CoinsAnimation.h"
+#include "effects/fireworks/FXFirework.h"
+#include "support/BoardTest.h"
+#include "ui/controls/HSlider.h"
+
+#include <cmath>
+
+namespace vq {
+
+namespace {
+
+using Panel = TradeObjectView;
+
+class TradingBoard : public BoardTest {
+protected:
+    void buy(int index, const char* button = "buyUpBtn") {
+        tap(panel(index), button);
+        advance(1s);
+    }
+
+    TradeObjectBuyView& buyForm(int index) { return *panel(index).formView().as<TradeObjectBuyView>(); }
+    size_t flyingStars() { return findAll<XPStarsAnimation>(stage()).size(); }
+    size_t flyingCoins() { return findAll<CoinsAnimation>(stage()).size() - flyingStars(); }
+};
+
+TEST_F(TradingBoard, APositionIsBoughtFollowedAndSoldAtAProfit) {
+    playOn(LONG_TERM_TECH, {.level = 4});
+    tap(panel(0), "buyDownBtn");
+    tap(panel(0), "buyDownBtn");
+    ASSERT_EQ(server.count(REQUEST_TYPE_BUY_TA), 1);
+    const Value order = server.requests(REQUEST_TYPE_BUY_TA)[0];
+    EXPECT_EQ(order["toId"].toInt(), instrumentAt(0));
+    EXPECT_EQ(order["investment"].toNumber(), 500);
+    EXPECT_EQ(order["buyTypeCode"].toInt(), 2);
+    EXPECT_EQ(order["leverage"].toInt(), 300);
+    EXPECT_EQ(analytics().all(Service::Web, "Buy down").size(), 1u);
+
+    advance(300ms);
+    EXPECT_FALSE(shows(panel(0), "Current Value")) << "The form is still turning";
+    advance(1s);
+    EXPECT_TRUE(shows(panel(0), "Current Value"));
+    EXPECT_EQ(find<DailyGraph>(panel(0))->columns().size(), 49u);
+
+    tap(panel(0), "tab1");
+    setChange(0, +4);
+    ASSERT_TRUE(advanceUntil([&] { return find<LookOutMc>(panel(0)) != nullptr; }));
+    awaitRefresh();
+    for (const char* text : {"$440", "-$60", "-12.00%", "104.000("})
+        EXPECT_TRUE(shows(panel(0), text)) << text;
+
+    setChange(0, -10);
+    ASSERT_TRUE(advanceUntil([&] { return find<BullishMc>(panel(0)) != nullptr; }));
+    awaitRefresh();
+    for (const char* text : {"$650", "+$150", "+30.00%"})
+        EXPECT_TRUE(shows(panel(0), text)) << text;
+
+    tap(panel(0), "sellBtn");
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_EQ(flyingCoins(), 1u);
+    awaitRefresh();
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    EXPECT_EQ(account().coins, 5150);
+    EXPECT_TRUE(shows(stage(), "$5,150"));
+}
+
+TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    setChange(0, -1);
+    awaitRefresh();
+
+    server.failNext(REQUEST_TYPE_SELL_TA, 504);
+    tap(panel(0), "sellBtn");
+    EXPECT_FALSE(advanceUntil([&] { return flyingStars() + flyingCoins() > 0; }, 5s));
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
+
+    controls().setXp(accountId(), account().xp + 1);
+    tap(panel(0), "sellBtn");
+    EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
+    EXPECT_EQ(flyingCoins(), 0u);
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 2);
+}
+
+TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
+    playOn(TECH);
+    server.failNext(REQUEST_TYPE_BUY_TA, 721);
+    buy(0);
+    server.dropNext(REQUEST_TYPE_BUY_TA);
+    buy(0, "buyDownBtn");
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    buy(0);
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
+}
+
+TEST_F(TradingBoard, TheHighestBidFollowsTheCoinsAndASliderKeepsItsFraction) {
+    playOn(TECH, {.coins = 750});
+    EXPECT_EQ(buyForm(0).getUserBidValue(), 750);
+    controls().setCoins(accountId(), 600);
+    advance(3s);
+    EXPECT_TRUE(shows(panel(0), "$600"));
+
+    tap(find<HSlider>(panel(0))->localToGlobal({50, 5}));
+    const double bid = buyForm(0).getUserBidValue();
+    EXPECT_NE(bid, std::floor(bid));
+    awaitRefresh();
+    buy(0);
+    EXPECT_EQ(server.requests(REQUEST_TYPE_BUY_TA).at(0)["investment"].toNumber(), bid);
+}
+
+TEST_F(TradingBoard, LackOfCoinsOffersAPackThatOutlastsPollsAndALevelChange) {
+    playOn(TECH, {.level = 4, .coins = 50});
+    buy(0);
+    buy(1);
+    reachLevel(5);
+    awaitRefresh();
+    for (const char* text : {"Not enough coins", "0.99", "4.2K"})
+        EXPECT_TRUE(shows(panel(0), text)) << text;
+
+    tap(panel(0), "getMoreBtn");
+    advance(1s);
+    tap(stage().overlay(), "confirm");
+    awaitRefresh();
+    EXPECT_EQ(account().coins, 4250);
+    EXPECT_EQ(analytics().all(Service::Web, "Buy coins").size(), 1u);
+    EXPECT_EQ(panel(1).tradeState(), Panel::TRADE_STATE_BUY) << "One answer releases every error form";
+}
+
+TEST_F(TradingBoard, APlayerWhoHasPaidIsOfferedTheDearestPackAndTheLinkOpensTheStore) {
+    playOn(TECH, {.coins = 50});
+    UserModel::current()->hasDeposited = true;
+    buy(0);
+    EXPECT_TRUE(shows(panel(0), "99.99"));
+    EXPECT_TRUE(shows(panel(0), "800K"));
+
+    const auto link = findText(panel(0), "More packs").as<TextField>();
+    tap(link->localToGlobal(link->linkBounds().center()));
+    advance(2s);
+    EXPECT_FALSE(board().isActive());
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_BUY_COINS_DATA), 3) << "At the login, for the offer, and for the store";
+}
+
+TEST_F(TradingBoard, LackOfCoinsWithTwoPositionsLeadsToThePortfolio) {
+    playOn(LONG_TERM_TECH, {.coins = 2050});
+    buy(0);
+    buy(1);
+    server.clearLog();
+    buy(2);
+    EXPECT_EQ(panel(2).tradeState(), Panel::TRADE_STATE_ERROR_COINS_SELL_TO);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_BUY_COINS_DATA), 0);
+    tap(panel(2), "viewPortfolioBtn");
+    awaitRefresh();
+    EXPECT_FALSE(board().isActive());
+    EXPECT_EQ(panel(2).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+TEST_F(TradingBoard, LackOfPowerPlayOffersTheCheapestPackWithAClueForBeginners) {
+    playOn(TECH, {.level = 2});
+    controls().setPowerPlay(accountId(), 0);
+    server.delayNext(REQUEST_TYPE_GET_LEVERAGE_BUY_DETAILS, 3s);
+    buy(1);
+    EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_BUY_LEVERAGE);
+    tap(panel(0), "preset1");
+    EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_BUY_LEVERAGE) << "Activity does not hide it";
+    EXPECT_TRUE(shows(panel(1), "360K"));
+
+    advance(3s);
+    EXPECT_TRUE(shows(panel(1), "100"));
+    tap(panel(1), "getMoreBtn");
+    awaitRefresh();
+    EXPECT_EQ(account().coins, 4900);
+    EXPECT_EQ(account().powerPlay, 1000);
+    EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_NONE);
+    EXPECT_EQ(panel(1).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+TEST_F(TradingBoard, ABombGoesOffOnceAndRestartBringsTheBuyFormBack) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    setChange(0, -50);
+    ASSERT_TRUE(advanceUntil([&] { return panel(0).tradeState() == Panel::TRADE_STATE_BOMB; }));
+    advance(3s);
+    EXPECT_EQ(timesPlayed("Sound_Bomb"), 0);
+    advance(20s);
+    EXPECT_EQ(timesPlayed("Sound_Bomb"), 1);
+    EXPECT_TRUE(shows(panel(0), "$250"));
+
+    tap(panel(0), "restartBtn");
+    advance(1s);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_EQ(findAll<TradeObjectForm>(panel(0)).size(), 1u);
+    EXPECT_TRUE(tappablePoint(*findNamed(panel(0), "buyUpBtn")));
+}
+
+TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
+    playOn(TECH);
+    EXPECT_TRUE(shows(panel(0), "01:00"));
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_DAILY_CHANGE), 0);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return shows(panel(0), "00:11"); }, 55s));
+    EXPECT_EQ(timesPlayed("Sound_CLOCK_TIMER"), 0);
+    ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == 1; }, 15s));
+    EXPECT_EQ(timesPlayed("Sound_CLOCK_TIMER"), 10);
+    EXPECT_EQ(flyingCoins(), 1u) << "An even result counts as a gain here";
+    awaitRefresh();
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+TEST_F(TradingBoard, TheLastOfSeveralQuickTabsWinsAndTheNowTabEndsThePoll) {
+    playOn(TECH);
+    for (const char* tab : {"tab2", "tab1", "tab4"})
+        tap(panel(0), tab);
+    advance(2s);
+    ASSERT_TRUE(find<DailyGraph>(panel(0)));
+    EXPECT_FALSE(find<DailyGraph>(panel(0))->columns().empty());
+    EXPECT_FALSE(find<EQ>(panel(0)));
+
+    tap(panel(0), "tab1");
+    server.clearLog();
+    advance(65s);
+    EXPECT_TRUE(find<EQ>(panel(0)));
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_DAILY_CHANGE), 0);
+}
+
+TEST_F(TradingBoard, AnIdleBeginnerGetsTwoCluesAndTheSecondBuys) {
+    playOn(TECH, {.level = 2});
+    advance(20s);
+    EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_CALL_FOR_ACTION);
+    advance(10s);
+    EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_NONE);
+    advance(22s);
+    tapText(board(), "Buy for me");
+    advance(1s);
+    EXPECT_EQ(panel(1).tradeState(), Panel::TRADE_STATE_SELL);
+    EXPECT_EQ(analytics().all(Service::Web, "Clue help choose action clicked").size(), 1u);
+    EXPECT_FALSE(shows(board(), "Buy for me"));
+}
+
+TEST_F(TradingBoard, NoIdleClueShowsOverAPosition) {
+    playOn(TECH, {.level = 2});
+    buy(0);
+    EXPECT_FALSE(advanceUntil([&] { return board().lastClueType() != GameBoardView::CLUE_TYPE_NONE; }, 25s));
+}
+
+TEST_F(TradingBoard, TheTutorialsPanelTradesWithoutTheServer) {
+    playWithStillPrices({}, TECH);
+    TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_A);
+    openBoard(TECH);
+    EXPECT_EQ(buyForm(0).getUserBidValue(), 500) << "The limits are those of the first level";
+    EXPECT_EQ(buyForm(0).timerSeconds(), 0);
+    buy(0);
+    TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_B);
+    awaitRefresh();
+    EXPECT_TRUE(shows(panel(0), "$500"));
+    tap(panel(0), "sellBtn");
+    EXPECT_EQ(server.count(REQUEST_TYPE_BUY_TA) + server.count(REQUEST_TYPE_SELL_TA), 0);
+}
+
+TEST_F(TradingBoard, AChangeOfCategoryReplacesThePanels) {
+    playOn(TECH);
+    const Ref<Panel> first = &panel(0);
+    GameBoardModel::instance().setActiveCategotyId(LONG_TERM_TECH);
+    advance(1s);
+    EXPECT_EQ(board().numOfTradeObjects(), 4);
+    EXPECT_NE(&panel(0), first.get());
+    EXPECT_TRUE(find<DailyGraph>(panel(0)));
+    EXPECT_THROW(panel(0).init("", 1), Error);
+}
+
+TEST_F(TradingBoard, FireworksRiseOverTheWonBonusGameAndGoWithTheBoard) {
+    playOn(TECH, {.layout = Layout::Web});
+    const auto game = [&](int index, int timeLeft) {
+        return Value::record({{"toId", instrumentAt(index)}, {"timeLeft", timeLeft}, {"win", true}, {"change", 7}});
+    };
+    SideGamesModel::instance().updateActiveGamesData(Value::list({game(0, 30), game(2, 0)}));
+    awaitRefresh();
+    EXPECT_TRUE(shows(panel(0), "+7.00%"));
+    ASSERT_TRUE(find<FXFirework>(stage()));
+    EXPECT_EQ(find<FXFirework>(stage())->x(), panel(2).x());
+    goBack();
+    EXPECT_FALSE(find<FXFirework>(stage()));
+}
+
+TEST_F(TradingBoard, LeavingWithEverythingInFlightEndsThePollsAndFreesTheBoard) {
+    playOn(LONG_TERM_TECH, {.layout = Layout::Web});
+    buy(0);
+    setChange(0, +5);
+    awaitRefresh();
+    const Weak<GameBoardView> left = &board();
+
+    tap(panel(0), "sellBtn");
+    tap(panel(1), "tab1");
+    server.setLatency(4s);
+    tap(panel(2), "buyUpBtn");
+    server.failNext(REQUEST_TYPE_BUY_TA, 700);
+    tap(panel(3), "buyUpBtn");
+    server.setLatency(0ms);
+    goBack();
+    awaitRefresh();
+    EXPECT_FALSE(left);
+    EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1);
+
+    server.clearLog();
+    advance(65s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS), 0);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GET_DAILY_CHANGE), 0);
+}
+
+TEST_F(TradingBoard, ALogoutInTheMiddleOfAFlipLeavesNothingRunning) {
+    playOn(TECH);
+    const Weak<GameBoardView> left = &board();
+    tap(panel(0), "buyUpBtn");
+    advance(200ms);
+    goToBackground();
+    server.clearLog();
+    advance(30s);
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(server.types().empty());
+}
+
+using BoardFigures = HeadlessTest;
+
+TEST_F(BoardFigures, ThePriceLabelNeverShowsWhatIsNoNumber) {
+    EXPECT_EQ(priceLabelOf(100, 2.3), "100.000(2.248)");
+    EXPECT_EQ(priceLabelOf(123.456, -1.5), "123.456(-1.880)");
+    EXPECT_EQ(priceLabelOf(50, -100), "50.000");
+    EXPECT_EQ(priceLabelOf(50, NOT_A_NUMBER), "50.000");
+    EXPECT_EQ(priceLabelOf(NOT_A_NUMBER, 1), "");
+}
+
+TEST_F(BoardFigures, EachBoundOfTheFeedbackBelongsToTheBandBelowIt) {
+    const std::pair<double, int> cases[] = {{-500, 3}, {-499, 2}, {-250, 2}, {-50, 1},         {-49, 0},
+                                            {50, 0},   {250, 1},  {500, 2},  {NOT_A_NUMBER, 0}, {501, 3}};
+    for (const auto& [profit, level] : cases)
+        EXPECT_EQ(GameBoardMediator::feedbackLevelOf(profit, 1000), level) << profit;
+    EXPECT_EQ(GameBoardMediator::feedbackLevelOf(10, 0), 0);
+}
+
+TEST_F(BoardFigures, TheDrawOfFacesSkipsThePlayerAndTwinsAndEndsWhenTooFewAreLeft) {
+    const auto profiles = [](std::initializer_list<const char*> ids) {
+        const Value list = Value::list();
+        for (const char* id : ids) {
+            const auto profile = make<UserProfile>();
+            profile->intId = id;
+            list.push(profile);
+        }
+        return list;
+    };
+    EXPECT_TRUE(getRandomFriends().empty());
+
+    UserModel::setCurrent(make<UserModel>());
+    UserModel::current()->intId = "me";
+    Config::Instance().addValue("userFriends", profiles({"me", "ann"}));
+    Config::Instance().addValue("randomUsers", profiles({"ann", "me", "bob", "bob"}));
+    const auto faces = getRandomFriends();
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_EQ(faces[0]->intId, "ann");
+    EXPECT_EQ(faces[1]->intId, "bob");
+}
+
+} // namespace
+
+} // namespace vq
