@@ -264,8 +264,9 @@ void BoardMediator::refreshNextPanel() {
 void BoardMediator::showPolledState(int index) {
     TradeObjectView& panel = panelAt(index);
     if (const double profit = tradeObjectAt(index)->volytileData()->profit; profit != 0)
-        panel.setProfit(profit);
-    panel.updateTradeState(polledStateAt(index));
+        panel.updateTradeState(polledStateAt(index), profit);
+    else
+        panel.updateTradeState(polledStateAt(index));
     updateGraphData(index);
 }
 

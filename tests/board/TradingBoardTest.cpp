@@ -38,6 +38,7 @@ protected:
 
 TEST_F(TradingBoard, APositionIsBoughtFollowedAndSoldAtAProfit) {
     playOn(LONG_TERM_TECH, {.level = 4});
+    server.delayNext(REQUEST_TYPE_BUY_TA, 100ms);
     tap(panel(0), "buyDownBtn");
     tap(panel(0), "buyDownBtn");
     ASSERT_EQ(server.count(REQUEST_TYPE_BUY_TA), 1);

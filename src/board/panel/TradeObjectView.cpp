@@ -90,6 +90,11 @@ void TradeObjectView::updateTradeState(int state) {
     setDisplayLoading(false);
 }
 
+void TradeObjectView::updateTradeState(int state, double profit) {
+    m_profit = profit;
+    updateTradeState(state);
+}
+
 Ref<TradeObjectForm> TradeObjectView::makeForm() const {
     switch (m_tradeState) {
     case TRADE_STATE_BUY:

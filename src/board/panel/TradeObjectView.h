@@ -77,6 +77,8 @@ public:
     int tradeState() const { return m_tradeState; }
     /// Swaps in a new form, also when the state stays the same.
     void updateTradeState(int state);
+    /// Takes the profit first, without the swap that `setProfit` would start beside this one.
+    void updateTradeState(int state, double profit);
     /// Null before the first state.
     const Ref<TradeObjectForm>& formView() const { return m_formView; }
     /// After a request that failed: takes the loader away and lets the form's buttons work again.
