@@ -211,10 +211,15 @@ void GameBoardMediator::sendBuy(int index, double bid, int direction, int levera
 }
 
 void GameBoardMediator::handleBuyError(int tradeObjectId, const Error& error) {
+    const bool isRefusal = SrvBaseActionError::from(error) != nullptr;
+    // A buy whose reply was lost may have gone through, and then has to be counted and timed all the same.
+    if (IGameScreen* screen = Shell::gameScreen(); screen && !isRefusal)
+        screen->updateAutoSale();
+
     const int index = indexOfTradeObject(tradeObjectId);
     if (index < 0)
         return;
-    switch (SrvBaseActionError::from(error) ? error.errorID() : 0) {
+    switch (isRefusal ? error.errorID() : 0) {
     case TradeObjectErrorView::ERROR_COINS:
         showCoinsError(index);
         URecorderWrapper::saveMeta(URecorderWrapper::ALERT, "Not Enough Coins");

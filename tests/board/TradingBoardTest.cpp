@@ -106,6 +106,15 @@ TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
 }
 
+TEST_F(TradingBoard, ASpeedBuyWhoseReplyIsLostStillSellsItself) {
+    playOn(TECH);
+    server.loseNextReply(REQUEST_TYPE_BUY_TA);
+    buy(0);
+    EXPECT_EQ(positions().size(), 1u);
+    advance(65s);
+    EXPECT_TRUE(positions().empty());
+}
+
 TEST_F(TradingBoard, TheHighestBidFollowsTheCoinsAndASliderKeepsItsFraction) {
     playOn(TECH, {.coins = 750});
     EXPECT_EQ(buyForm(0).getUserBidValue(), 750);

@@ -56,10 +56,17 @@ TEST_P(BoardScenes, LongTerm) {
     openBoard(LONG_TERM_TECH);
     tap(panel(1), "tab2");
     tap(panel(3), "tab4");
-    advance(1s);
+    advance(1200ms);
     shootBoard("long-reveal");
     awaitRefresh();
     shootBoard("long");
+}
+
+TEST_P(BoardScenes, WaitingForPrices) {
+    play({.layout = GetParam()});
+    server.setLatency(3s);
+    openBoard(TECH);
+    shootBoard("waiting");
 }
 
 TEST_P(BoardScenes, Beginner) {

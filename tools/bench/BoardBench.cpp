@@ -8,7 +8,7 @@ namespace {
 
 constexpr int FRAMES = 120;
 
-/// A board with four open positions at live prices, in the web layout, whose banners never rest.
+/// A board with four open positions at live prices, in the web layout.
 class LiveBoard : public BoardTest {
 protected:
     LiveBoard() {
@@ -41,6 +41,15 @@ TEST_F(LiveBoard, AMinuteOfPlay) {
     advance(1min);
     report("board_mean_frame_vs_frame_copy", frames.mean() / frameCopyTime());
     report("board_p99_frame_ms", frames.percentile(99).count());
+}
+
+TEST_F(LiveBoard, FourBannersAtOnce) {
+    for (const int id : standin::instrumentIdsOf(LONG_TERM_TECH))
+        controls().movePrice(id, +8);
+    FrameTimer frames(host());
+    advance(1min);
+    report("board_banners_mean_frame_vs_frame_copy", frames.mean() / frameCopyTime());
+    report("board_banners_p99_frame_ms", frames.percentile(99).count());
 }
 
 } // namespace
