@@ -1,6 +1,7 @@
 #include "core/protocol/Protocol.h"
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace vq {
 
@@ -53,6 +54,7 @@ TEST_P(BoardScenes, LongTerm) {
     controls().givePosition(accountId(), ids[1], 150000, 300);
     controls().givePosition(accountId(), ids[2], 2500, 1000, standin::DOWN);
     advance(3min);
+    PopupManager::clear();
     openBoard(LONG_TERM_TECH);
     tap(panel(1), "tab2");
     tap(panel(3), "tab4");
@@ -70,7 +72,7 @@ TEST_P(BoardScenes, WaitingForPrices) {
 }
 
 TEST_P(BoardScenes, Beginner) {
-    playOn(TECH, {.layout = GetParam(), .level = 1});
+    playOn(TECH, {.layout = GetParam(), .level = 1, .settings = {R"(DISABLE_TUTORIAL="1")"}});
     shootBoard("first-level");
     advance(22s);
     shootBoard("clue-call");
