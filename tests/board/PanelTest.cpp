@@ -51,8 +51,8 @@ TEST_F(Panel, ANewRangeOfTheSlidersMayLieAnywhere) {
     panel->updateEvolution({.form = {.showBidSelector = true, .showLeverageSelector = true}});
     enter(TradeObjectView::TRADE_STATE_BUY);
     const auto form = find<TradeObjectBuyView>(*panel);
-    for (const BuyRanges& ranges : {BuyRanges{100, 500, 500, 1, 4, 4}, BuyRanges{1000, 5000, 1500, 5, 9, 6},
-                                    BuyRanges{10, 50, 10, 1, 2, 1}}) {
+    for (const BuyRanges& ranges :
+         {BuyRanges{100, 500, 500, 1, 4, 4}, BuyRanges{1000, 5000, 1500, 5, 9, 6}, BuyRanges{10, 50, 10, 1, 2, 1}}) {
         panel->updateBuyFormValues(ranges);
         EXPECT_EQ(form->getUserBidValue(), ranges.selectedBid);
         EXPECT_EQ(form->getUserLeverageValue(), ranges.selectedLeverage);

@@ -351,7 +351,7 @@ TEST_F(BoardFigures, ThePriceLabelNeverShowsWhatIsNoNumber) {
 }
 
 TEST_F(BoardFigures, EachBoundOfTheFeedbackBelongsToTheBandBelowIt) {
-    const std::pair<double, int> cases[] = {{-500, 3}, {-499, 2}, {-250, 2}, {-50, 1},         {-49, 0},
+    const std::pair<double, int> cases[] = {{-500, 3}, {-499, 2}, {-250, 2}, {-50, 1},          {-49, 0},
                                             {50, 0},   {250, 1},  {500, 2},  {NOT_A_NUMBER, 0}, {501, 3}};
     for (const auto& [profit, level] : cases)
         EXPECT_EQ(GameBoardMediator::feedbackLevelOf(profit, 1000), level) << profit;
