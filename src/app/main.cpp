@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <csignal>
+#include <cstdlib>
 #include <fmt/core.h>
 
 namespace {
@@ -25,6 +26,7 @@ using namespace vq;
 
 constexpr int MIN_SCREEN_SIDE = 200;
 constexpr int MAX_SCREEN_SIDE = 8192;
+constexpr const char* NO_DISPLAY = "velquist: there is no display to open a window on";
 
 struct Launch {
     std::string server;
@@ -63,6 +65,13 @@ std::optional<int> readCommandLine(int argc, char** argv, Launch& launch) {
     options.addNumber("--log-level", "0 logs everything, 3 errors only (3)", launch.logLevel, Logger::LOG,
                       Logger::ERROR);
     return options.parse(argc, argv);
+}
+
+/// Stands in for Qt's own handler while the display is opened, where a failure would abort the program.
+void exitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    fmt::print(stderr, "{}\n", type == QtFatalMsg ? NO_DISPLAY : message.toStdString());
+    if (type == QtFatalMsg)
+        std::_Exit(EXIT_FAILURE);
 }
 
 QIcon applicationIcon() {
@@ -105,13 +114,15 @@ int main(int argc, char** argv) {
     if (const auto exitCode = readCommandLine(argc, argv, launch))
         return *exitCode;
     if (qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty() && qgetenv("QT_QPA_PLATFORM").isEmpty()) {
-        fmt::print(stderr, "velquist: there is no display to open a window on\n");
+        fmt::print(stderr, "{}\n", NO_DISPLAY);
         return 1;
     }
 
     std::signal(SIGPIPE, SIG_IGN);
     int qtArgumentCount = 1;
+    qInstallMessageHandler(exitWithoutDisplay);
     const QGuiApplication application(qtArgumentCount, argv);
+    qInstallMessageHandler(nullptr);
     QGuiApplication::setWindowIcon(applicationIcon());
     if (launch.dataFolder.empty())
         launch.dataFolder = defaultDataFolder();

@@ -2,7 +2,9 @@
 
 #include "standin/server/topics/Topics.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace vq::standin {
 namespace {
@@ -11,7 +13,11 @@ std::string databasePath(const std::string& directory) {
     if (directory.empty())
         return ":memory:";
     std::filesystem::create_directories(directory);
-    return std::filesystem::absolute(directory) / "standin.sqlite";
+    const std::filesystem::path path = std::filesystem::absolute(directory) / "standin.sqlite";
+    // SQLite would make it readable for all. Its journal files take the rights of this one.
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR); file >= 0)
+        close(file);
+    return path;
 }
 
 } // namespace

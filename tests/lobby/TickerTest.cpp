@@ -2,6 +2,7 @@
 #include "lobby/ticker/TickerModel.h"
 #include "lobby/ticker/TickerView.h"
 #include "lobby/ticker/TickerViewItem.h"
+#include "runtime/display/Bitmap.h"
 #include "support/GameTest.h"
 
 namespace vq {
@@ -39,6 +40,10 @@ TEST_F(Ticker, ItemsScrollWrapAndWaitUnderThePointer) {
     hover(Point{100, 200});
     advance(1s);
     EXPECT_THAT(places(), ElementsAre(369, -31, 169));
+
+    stage().setViewport(2, {});
+    advance(100ms);
+    EXPECT_EQ(findAll<Bitmap>(*items()[0])[0]->bitmapData()->density(), 2) << "sharp in a larger window too";
 }
 
 TEST_F(Ticker, NamesAreEscapedAndAFailedLookUpDoesNotBlockTheRefresh) {

@@ -164,6 +164,13 @@ TEST_F(Base, ANewerTweenTakesOverPropertyByProperty) {
     EXPECT_EQ(node->calls, 3) << "tweens that follow each other both run";
 }
 
+TEST_F(Base, ATweenWhoseStepsThrowStillEnds) {
+    loop().setExceptionHandler(detached([] {}));
+    tween(*node).to(LEVEL, 1).seconds(1).onUpdate(detached([] { throw Error("Broken"); }));
+    advance(2s);
+    EXPECT_EQ(tweenCount(), 0);
+}
+
 TEST_F(Base, ATweenEndsWithItsTargetOrWhenRemoved) {
     tween(*make<Node>()).to(LEVEL, 1).seconds(1).then(counting());
     tween(*node).to(LEVEL, 1).to(OTHER, 1).seconds(1);

@@ -72,6 +72,8 @@ private:
             socket.close();
         else if (path == "/moved")
             reply(302, "", "Location: /echo\r\n");
+        else if (path == "/again")
+            reply(307, "", "Location: /again\r\n");
         else if (path == "/to-file")
             reply(302, "", "Location: file:///etc/passwd\r\n");
         else if (path == "/huge")
@@ -97,6 +99,13 @@ TEST_F(Http, APostReachesTheServerOnceWhenThePeerHangsUp) {
     EXPECT_THAT(paths, ElementsAre("/hang-up", "/echo", "/hang-up", "/echo"));
     EXPECT_THAT(outcomes, ElementsAre("error 1", "1+1 & é%", "error 1", "1+1 & é%"));
     EXPECT_EQ(connections, connectionsBefore + 1) << "the second hang-up was on a reused connection";
+}
+
+TEST_F(Http, ARedirectDoesNotRepeatAPost) {
+    send("/again");
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_EQ(outcomes.front(), "error 1");
+    EXPECT_EQ(paths.size(), 1u);
 }
 
 TEST_F(Http, StalledExchangesDoNotHoldUpTheNext) {

@@ -89,6 +89,10 @@ void TickerView::handleRollOver() {
 void TickerView::scroll() {
     if (m_items.empty())
         return;
+    for (const Ref<TickerViewItem>& item : m_items) {
+        if (item->x() < DESIGN_WIDTH)
+            item->keepSharp();
+    }
     TickerViewItem& first = *m_items.front();
     if (rightEdge(first) <= 0) {
         first.setX(DESIGN_WIDTH + 1);

@@ -11,6 +11,8 @@ class TickerViewItem;
 class TickerViewEvent : public Event {
 public:
     static constexpr const char* TICKER_CLICK = "tickerClick";
+    static constexpr const char* TICKER_ROLL_OVEL = "tickerRollOver";
+    static constexpr const char* TICKER_ROLL_OUT = "tickerRollOut";
 
     TickerViewEvent(std::string_view type, const TickerItemVO& item)
         : Event(type), tickerType(item.type), tickerId(item.id), data(item.data) {}

@@ -4,6 +4,7 @@
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "ui/skin/AssetFactory.h"
 #include "ui/widgets/Logo.h"
@@ -21,6 +22,10 @@ constexpr double BODY_HEIGHT = 32;
 constexpr Rect SMALL_PICTURE{8, 19, 24, 24};
 constexpr Size FULL_PICTURE{TickerViewItem::SIZE.width - 4, 48};
 constexpr int PICTURE_PADDING = 2;
+
+double screenDensity() {
+    return Stage::current()->contentDensity();
+}
 
 Ref<TextField> makeText(Point place, double height) {
     auto field = AssetFactory::TextFieldWithStroke(font_arial, TEXT_COLOR, TEXT_SIZE, "", 0, 0, TextAlign::Left);
@@ -69,8 +74,14 @@ void TickerViewItem::setTytle(const std::string& title) {
         m_title->setText(title);
 }
 
+void TickerViewItem::keepSharp() {
+    if (m_usesCapture && m_capturedDensity != screenDensity())
+        useCapture();
+}
+
 void TickerViewItem::useCapture(bool use) {
     m_usesCapture = use;
+    m_capturedDensity = screenDensity();
     removeChildren();
     if (use)
         addChild(make<Bitmap>(BitmapData::snapshot(*m_parts, SIZE.width, SIZE.height)));

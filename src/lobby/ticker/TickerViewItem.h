@@ -21,6 +21,8 @@ public:
     void setTytle(const std::string& title);
     /// Shows one picture of the item in place of its parts, which is cheaper to scroll.
     void useCapture(bool use = true);
+    /// Takes that picture again if the window has changed its size since.
+    void keepSharp();
 
 private:
     void buildFullIcon();
@@ -32,6 +34,7 @@ private:
     Ref<TextField> m_title;
     Ref<Logo> m_picture;
     bool m_usesCapture = false;
+    double m_capturedDensity = 0;
 };
 
 } // namespace vq

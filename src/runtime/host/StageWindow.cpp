@@ -4,6 +4,7 @@
 #include "runtime/host/Host.h"
 #include "runtime/host/RealTimeLoop.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QtEvents>
 #include <cmath>
@@ -50,6 +51,7 @@ bool isStageEvent(QEvent::Type type) {
         QEvent::Leave,
         QEvent::KeyPress,
         QEvent::KeyRelease,
+        QEvent::InputMethod,
         QEvent::TouchBegin,
         QEvent::TouchUpdate,
         QEvent::TouchEnd,
@@ -68,9 +70,12 @@ StageWindow::StageWindow(Host& host, RealTimeLoop& realTime)
 }
 
 bool StageWindow::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethodQuery)
+        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, m_takesText);
     if (!isStageEvent(event->type()))
         return QWindow::event(event);
     m_realTime.runTurn([&] { handle(*event); });
+    updateInputMethod();
     event->accept();
     return true;
 }
@@ -80,6 +85,9 @@ void StageWindow::handle(QEvent& event) {
         handleTouch(*touch);
     } else if (auto* key = dynamic_cast<QKeyEvent*>(&event)) {
         handleKey(*key);
+    } else if (auto* composed = dynamic_cast<QInputMethodEvent*>(&event)) {
+        if (!composed->commitString().isEmpty())
+            pressKey(Key::Unknown, {}, composed->commitString().toStdString());
     } else if (auto* wheel = dynamic_cast<QWheelEvent*>(&event)) {
         m_stage.pointerWheel(toStage(wheel->position()), wheel->angleDelta().y() / WHEEL_UNITS_PER_LINE);
     } else if (auto* mouse = dynamic_cast<QMouseEvent*>(&event)) {
@@ -127,13 +135,31 @@ void StageWindow::handleKey(const QKeyEvent& event) {
         return m_stage.keyUp(key, modifiers);
 
     const bool isFullScreen = m_stage.displayState() == DisplayState::FullScreen;
-    if (event.key() == Qt::Key_F11 || (key == Key::Escape && isFullScreen))
-        return m_stage.setDisplayState(isFullScreen ? DisplayState::Normal : DisplayState::FullScreen);
+    if (event.key() == Qt::Key_F11 || (key == Key::Escape && isFullScreen)) {
+        if (!event.isAutoRepeat())
+            m_stage.setDisplayState(isFullScreen ? DisplayState::Normal : DisplayState::FullScreen);
+        return;
+    }
     const bool types = !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control;
-    const std::string text = types ? event.text().toStdString() : "";
+    pressKey(key, modifiers, types ? event.text().toStdString() : "");
+}
+
+void StageWindow::pressKey(Key key, KeyModifiers modifiers, const std::string& text) {
     m_stage.keyDown(key, modifiers, text);
-    if (types)
+    if (!text.empty())
         m_stage.textInput(text);
+}
+
+// Dead keys and input methods compose their characters only for a window that says it takes text.
+void StageWindow::updateInputMethod() {
+    const bool takesText = m_stage.focus() != nullptr;
+    if (std::exchange(m_takesText, takesText) != takesText)
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+// Leaving full screen brings back the window as it was, also a maximised one.
+void StageWindow::setFullScreen(bool isFullScreen) {
+    setWindowStates(windowStates().setFlag(Qt::WindowFullScreen, isFullScreen));
 }
 
 void StageWindow::handleStateChange(Qt::WindowState state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/display/KeyboardEvent.h"
+
 #include <QBackingStore>
 #include <QImage>
 #include <QWindow>
@@ -18,6 +20,7 @@ public:
 
     /// False when nothing on screen changed.
     bool paintChanges();
+    void setFullScreen(bool isFullScreen);
 
 protected:
     bool event(QEvent* event) override;
@@ -26,6 +29,8 @@ private:
     void handle(QEvent& event);
     void handleTouch(const QTouchEvent& event);
     void handleKey(const QKeyEvent& event);
+    void pressKey(Key key, KeyModifiers modifiers, const std::string& text);
+    void updateInputMethod();
     void handleStateChange(Qt::WindowState state);
     void fitStage();
     void present(const QRegion& pixels);
@@ -38,6 +43,7 @@ private:
     QBackingStore m_backingStore{this};
     QImage m_frame;
     int m_touchId = -1;
+    bool m_takesText = false;
 };
 
 } // namespace vq

@@ -59,9 +59,7 @@ void WindowHost::requestPaint() {
 }
 
 void WindowHost::requestDisplayState(DisplayState state) {
-    post({this, [this, state] {
-              m_window->setWindowState(state == DisplayState::FullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
-          }});
+    post({this, [this, state] { m_window->setFullScreen(state == DisplayState::FullScreen); }});
 }
 
 void WindowHost::paint() {

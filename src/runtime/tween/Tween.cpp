@@ -38,7 +38,10 @@ public:
 
 namespace {
 
-constexpr Milliseconds ROUNDING_SLACK{1e-6};
+bool hasReached(Milliseconds moment) {
+    constexpr Milliseconds ROUNDING_SLACK{1e-6};
+    return loop().now() + ROUNDING_SLACK >= moment;
+}
 
 /// Advances all tweens in order of creation, and rests while there are none.
 class TweenClock : public Object {
@@ -85,8 +88,10 @@ private:
     void stepAll() {
         m_isScheduled = false;
         for (const Ref<RunningTween>& tween : std::vector(tweens)) {
-            if (tween->isLive() && loop().now() + ROUNDING_SLACK >= tween->startTime)
+            if (tween->isLive() && hasReached(tween->startTime))
                 loop().runGuarded([&] { step(*tween); });
+            if (hasReached(tween->endTime()))
+                tween->retire(); // Also when its last step threw, which it would do again in every frame.
         }
         std::erase_if(tweens, [](const Ref<RunningTween>& tween) { return !tween->isLive(); });
         schedule();
@@ -106,7 +111,7 @@ private:
     void step(RunningTween& tween) {
         if (!std::exchange(tween.hasStarted, true))
             begin(tween);
-        const bool isLast = loop().now() + ROUNDING_SLACK >= tween.endTime();
+        const bool isLast = hasReached(tween.endTime());
         const double eased = isLast ? 1 : applyEase(tween.ease, (loop().now() - tween.startTime) / tween.duration);
         for (const auto& [property, from, to] : std::vector(tween.tracks)) {
             if (tween.isLive())

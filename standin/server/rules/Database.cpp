@@ -70,6 +70,10 @@ int Database::lastInsertedId() const {
     return static_cast<int>(sqlite3_last_insert_rowid(m_connection.get()));
 }
 
+bool Database::isInTransaction() const {
+    return !sqlite3_get_autocommit(m_connection.get());
+}
+
 sqlite3_stmt* Database::prepared(const char* text) {
     const auto known = m_statements.find(text);
     if (known != m_statements.end())
@@ -97,16 +101,18 @@ void Database::fail() const {
     throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(m_connection.get()));
 }
 
-Transaction::Transaction(Database& database) : m_database(database) {
-    m_database.run("SAVEPOINT work");
+// The outermost one takes the write lock at once: only then does SQLite wait for another program that shares the file.
+Transaction::Transaction(Database& database) : m_database(database), m_isNested(database.isInTransaction()) {
+    m_database.run(m_isNested ? "SAVEPOINT work" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     if (m_committed)
         return;
     try {
-        m_database.run("ROLLBACK TO work");
-        m_database.run("RELEASE work");
+        m_database.run(m_isNested ? "ROLLBACK TO work" : "ROLLBACK");
+        if (m_isNested)
+            m_database.run("RELEASE work");
     } catch (const std::exception& error) {
         // After some failures, such as a full disk, SQLite has rolled back by itself.
         std::fprintf(stderr, "%s\n", error.what());
@@ -114,7 +120,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_database.run("RELEASE work");
+    m_database.run(m_isNested ? "RELEASE work" : "COMMIT");
     m_committed = true;
 }
 

@@ -41,6 +41,7 @@ public:
 
     std::vector<Row> run(const char* statement, std::initializer_list<Cell> parameters = {});
     int lastInsertedId() const;
+    bool isInTransaction() const;
 
 private:
     struct Closer {
@@ -67,6 +68,7 @@ public:
 
 private:
     Database& m_database;
+    bool m_isNested;
     bool m_committed = false;
 };
 
