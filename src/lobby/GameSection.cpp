@@ -23,6 +23,8 @@
 #include "lobby/options/OptionsBarSection.h"
 #include "lobby/ticker/TickerMediator.h"
 #include "lobby/ticker/TickerView.h"
+#include "missions/MissionCommands.h"
+#include "missions/MissionsSection.h"
 #include "runtime/art/MovieClip.h"
 #include "runtime/display/Props.h"
 #include "runtime/display/Stage.h"
@@ -106,6 +108,7 @@ GameSection::GameSection(const Value& worldData)
     if (!Config::isMobile())
         buildTicker();
     buildTopBars();
+    m_missions = addChild(make<MissionsSection>(m_optionsBar->missionPanelHolder()));
 
     m_worldSection = make<WorldSection>(worldData["worlds"]);
     m_sectionStack->addController(m_worldSection, Animate::No);
@@ -166,6 +169,7 @@ void GameSection::resume() {
 
     SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
     handleLevelChange();
+    m_missions->activate();
     make<JSActionEnableTabs>(Universe::shared().currentLevelNumber() != 1);
 
     const Ref<UserModel> player = UserModel::current();
@@ -192,7 +196,7 @@ void GameSection::destroy() {
     m_optionsBar->destroy();
 
     GameBoardModel::instance().destroy();
-    destroyMissions();
+    m_missions->destroy();
     TimeStepper::cleanUpSteppers();
     destroyTicker();
     m_worldSection->destroy();
@@ -330,9 +334,9 @@ void GameSection::showLikePopup() {
     openPopup(make<LikePopup>());
 }
 
-void GameSection::showHideMissions(bool) {}
-
-void GameSection::destroyMissions() {}
+void GameSection::showHideMissions(bool shown) {
+    make<LocalActionShowHideMissions>(shown);
+}
 
 void GameSection::buildTicker() {
     m_ticker = addChild(make<TickerView>());

@@ -11,6 +11,7 @@ class BottomStrip;
 class CategorySection;
 class ControllerContainerStack;
 class IdleAdvert;
+class MissionsSection;
 class OptionsBarSection;
 class PromotionChain;
 class TickerMediator;
@@ -73,7 +74,6 @@ private:
     void handleResize();
     void showLevelUp();
     void showLikePopup();
-    void destroyMissions();
 
     Ref<DisplayObject> m_lobbyBackground;
     Ref<DisplayObject> m_boardBackground;
@@ -84,6 +84,7 @@ private:
     Ref<TickerMediator> m_tickerMediator;
     Ref<Toolbar> m_toolbar;
     Ref<OptionsBarSection> m_optionsBar;
+    Ref<MissionsSection> m_missions;
     Ref<AutoSale> m_autoSale;
     Ref<PromotionChain> m_promotionChain;
     Ref<IdleAdvert> m_idleAdvert;

@@ -1,8 +1,10 @@
 #include "standin/server/Controls.h"
 
 #include "standin/content/Levels.h"
+#include "standin/content/Missions.h"
 #include "standin/server/Game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vq::standin {
@@ -110,6 +112,13 @@ void Controls::givePosition(int accountId, int instrumentId, int64_t bid, int po
 void Controls::offerPromotions(std::vector<std::string> names) {
     const std::lock_guard lock(m_game.mutex);
     m_game.arranged.promotions = std::move(names);
+}
+
+void Controls::offerMissions(std::vector<int> missionIds) {
+    if (!std::all_of(missionIds.begin(), missionIds.end(), findMission))
+        throw std::invalid_argument("No such mission");
+    const std::lock_guard lock(m_game.mutex);
+    m_game.arranged.missions = std::move(missionIds);
 }
 
 void Controls::offerDailyBonus(int day) {

@@ -42,6 +42,8 @@ public:
 
     /// Request 330 lists exactly these messages from now on. An empty list switches promotions off.
     void offerPromotions(std::vector<std::string> names);
+    /// Request 192 hands out just these missions from now on, each once, whatever the level and the free slots.
+    void offerMissions(std::vector<int> missionIds);
     /// Every world load brings the daily bonus of that day of the ladder, 0 to 4.
     void offerDailyBonus(int day);
     void withholdDailyBonus();

@@ -30,6 +30,7 @@ using TradeObserver = std::function<void(Call&, const Position&, int64_t payout)
 /// What a test has asked for in place of the usual course of things.
 struct Arrangements {
     std::optional<std::vector<std::string>> promotions;
+    std::optional<std::vector<int>> missions;
     std::optional<int> dailyBonusDay; ///< Below 0 for none.
     std::optional<int64_t> lastSessionValue;
     std::multimap<int, Refusal> refusals; ///< By request type.

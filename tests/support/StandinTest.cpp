@@ -51,6 +51,8 @@ void StandinTest::restartClient() {
 void StandinTest::prepare(const Player& player) {
     server.options().web = player.layout == Layout::Web;
     server.options().settings = player.settings;
+    if (!player.missions)
+        server.options().settings.emplace_back("MISSIONS_ENABLED=null");
     m_login = player.login;
     m_accountId = m_login == Login::Social
                       ? controls().accountIdFor(standin::SOCIAL_ACCOUNT, standin::socialPlayer().socialId)

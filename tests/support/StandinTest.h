@@ -20,6 +20,8 @@ struct Player {
     double coins = 5000;
     /// "KEY=JSON" for keys of the environment, such as R"(AB_TEST_LEVEL_UP_BUTTON="0")".
     std::vector<std::string> settings{};
+    /// Whether the environment switches the missions on. See also `Controls::offerMissions`.
+    bool missions = false;
 };
 
 /// The real client code against the stand-in server and services. A test fails when it has read a lexicon key that

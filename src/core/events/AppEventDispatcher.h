@@ -10,6 +10,8 @@ public:
     AppEventDispatcher() = delete;
 
     static constexpr const char* MISSIONS_SHOW_HIDE = "MISSIONS_SHOW_HIDE";
+    /// The server has confirmed a buy or a sale.
+    static constexpr const char* TRADE_MADE = "TRADE_MADE";
     static constexpr const char* TRADE_OBJECT_AUTO_SALE = "TRADE_OBJECT_AUTO_SALE";
     static constexpr const char* WORLDS_RESUMED = "WORLDS_RESUMED";
     static constexpr const char* CATEGORIES_RESUMED = "CATEGORIES_RESUMED";

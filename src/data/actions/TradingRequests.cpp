@@ -3,6 +3,7 @@
 #include "core/Shell.h"
 #include "core/config/Constants.h"
 #include "core/events/AppEventBus.h"
+#include "core/events/AppEventDispatcher.h"
 #include "data/Analytics.h"
 #include "data/actions/StoreRequests.h"
 #include "data/model/GameBoardModel.h"
@@ -45,6 +46,7 @@ Value SrvActionBuy::processDataOrNull(const Value& data) {
     if (data) {
         countPositions(+1);
         AppEventBus::fire(AppEventBus::BUY_SUCCESS);
+        AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
         if (Model::shared().leverageCountDown() < 1)
             SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
         gameAnalytics().customEvent(analyticsSession(), Constants::CLARITICS_ACTION_BUY_TRADING_OBJECT,
@@ -71,6 +73,7 @@ void SrvActionSell::start() {
 Value SrvActionSell::processDataOrNull(const Value& data) {
     countPositions(-1);
     AppEventBus::fire(AppEventBus::SELL_SUCCESS);
+    AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
     const Value arguments =
         Value::record({{Constants::CLARITICS_ACTION_SELL_ARGUMMENT_ID, std::to_string(m_tradeObjectId)}});
     gameAnalytics().customEvent(analyticsSession(), Constants::CLARITICS_ACTION_SELL_TRADING_OBJECT, arguments);

@@ -9,9 +9,11 @@ namespace vq::standin {
 enum EntityType {
     LEVEL_ENTITY = 4,
     INSTRUMENT_ENTITY = 5,
+    MISSION_ENTITY = 6,
     POSITION_ENTITY = 8,
     QUOTE_ENTITY = 11,
     EXCHANGE_ENTITY = 27,
+    ACTIVE_MISSION_ENTITY = 33,
     PROMOTION_ENTITY = 41,
     GIFT_ENTITY = 44,
     GIFT_PACKAGE_ENTITY = 45,

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+
+namespace vq {
+
+class MissionsMediator;
+
+/// The missions of one login, as the game section sees them: the view is the layer of their popups, and it hangs the
+/// panel in the holder that it is given. It stays empty while the missions are switched off or the tutorial runs.
+class MissionsSection : public Sprite {
+public:
+    explicit MissionsSection(const Ref<Sprite>& panelHolder);
+
+    /// Call it once the world is loaded. Calling it again changes nothing.
+    void activate();
+    /// Closes the popups, removes the panel and empties the model.
+    void destroy();
+
+private:
+    void followTutorial();
+    void handleTutorialChange();
+    void open();
+    void close();
+
+    Weak<Sprite> m_panelHolder;
+    Ref<MissionsMediator> m_mediator;
+};
+
+} // namespace vq

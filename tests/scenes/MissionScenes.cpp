@@ -1,0 +1,98 @@
+#include "support/MissionsTest.h"
+
+namespace vq {
+
+namespace {
+
+using namespace standin;
+
+class MissionScenes : public MissionsTest, public testing::WithParamInterface<Layout> {
+protected:
+    void begin(std::vector<int> missionIds, int level = 10) {
+        playWith(std::move(missionIds), {.layout = GetParam(), .level = level});
+    }
+    void picture(const std::string& name) {
+        shoot("missions-" + name + (GetParam() == Layout::Web ? "-web" : "-device"));
+    }
+    void start(int missionId) { tapOnTile(missionId, "playBtn"); }
+};
+
+TEST_P(MissionScenes, Beginner) {
+    begin({FIRST_STEPS}, 2);
+    picture("first-popup");
+    tapInPopup("missionActionBtn");
+    advance(1500ms);
+    picture("panel-folded");
+    togglePanel();
+    hover(*findAll<MissionsPanelItemView>(stage()).front());
+    advance(1s);
+    picture("panel-locked-slots");
+}
+
+TEST_P(MissionScenes, Action) {
+    begin({FIRST_STEPS, QUICK_HANDS, DOUBLE_TAKE});
+    openBoard(TECH);
+    awaitRefresh();
+    picture("board-open");
+    buy(1);
+    buy(2);
+    sell(1);
+    picture("progress");
+    advance(5s);
+    openMission(FIRST_STEPS);
+    picture("action-details");
+    tapInPopup("missionCloseBtn");
+    togglePanel();
+    picture("board-folded");
+    buy(3);
+    sell(2);
+    advance(5s);
+    sell(3);
+    picture("completed");
+    tap(stage(), "missionActionBtn");
+    advance(700ms);
+    picture("collecting");
+}
+
+TEST_P(MissionScenes, Yield) {
+    begin({IN_THE_GREEN, TASTING_MENU, MOTHER_LODE});
+    togglePanel();
+    start(MOTHER_LODE);
+    const int gold = instrumentIdsOf(10).front();
+    controls().setPrice(gold, START_PRICE);
+    buy(gold);
+    setGain(gold, 3);
+    openMission(IN_THE_GREEN);
+    advance(1s);
+    picture("yield-details");
+    tapInPopup("missionCloseBtn");
+    setGain(gold, 6);
+    picture("panel-yield");
+    openMission(MOTHER_LODE);
+    setGain(gold, 11);
+    picture("yield-details-timed");
+}
+
+TEST_P(MissionScenes, Timed) {
+    begin({BEAR_HUG, QUICK_HANDS, THE_LONG_VIEW});
+    togglePanel();
+    openMission(QUICK_HANDS);
+    picture("new-timed");
+    tapInPopup("missionActionBtn");
+    advance(160s);
+    openMission(QUICK_HANDS);
+    picture("action-details-timed");
+    tapInPopup("missionCloseBtn");
+    advance(4500ms);
+    picture("panel-hurry");
+    advance(15s);
+    picture("failed");
+    advance(5s);
+    picture("panel-retry");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MissionScenes, testing::Values(Layout::Device, Layout::Web));
+
+} // namespace
+
+} // namespace vq
