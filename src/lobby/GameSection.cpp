@@ -3,6 +3,7 @@
 #include "core/TimeStepper.h"
 #include "core/config/Config.h"
 #include "core/events/AppEventBus.h"
+#include "core/events/AppEventDispatcher.h"
 #include "core/stats/URecorderWrapper.h"
 #include "data/actions/StoreRequests.h"
 #include "data/commands/PageCommands.h"
@@ -51,6 +52,10 @@ constexpr uint32_t BACKGROUND_COLOR = 0xB8DBEA;
 constexpr double TOOLBAR_HEIGHT = 55;
 constexpr double DEVICE_STACK_HEIGHT = 550;
 constexpr double DEVICE_STACK_STRETCH = 1.16;
+constexpr double DEVICE_STACK_Y = TOOLBAR_HEIGHT * (2 - DEVICE_STACK_STRETCH);
+/// The same two for a board below the open missions panel.
+constexpr double LOWERED_STACK_STRETCH = 1.05;
+constexpr double LOWERED_STACK_Y = 115;
 constexpr double WEB_STACK_HEIGHT = 452;
 constexpr double TICKER_FIRST_Y = 463;
 constexpr double TICKER_Y = 461;
@@ -109,6 +114,7 @@ GameSection::GameSection(const Value& worldData)
         buildTicker();
     buildTopBars();
     m_missions = addChild(make<MissionsSection>(m_optionsBar->missionPanelHolder()));
+    AppEventDispatcher::addEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE, {this, &GameSection::makeRoomForMissions});
 
     m_worldSection = make<WorldSection>(worldData["worlds"]);
     m_sectionStack->addController(m_worldSection, Animate::No);
@@ -131,10 +137,9 @@ void GameSection::buildBackgrounds() {
 
 void GameSection::buildSectionStack() {
     const bool mobile = Config::isMobile();
-    const double stretch = mobile ? DEVICE_STACK_STRETCH : 1;
     m_sectionStack = make<ControllerContainerStack>(DESIGN_WIDTH, mobile ? DEVICE_STACK_HEIGHT : WEB_STACK_HEIGHT);
-    m_sectionStack->setScaleY(stretch);
-    m_sectionStack->setY(TOOLBAR_HEIGHT * (2 - stretch));
+    m_sectionStack->setScaleY(mobile ? DEVICE_STACK_STRETCH : 1);
+    m_sectionStack->setY(mobile ? DEVICE_STACK_Y : TOOLBAR_HEIGHT);
     m_sectionStack->addEventListener(Event::CHANGE, {this, &GameSection::handleStackChange});
     addChild(m_sectionStack);
     m_sectionStack->setMaskToBounds(true);
@@ -196,6 +201,7 @@ void GameSection::destroy() {
     m_optionsBar->destroy();
 
     GameBoardModel::instance().destroy();
+    AppEventDispatcher::removeEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE, {this, &GameSection::makeRoomForMissions});
     m_missions->destroy();
     TimeStepper::cleanUpSteppers();
     destroyTicker();
@@ -278,6 +284,7 @@ void GameSection::showFriendsLeaderBoard() {
 void GameSection::hideFriendsLeaderBoard() {
     if (!std::exchange(m_isStripShown, false))
         return;
+    makeRoomForMissions();
     tween(*m_bottomStrip).to(prop::y, screenBottom()).seconds(0.3).ease(Ease::Linear).then(hiding(m_bottomStrip));
     if (!Config::isMobile())
         hideTicker();
@@ -332,6 +339,18 @@ void GameSection::testAndShowPostSell(int tradeObjectId, bool firedFromGameboard
 
 void GameSection::showLikePopup() {
     openPopup(make<LikePopup>());
+}
+
+// The device layout's boards fill the screen, so the open panel would hide the instruments' names.
+void GameSection::makeRoomForMissions() {
+    const bool isLowered = !m_isStripShown && Config::Instance().isOn(Config::KEY_MISSIONS_PANEL_VISIBLE);
+    if (!Config::isMobile() || std::exchange(m_isStackLowered, isLowered) == isLowered)
+        return;
+    tween(*m_sectionStack)
+        .to(prop::y, isLowered ? LOWERED_STACK_Y : DEVICE_STACK_Y)
+        .to(prop::scaleY, isLowered ? LOWERED_STACK_STRETCH : DEVICE_STACK_STRETCH)
+        .seconds(0.5)
+        .ease(Ease::InOutCubic);
 }
 
 void GameSection::showHideMissions(bool shown) {

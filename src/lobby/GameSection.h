@@ -69,6 +69,7 @@ private:
     void destroyTicker();
 
     void handleStackChange();
+    void makeRoomForMissions();
     void handleSteppedBack();
     void handleLevelChange();
     void handleResize();
@@ -90,6 +91,7 @@ private:
     Ref<IdleAdvert> m_idleAdvert;
     Timer m_promotionDelay;
     bool m_isStripShown = true;
+    bool m_isStackLowered = false;
     bool m_knowsLevel = false;
 };
 

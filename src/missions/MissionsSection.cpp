@@ -15,7 +15,7 @@ namespace vq {
 namespace {
 
 /// Less than the screen's, so that the highest popups, which are centred by it, end above the lower edge.
-constexpr int POPUP_AREA_HEIGHT = 590;
+constexpr int POPUP_AREA_HEIGHT = 604;
 
 bool isTutorialRunning() {
     return TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE;

@@ -91,6 +91,18 @@ TEST_P(MissionScenes, Timed) {
     picture("panel-retry");
 }
 
+TEST_P(MissionScenes, OverOtherScreens) {
+    begin({FIRST_STEPS, QUICK_HANDS, RIPE_FOR_PICKING});
+    openWorld(SPEED_WORLD);
+    picture("categories");
+    openBoard(UP_DOWN_CURRENCIES);
+    awaitRefresh();
+    picture("up-down");
+    openBoard(TECH_DERBY);
+    awaitRefresh();
+    picture("pair-race");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MissionScenes, testing::Values(Layout::Device, Layout::Web));
 
 } // namespace
