@@ -52,10 +52,6 @@ constexpr uint32_t BACKGROUND_COLOR = 0xB8DBEA;
 constexpr double TOOLBAR_HEIGHT = 55;
 constexpr double DEVICE_STACK_HEIGHT = 550;
 constexpr double DEVICE_STACK_STRETCH = 1.16;
-constexpr double DEVICE_STACK_Y = TOOLBAR_HEIGHT * (2 - DEVICE_STACK_STRETCH);
-/// The same two for a board below the open missions panel.
-constexpr double LOWERED_STACK_STRETCH = 1.05;
-constexpr double LOWERED_STACK_Y = 115;
 constexpr double WEB_STACK_HEIGHT = 452;
 constexpr double TICKER_FIRST_Y = 463;
 constexpr double TICKER_Y = 461;
@@ -69,6 +65,21 @@ constexpr int LEAD_FORM_LEVEL = 3;
 /// Up to this much experience a player meets no promotions.
 constexpr int NEWCOMER_XP = 31;
 constexpr auto PROMOTION_DELAY = 1500ms;
+
+struct StackPlace {
+    double y;
+    double stretch;
+};
+
+StackPlace usualStackPlace() {
+    const double stretch = Config::isMobile() ? DEVICE_STACK_STRETCH : 1;
+    return {TOOLBAR_HEIGHT * (2 - stretch), stretch};
+}
+
+/// Where a board shows whole beneath the open missions panel.
+StackPlace loweredStackPlace() {
+    return Config::isMobile() ? StackPlace{117, 1.025} : StackPlace{120, 0.91};
+}
 
 Animate animationOf(bool animate) {
     return animate ? Animate::Yes : Animate::No;
@@ -114,7 +125,8 @@ GameSection::GameSection(const Value& worldData)
         buildTicker();
     buildTopBars();
     m_missions = addChild(make<MissionsSection>(m_optionsBar->missionPanelHolder()));
-    AppEventDispatcher::addEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE, {this, &GameSection::makeRoomForMissions});
+    AppEventDispatcher::addEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE,
+                                         {this, &GameSection::makeRoomForMissions});
 
     m_worldSection = make<WorldSection>(worldData["worlds"]);
     m_sectionStack->addController(m_worldSection, Animate::No);
@@ -138,8 +150,8 @@ void GameSection::buildBackgrounds() {
 void GameSection::buildSectionStack() {
     const bool mobile = Config::isMobile();
     m_sectionStack = make<ControllerContainerStack>(DESIGN_WIDTH, mobile ? DEVICE_STACK_HEIGHT : WEB_STACK_HEIGHT);
-    m_sectionStack->setScaleY(mobile ? DEVICE_STACK_STRETCH : 1);
-    m_sectionStack->setY(mobile ? DEVICE_STACK_Y : TOOLBAR_HEIGHT);
+    m_sectionStack->setScaleY(usualStackPlace().stretch);
+    m_sectionStack->setY(usualStackPlace().y);
     m_sectionStack->addEventListener(Event::CHANGE, {this, &GameSection::handleStackChange});
     addChild(m_sectionStack);
     m_sectionStack->setMaskToBounds(true);
@@ -201,7 +213,8 @@ void GameSection::destroy() {
     m_optionsBar->destroy();
 
     GameBoardModel::instance().destroy();
-    AppEventDispatcher::removeEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE, {this, &GameSection::makeRoomForMissions});
+    AppEventDispatcher::removeEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE,
+                                            {this, &GameSection::makeRoomForMissions});
     m_missions->destroy();
     TimeStepper::cleanUpSteppers();
     destroyTicker();
@@ -341,16 +354,15 @@ void GameSection::showLikePopup() {
     openPopup(make<LikePopup>());
 }
 
-// The device layout's boards fill the screen, so the open panel would hide the instruments' names.
+// The web layout's panel boards are placed lower by themselves. Any other board would have its top hidden.
 void GameSection::makeRoomForMissions() {
-    const bool isLowered = !m_isStripShown && Config::Instance().isOn(Config::KEY_MISSIONS_PANEL_VISIBLE);
-    if (!Config::isMobile() || std::exchange(m_isStackLowered, isLowered) == isLowered)
+    const bool isPairRace = Model::shared().getGameSectionState() == Model::GAME_SECTION_STATE_PAIR_RACES;
+    const bool isLowered = !m_isStripShown && (Config::isMobile() || isPairRace) &&
+                           Config::Instance().isOn(Config::KEY_MISSIONS_PANEL_VISIBLE);
+    if (std::exchange(m_isStackLowered, isLowered) == isLowered)
         return;
-    tween(*m_sectionStack)
-        .to(prop::y, isLowered ? LOWERED_STACK_Y : DEVICE_STACK_Y)
-        .to(prop::scaleY, isLowered ? LOWERED_STACK_STRETCH : DEVICE_STACK_STRETCH)
-        .seconds(0.5)
-        .ease(Ease::InOutCubic);
+    const StackPlace place = isLowered ? loweredStackPlace() : usualStackPlace();
+    tween(*m_sectionStack).to(prop::y, place.y).to(prop::scaleY, place.stretch).seconds(0.5).ease(Ease::InOutCubic);
 }
 
 void GameSection::showHideMissions(bool shown) {

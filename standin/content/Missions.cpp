@@ -54,7 +54,8 @@ const std::vector<Mission>& missions() {
 }
 
 const Mission* findMission(int id) {
-    const auto found = std::find_if(missions().begin(), missions().end(), [id](const Mission& m) { return m.id == id; });
+    const auto found =
+        std::find_if(missions().begin(), missions().end(), [id](const Mission& m) { return m.id == id; });
     return found == missions().end() ? nullptr : &*found;
 }
 

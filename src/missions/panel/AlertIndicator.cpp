@@ -36,7 +36,8 @@ void AlertIndicator::blink(double delay) {
     setScale(1);
     removeTweens(*this);
     tween(*this)
-        .to(property<&AlertIndicator::advancedScale, &AlertIndicator::setAdvancedScale>, PI * m_blinkTime / PULSE_SECONDS)
+        .to(property<&AlertIndicator::advancedScale, &AlertIndicator::setAdvancedScale>,
+            PI * m_blinkTime / PULSE_SECONDS)
         .delay(delay)
         .seconds(m_blinkTime)
         .ease(Ease::Linear)

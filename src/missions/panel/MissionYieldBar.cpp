@@ -15,7 +15,8 @@ constexpr double BAR_CLIP_HEIGHT = 43;
 constexpr double BAR_TRAVEL = 33;
 constexpr double BAR_SECONDS = 0.4;
 constexpr Point SELL_BUTTON_PLACE{-2, 48};
-constexpr MissionButtonLook SELL_BUTTON_LOOK{MissionsAssets::ButtonSellUp, MissionsAssets::ButtonSellOver, 12, 0x1E8604};
+constexpr MissionButtonLook SELL_BUTTON_LOOK{MissionsAssets::ButtonSellUp, MissionsAssets::ButtonSellOver, 12,
+                                             0x1E8604};
 constexpr double PULSE_HUE = 70;
 
 constexpr Property BAR_Y = property<&MissionYieldBar::barY, &MissionYieldBar::setBarY>;

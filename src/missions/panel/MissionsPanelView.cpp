@@ -1,5 +1,6 @@
 #include "missions/panel/MissionsPanelView.h"
 
+#include "core/config/Config.h"
 #include "core/text/Lexicon.h"
 #include "missions/MissionsAssets.h"
 #include "missions/widgets/MissionViewParts.h"
@@ -99,6 +100,9 @@ void MissionsPanelView::setShownHeight(int height) {
     m_shownHeight = height;
     m_bgBitmap->setHeight(height);
     m_expandBtn->setY(height);
+    // The web layout's lobby has no room for the folded strip, which slips behind the options bar there.
+    if (!Config::isMobile())
+        setY(-FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT));
     followBackground();
 }
 

@@ -101,7 +101,8 @@ void MissionPopupMediatorBase::viewCloseClickHandler(const Task& callback) {
     MissionPopupManager::setOnTop(m_view);
     MissionPopupManager::removePopup(this, callback);
     ActivityManager::reset();
-    reportSection(std::string(AnalyticsConstants::SECTION_MISSION) + "/" + m_closeSection + std::to_string(m_mission->id));
+    reportSection(std::string(AnalyticsConstants::SECTION_MISSION) + "/" + m_closeSection +
+                  std::to_string(m_mission->id));
 }
 
 void MissionPopupMediatorBase::missionLinkClickHandler() {

@@ -64,7 +64,8 @@ void MissionInfoView::setLink(const Link& link) {
 
 void MissionInfoView::showBody() {
     if (m_link)
-        m_bodyField->setHtmlText("<a href=\"event:" + escapeHtml(*m_link) + "\">" + escapeHtml(m_body + " >>") + "</a>");
+        m_bodyField->setHtmlText("<a href=\"event:" + escapeHtml(*m_link) + "\">" + escapeHtml(m_body + " >>") +
+                                 "</a>");
     else
         m_bodyField->setText(m_body);
     m_bodyField->setY(BODY_MIDDLE - m_bodyField->textHeight() / 2);
