@@ -17,6 +17,7 @@
 #include "lobby/categories/CategorySelector.h"
 #include "lobby/game/AutoSale.h"
 #include "lobby/game/BottomStrip.h"
+#include "lobby/game/HostingPage.h"
 #include "lobby/game/IdleAdvert.h"
 #include "lobby/game/PromotionChain.h"
 #include "lobby/game/Toolbar.h"
@@ -114,6 +115,7 @@ GameSection::GameSection(const Value& worldData)
       m_autoSale(make<AutoSale>()),
       m_promotionChain(make<PromotionChain>()),
       m_idleAdvert(make<IdleAdvert>()),
+      m_hostingPage(make<HostingPage>()),
       m_promotionDelay(PROMOTION_DELAY, {m_promotionChain, &PromotionChain::initPromotionMessages}, Timer::ONCE) {
     setBackgroundColor(BACKGROUND_COLOR);
     Shell::installGameScreen(this);
@@ -182,6 +184,8 @@ void GameSection::resume() {
     if (stage())
         stage()->addEventListener(Event::RESIZE, {this, &GameSection::handleResize});
     m_toolbar->resume();
+    if (!Config::isMobile())
+        m_hostingPage->listen();
     Universe::shared().addEventListener(Universe::EVENT_LEVEL_CHANGED, {this, &GameSection::handleLevelChange});
 
     SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
@@ -199,6 +203,7 @@ void GameSection::resign() {
         screen->removeEventListener(Event::RESIZE, {this, &GameSection::handleResize});
     m_bottomStrip->stopWatchingStage();
     m_toolbar->resign();
+    m_hostingPage->stopListening();
     Universe::shared().removeEventListener(Universe::EVENT_LEVEL_CHANGED, {this, &GameSection::handleLevelChange});
 }
 

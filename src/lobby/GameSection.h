@@ -10,6 +10,7 @@ class AutoSale;
 class BottomStrip;
 class CategorySection;
 class ControllerContainerStack;
+class HostingPage;
 class IdleAdvert;
 class MissionsSection;
 class OptionsBarSection;
@@ -89,6 +90,7 @@ private:
     Ref<AutoSale> m_autoSale;
     Ref<PromotionChain> m_promotionChain;
     Ref<IdleAdvert> m_idleAdvert;
+    Ref<HostingPage> m_hostingPage;
     Timer m_promotionDelay;
     bool m_isStripShown = true;
     bool m_isStackLowered = false;

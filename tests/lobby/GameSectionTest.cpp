@@ -12,11 +12,15 @@
 #include "lobby/game/BottomStrip.h"
 #include "lobby/game/Toolbar.h"
 #include "lobby/map/WorldItem.h"
+#include "lobby/options/SettingsSection.h"
+#include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"
+#include "sound/SoundOptions.h"
 #include "support/LobbyTest.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/navigation/LocalActionFullScreenMode.h"
 #include "ui/navigation/NavigationCommands.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/tooltips/TooltipNextLevelInfo.h"
 #include "ui/views/DesignSize.h"
 
@@ -173,6 +177,30 @@ TEST_F(GameScreen, TheFullScreenCommandTogglesAndReports) {
     EXPECT_EQ(stage().displayState(), DisplayState::Normal);
     EXPECT_EQ(analytics().all(Service::Usage, "Max window"),
               (std::vector{json(R"({"on_off":1})"), json(R"({"on_off":0})")}));
+}
+
+TEST_F(GameScreen, TheDebugRowShowsOnlyWhenAskedForAndOpensTheLikePopup) {
+    play();
+    EXPECT_FALSE(shows(stage(), "activateADV"));
+
+    restartClient();
+    play({.settings = {R"(DEBUG="1")"}});
+    tapText(stage(), "like");
+    EXPECT_EQ(PopupManager::lastIndexOf("LikePopup"), 0);
+}
+
+TEST_F(GameScreen, TheHiddenSettingsScreenSwitchesSoundAndFullScreen) {
+    play();
+    SettingsSection& settings = SettingsSection::shared();
+    EXPECT_FALSE(settings.visible());
+    settings.setVisible(true);
+
+    tap(settings.localToGlobal({670, 70}));
+    EXPECT_EQ(LocalStore(SoundOptions::STORE).get(SoundOptions::MUSIC_KEY), Value(false));
+    for (const DisplayState state : {DisplayState::FullScreen, DisplayState::Normal}) {
+        tap(settings.localToGlobal({738, 72}));
+        EXPECT_EQ(stage().displayState(), state);
+    }
 }
 
 TEST_F(GameScreen, ThePromotionChainPassesOverMessagesThatHaveNoPopupHere) {

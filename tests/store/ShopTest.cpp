@@ -66,6 +66,13 @@ TEST_F(CoinStore, OnTheDeviceAPackIsPaidOnceAfterThePopupHasGoneAndCanBeBoughtAg
     EXPECT_EQ(server.count(REQUEST_TYPE_PROCESS_APP_STORE_RECEIPT), 0);
 }
 
+TEST_F(CoinStore, APurchaseLeavesTheFullScreen) {
+    play({.layout = Layout::Web});
+    stage().setDisplayState(DisplayState::FullScreen);
+    buyPopularPack();
+    EXPECT_EQ(stage().displayState(), DisplayState::Normal);
+}
+
 TEST_F(CoinStore, CancellingChangesNothing) {
     play({.coins = 5000});
     buyPopularPack();
