@@ -263,6 +263,10 @@ TEST_F(PortfolioParts, ARowColoursTheValueByTheLossAndTheChangeByItsSign) {
         ASSERT_EQ(findAll<Button>(*row).size(), 1u);
         EXPECT_EQ(find<Button>(*row)->name(), each.button);
     }
+
+    row->init(Value::record({{"buyTypeId", 2}, {"change", -8}, {"profit", -24}, {"state", 1}}));
+    EXPECT_EQ(findNamed(*row, "currentValueTF").as<TextField>()->textColor(), RED);
+    EXPECT_EQ(find<Button>(*row)->name(), "redButton");
 }
 
 TEST_F(PortfolioParts, ThePercentOfAPeriodIsCutAndNeverWraps) {
@@ -311,11 +315,11 @@ TEST_F(LastSession, ComparesThePositionsAndBearsALevelThatTheWorldLacks) {
         openPopup(make<LastSessionComparePopupSection>(2000));
     });
     EXPECT_EQ(boards(), (std::vector<Names>{{"Since your last visit", "-$500", "-25%"},
-                                            {"Account value", "$1,800"},
+                                            {"Total assets", "$1,800"},
                                             {"Biggest loss", "-$400", "-40%"},
                                             {}}));
     EXPECT_EQ(findNamed(top(), "xp").as<TextField>()->text(), "");
-    EXPECT_FALSE(shows(top(), "more in your portfolio"));
+    EXPECT_FALSE(shows(top(), "more to see"));
 }
 
 TEST_F(LastSession, LinksToThePositionsBeyondTheFourth) {
@@ -326,7 +330,7 @@ TEST_F(LastSession, LinksToThePositionsBeyondTheFourth) {
     EXPECT_TRUE(shows(top(), "7 open in your portfolio"));
     const auto isWideLogo = [](const Ref<Logo>& logo) { return logo->width() == 140; };
     EXPECT_EQ(std::ranges::count_if(findAll<Logo>(top()), isWideLogo), 4);
-    tapText(top(), "3 more in your portfolio");
+    tapText(top(), "3 more to see");
     EXPECT_EQ(openPopups(), Names{"PortfolioPopupSection"});
 }
 

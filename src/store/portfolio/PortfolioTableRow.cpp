@@ -36,6 +36,14 @@ bool offersViewOnly() {
     return ABTestModel::instance().test(ABTestModel::AB_TEST_PORTFOLIO_SELL_RESTART);
 }
 
+/// The change of a DOWN position may be the price's move or the position's own gain, so the profit has the first word.
+bool isLosing(const Value& record) {
+    if (const double profit = record["profit"].toNumber(); isTruthy(profit))
+        return profit < 0;
+    const double change = record["change"].toNumber();
+    return record["buyTypeId"].toInt() == SrvActionBuy::BUY_DIRECTOPN_UP ? change < 0 : change > 0;
+}
+
 } // namespace
 
 PortfolioTableRow::PortfolioTableRow(const Value& item, PortfolioPopupSection* controller, SellButtons sellButtons)
@@ -109,7 +117,7 @@ void PortfolioTableRow::init(const Value& item) {
 void PortfolioTableRow::update(const Value& item) {
     m_data = item;
     const double change = item["change"].toNumber();
-    const bool isLoss = item["buyTypeId"].toInt() == SrvActionBuy::BUY_DIRECTOPN_UP ? change < 0 : change > 0;
+    const bool isLoss = isLosing(item);
 
     const auto valueField = m_clip->child<TextField>("currentValueTF");
     valueField->setText(moneyText(item["value"].toNumber()));
