@@ -33,8 +33,8 @@ constexpr Point LOADER_OFFSET{4, 90};
 constexpr double LABEL_SIZE = 30;
 constexpr double LABEL_STROKE = 8;
 constexpr Point QUESTION_MARK_OFFSET{18, 16};
-constexpr Point PLATE_OVERHANG{8, 3};
-constexpr double PLATE_TIP_Y = 33;
+constexpr Point PLATE_OVERHANG{7, 2};
+constexpr double PLATE_TIP_Y = 36;
 constexpr double ARROW_Y = 20;
 
 constexpr double LOCK_WIDTH = 65;
@@ -89,10 +89,18 @@ void WorldItem::buildNamePlate(const Rect& lettering) {
     const auto sign = make<Sprite>();
     addChildAt(sign, getChildIndex(m_label));
 
-    const auto plate = sign->addChild(makeSymbol("worldNamePlate"));
-    plate->setPosition(lettering.left() - PLATE_OVERHANG.x, -PLATE_OVERHANG.y);
-    plate->setWidth(lettering.width + 2 * PLATE_OVERHANG.x);
-    sign->addChild(makeSymbol("worldNamePlateTip"))->setPosition(WIDTH / 2, PLATE_TIP_Y);
+    const auto addPlate = [&](const char* symbol) {
+        const auto plate = sign->addChild(makeSymbol(symbol));
+        plate->setPosition(lettering.left() - PLATE_OVERHANG.x, -PLATE_OVERHANG.y);
+        plate->setWidth(lettering.width + 2 * PLATE_OVERHANG.x);
+        return plate;
+    };
+    tint(*addPlate("worldNamePlate"));
+    addPlate("worldNamePlateGloss");
+
+    const auto tip = sign->addChild(makeSymbol("worldNamePlateTip"));
+    tip->setPosition(WIDTH / 2, PLATE_TIP_Y);
+    tint(*tip->child("back"));
 }
 
 void WorldItem::buildQuestionMark() {
@@ -102,7 +110,7 @@ void WorldItem::buildQuestionMark() {
     mark->setPosition(m_label->x() + m_label->textWidth() + QUESTION_MARK_OFFSET.x,
                       QUESTION_MARK_OFFSET.y - toInt(mark->height() / 2));
     tint(*mark->child("back"));
-    buildNamePlate(Rect::between(m_label->position(), mark->bounds().bottomRight()));
+    buildNamePlate(Rect::between(m_label->position(), mark->bounds().center()));
 
     m_hint = make<TooltipData>(Lexicon::get("worlds.hint.WORLD_" + std::to_string(id())));
     if (Config::isMobile())
