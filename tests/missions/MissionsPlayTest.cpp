@@ -87,6 +87,10 @@ TEST_F(MissionsPlay, AnActionMissionRunsFromItsFirstPopupToCollect) {
     EXPECT_EQ(account().coins, coins + BID + 300);
     EXPECT_EQ(server.count(PULL) + server.count(START), 0);
     EXPECT_EQ(analytics().all(Service::Web, "Mission completed").size(), 1u);
+    EXPECT_THAT(analytics().all(Service::Recorder, "Section"),
+                testing::IsSupersetOf({Value("Mission/Click on new mission popup for missionID/1"),
+                                       Value("Mission/Click on progress mission popup for missionID/1"),
+                                       Value("Mission/Click on completed mission popup for missionID/1")}));
 }
 
 TEST_F(MissionsPlay, TheActionDetailsSellAndFollowWithRowsAndCount) {

@@ -8,7 +8,7 @@
 namespace vq {
 
 void TutorialTest::arrive(Layout layout, Login login) {
-    play({.layout = layout, .login = login, .level = 1});
+    play({.layout = layout, .login = login, .level = 1, .missions = true});
     advance(1100ms);
 }
 

@@ -116,6 +116,7 @@ protected:
             tapBubble();
             awaitState(BoardHints::KEY, hint);
         }
+        EXPECT_FALSE(findNamed(stage(), "missionsTab"));
         tapBubble();
         advance(1s);
     }
@@ -134,6 +135,8 @@ TEST_P(TutorialPlaythrough, LeadsFromTheWelcomeCardToTheFirstRealTrade) {
     EXPECT_THAT(analytics().all(Service::Recorder, "Action"), testing::Contains(Value("Tutorial Complete")));
     expectOnlyTheCompletionOnTheWire();
 
+    EXPECT_TRUE(shows(stage(), "New mission!"));
+    tap(stage(), "missionActionBtn");
     tap(firstPanel(), "buyUpBtn");
     advance(1s);
     EXPECT_EQ(positions().size(), 1u);
