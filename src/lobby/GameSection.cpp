@@ -101,7 +101,7 @@ double screenBottom() {
 void handleLeadFormLevelClosed() {
     openPopup(make<NewCollectLeadsPopup>(), Capture::No, NewCollectLeadsPopup::PLACEMENT);
     LevelUpPopupSection::fadeMusicIn();
-    PopupManager::removePopup(PopupManager::getItemAt(PopupManager::lastIndexOf("LevelUpPopupSection")));
+    PopupManager::removePopup(PopupManager::findPopup("LevelUpPopupSection"));
 }
 
 Task hiding(const Ref<DisplayObject>& view) {

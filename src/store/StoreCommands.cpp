@@ -33,7 +33,7 @@ void openStretched(const Ref<DisplayObject>& popup, DeviceStretch deviceStretch)
 }
 
 void removeOpenPopup(std::string_view className) {
-    PopupManager::removePopup(PopupManager::getItemAt(PopupManager::lastIndexOf(className)));
+    PopupManager::removePopup(PopupManager::findPopup(className));
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void removeOpenPopup(std::string_view className) {
 LocalActionShowBuyCoinsPopup::LocalActionShowBuyCoinsPopup(const Ref<PromotionMessageVO>& promotionalMessage) {
     removeOpenPopup("InviteFriendsPopup");
     removeOpenPopup("SelectGiftsPopup");
-    if (PopupManager::lastIndexOf("BuyCoinsPopupSection") >= 0)
+    if (PopupManager::findPopup("BuyCoinsPopupSection"))
         return;
     openStretched(make<BuyCoinsPopupSection>(promotionalMessage), STORE_STRETCH);
     make<JSActionChangeTab>(JSActionChangeTab::TAB_BUY_COINS);

@@ -18,8 +18,15 @@ constexpr Point BACKGROUND_PLACE{32, 4};
 constexpr Point GLOBE_PLACE{6, 5};
 constexpr Point NAME_PLACE{51, 13};
 constexpr Point RIBBON_PLACE{164, -2};
+constexpr double NAME_SIZE = 26;
+constexpr double NAME_STROKE = 4;
+constexpr double NAME_DEPTH = 4;
+constexpr double CLOCK_LABEL_SIZE = 11;
+constexpr double CLOCK_LABEL_Y = 6;
+constexpr double CLOCK_TIME_SIZE = 15;
+constexpr double CLOCK_TIME_Y = 20;
 constexpr double CLOCK_X = 135;
-constexpr Size CLOCK_TEXT_SIZE{64, 24};
+constexpr Size CLOCK_BOX{64, 24};
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t OPEN_COLOR = 0x00FF00;
 constexpr uint32_t CLOSED_COLOR = 0xFF0000;
@@ -39,9 +46,10 @@ CategoriesMarketTab::CategoriesMarketTab(int type, const std::string& locationNa
     addChild(makeSymbol(CategoriesAssets::CategoriesMarketBG))->setPosition(BACKGROUND_PLACE);
     const int globe = std::clamp(type, CATEGORIES_MARKET_TAB_TYPE_AMERICA, CATEGORIES_MARKET_TAB_TYPE_ASIA);
     addChild(makeSymbol(GLOBES[globe]))->setPosition(GLOBE_PLACE);
-    addChild(make<TextFieldExtended>(font_Badaboom, locationColor, 26, locationName, 4, 4))->setPosition(NAME_PLACE);
-    m_timeLabel = addClockText(11, TextAlign::Left, 6);
-    m_timeText = addClockText(15, TextAlign::Center, 20);
+    addChild(make<TextFieldExtended>(font_Badaboom, locationColor, NAME_SIZE, locationName, NAME_STROKE, NAME_DEPTH))
+        ->setPosition(NAME_PLACE);
+    m_timeLabel = addClockText(CLOCK_LABEL_SIZE, TextAlign::Left, CLOCK_LABEL_Y);
+    m_timeText = addClockText(CLOCK_TIME_SIZE, TextAlign::Center, CLOCK_TIME_Y);
 
     m_closedRibbon = addChild(makeSymbol(CategoriesAssets::CategoriesMarketClosedRibbon));
     m_closedRibbon->setName("closedRibbon");
@@ -51,7 +59,7 @@ CategoriesMarketTab::CategoriesMarketTab(int type, const std::string& locationNa
 
 Ref<TextField> CategoriesMarketTab::addClockText(double size, TextAlign align, double y) {
     const auto field = addChild(AssetFactory::TextFieldWithStroke(font_VAG, WHITE, size, "", 0, 0, align));
-    field->setSize(CLOCK_TEXT_SIZE.width, CLOCK_TEXT_SIZE.height);
+    field->setSize(CLOCK_BOX.width, CLOCK_BOX.height);
     field->setPosition(CLOCK_X, y);
     return field;
 }

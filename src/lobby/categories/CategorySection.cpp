@@ -34,6 +34,10 @@ constexpr Rect MARKET_GRID{31.5, 142, 657, 290};
 constexpr Point SINGLE_GRID_PLACE{42, 130};
 constexpr Point SINGLE_FRAME_OFFSET{7, 93};
 constexpr Point HEADLINE_INSET{10, 15};
+constexpr Point CLUE_SPEAKER_PLACE{70, 380};
+constexpr Point FIRST_CLUE_PLACE{120, 370};
+constexpr Point SECOND_CLUE_PLACE{120, 390};
+constexpr Point POINTER_IN_TILE{142, 58};
 constexpr auto CLOCK_INTERVAL = 100ms;
 constexpr int MUSIC_FADE_MS = 2000;
 /// Locations with a higher id keep no opening hours.
@@ -254,16 +258,16 @@ void CategorySection::handleOpeningHours() {
 LobbyScreen::ClueLayout CategorySection::layOutClue(int type) const {
     const Ref<MovieClip> head = makeSymbol("TutorialAsset_MHW");
     head->gotoAndStop(1);
-    head->setPosition(70, 380);
+    head->setPosition(CLUE_SPEAKER_PLACE);
     head->ignorePointer();
 
     const Point fromLeft{-300, 0};
     if (type == CLUE_TYPE_HELP_CHOOSE)
-        return {.bubble = {120, 390}, .origin = fromLeft, .speaker = head};
+        return {.bubble = SECOND_CLUE_PLACE, .origin = fromLeft, .speaker = head};
 
-    ClueLayout layout{.bubble = {120, 370}, .origin = fromLeft, .speaker = head};
+    ClueLayout layout{.bubble = FIRST_CLUE_PLACE, .origin = fromLeft, .speaker = head};
     if (const Ref<CategoryItem> tile = m_selector->getItemAt(0))
-        layout.pointer = globalToLocal(tile->localToGlobal({142, 58}));
+        layout.pointer = globalToLocal(tile->localToGlobal(POINTER_IN_TILE));
     return layout;
 }
 

@@ -16,10 +16,6 @@ bool isPastFirstLevel() {
     return Universe::shared().currentLevelNumber() > 1;
 }
 
-Ref<DisplayObject> openPopupNamed(std::string_view className) {
-    return PopupManager::getItemAt(PopupManager::lastIndexOf(className));
-}
-
 } // namespace
 
 struct HostingPage::Subscription {
@@ -64,7 +60,7 @@ void HostingPage::handleResumeApp() {
     if (!isPastFirstLevel())
         return;
     for (const char* className : {"BuyCoinsPopupSection", "InviteFriendsPopup", "SelectGiftsPopup"})
-        closePopup(openPopupNamed(className));
+        closePopup(PopupManager::findPopup(className));
 }
 
 void HostingPage::handleUserLiked() {
@@ -73,7 +69,7 @@ void HostingPage::handleUserLiked() {
 }
 
 void HostingPage::closeLikePopup() {
-    closePopup(openPopupNamed("LikePopup"));
+    closePopup(PopupManager::findPopup("LikePopup"));
 }
 
 } // namespace vq

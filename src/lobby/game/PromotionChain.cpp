@@ -46,59 +46,27 @@ void PromotionChain::promotionUpdateHandler() {
     if (const Ref<PromotionMessageVO> message = Promotions::instance().getNextMessage())
         showMessage(message);
     else if (const Value dailyBonusData = world["dailyBonusData"])
-        showDailyBonus(dailyBonusData);
+        openPopup(make<DailyBonusPopup>(dailyBonusData), Capture::No, OWN_PLACEMENT);
     else if (logoutTotalAssets != 0 && comparesSessions())
-        showLastSession(logoutTotalAssets);
+        openPopup(make<LastSessionComparePopupSection>(logoutTotalAssets));
 }
 
 void PromotionChain::showMessage(const Ref<PromotionMessageVO>& message) {
     const std::string& name = message->name;
     if (name == "like" && !Config::isMobile())
-        showLike(message);
+        openPopup(make<LikePopup>(message));
     else if (name == "invite_friends")
-        showInviteFriends(message);
+        make<LocalActionShowInviteFriends>(message);
     else if (name == "send_gifts")
-        showSendGifts(message);
+        make<LocalActionShowSelectGiftsPopup>(message);
     else if (name == "buy_coins")
-        showBuyCoins(message);
+        openPopup(make<PromotionBuyCoinsPopup>(message), Capture::Yes, OFFER_PLACEMENT);
     else if (name == "buy_coins_promo")
-        showBestOffer(message);
+        openPopup(make<PromotionBuyCoinsBestPopup>(message), Capture::No, OFFER_PLACEMENT);
     else if (name == "leads_popup")
-        showLeadsForm(message);
+        openPopup(make<NewCollectLeadsPopup>(message), Capture::No, NewCollectLeadsPopup::PLACEMENT);
     else
         Promotions::instance().setMessageShown(message->id);
-}
-
-void PromotionChain::showLike(const Ref<PromotionMessageVO>& message) {
-    openPopup(make<LikePopup>(message));
-}
-
-void PromotionChain::showInviteFriends(const Ref<PromotionMessageVO>& message) {
-    make<LocalActionShowInviteFriends>(message);
-}
-
-void PromotionChain::showSendGifts(const Ref<PromotionMessageVO>& message) {
-    make<LocalActionShowSelectGiftsPopup>(message);
-}
-
-void PromotionChain::showBuyCoins(const Ref<PromotionMessageVO>& message) {
-    openPopup(make<PromotionBuyCoinsPopup>(message), Capture::Yes, OFFER_PLACEMENT);
-}
-
-void PromotionChain::showBestOffer(const Ref<PromotionMessageVO>& message) {
-    openPopup(make<PromotionBuyCoinsBestPopup>(message), Capture::No, OFFER_PLACEMENT);
-}
-
-void PromotionChain::showLeadsForm(const Ref<PromotionMessageVO>& message) {
-    openPopup(make<NewCollectLeadsPopup>(message), Capture::No, NewCollectLeadsPopup::PLACEMENT);
-}
-
-void PromotionChain::showDailyBonus(const Value& dailyBonusData) {
-    openPopup(make<DailyBonusPopup>(dailyBonusData), Capture::No, OWN_PLACEMENT);
-}
-
-void PromotionChain::showLastSession(double logoutTotalAssets) {
-    openPopup(make<LastSessionComparePopupSection>(logoutTotalAssets));
 }
 
 } // namespace vq

@@ -36,6 +36,10 @@ constexpr double CATEGORIES_Y = -38;
 constexpr double MASCOT_SCALE = 0.5;
 constexpr double MASCOT_MARGIN = 15;
 constexpr double MASCOT_Y = 380;
+constexpr Point FIRST_CLUE_FROM_MASCOT{75, -150};
+constexpr Point SECOND_CLUE_FROM_MASCOT{75, -120};
+constexpr Point FIRST_CLUE_POINTER{280, 136};
+constexpr Point SECOND_CLUE_POINTER{280, 106};
 constexpr int MUSIC_FADE_MS = 1000;
 
 /// Only a text counts here, while the category tiles also take a number.
@@ -229,8 +233,8 @@ LobbyScreen::ClueLayout WorldSection::layOutClue(int type) const {
     const Point mascot = m_mascot ? m_mascot->position() : Point{0, MASCOT_Y};
     const Point fromBelow{0, 300};
     if (type == CLUE_TYPE_CALL_FOR_ACTION)
-        return {.bubble = mascot + Point{75, -150}, .origin = fromBelow, .pointer = Point{280, 136}};
-    return {.bubble = mascot + Point{75, -120}, .origin = fromBelow, .pointer = Point{280, 106}};
+        return {.bubble = mascot + FIRST_CLUE_FROM_MASCOT, .origin = fromBelow, .pointer = FIRST_CLUE_POINTER};
+    return {.bubble = mascot + SECOND_CLUE_FROM_MASCOT, .origin = fromBelow, .pointer = SECOND_CLUE_POINTER};
 }
 
 void WorldSection::chooseForPlayer() {

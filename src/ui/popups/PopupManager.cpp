@@ -200,4 +200,8 @@ DisplayObject* PopupManager::getItemAt(int index) {
     return index >= 0 && index < count() ? layer().popups[index].popup.get() : nullptr;
 }
 
+DisplayObject* PopupManager::findPopup(std::string_view className) {
+    return getItemAt(lastIndexOf(className));
+}
+
 } // namespace vq

@@ -47,6 +47,8 @@ int count();
 /// and "view.mobile::AdvPopup" are one name.
 int lastIndexOf(std::string_view className);
 DisplayObject* getItemAt(int index);
+/// The popup at `lastIndexOf`, or null.
+DisplayObject* findPopup(std::string_view className);
 
 } // namespace PopupManager
 

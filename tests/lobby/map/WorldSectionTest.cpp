@@ -9,6 +9,7 @@
 #include "runtime/display/Bitmap.h"
 #include "support/LobbyTest.h"
 #include "ui/tooltips/TooltipActivity.h"
+#include "ui/widgets/WorldLabelArrow.h"
 
 namespace vq {
 
@@ -38,6 +39,17 @@ TEST_F(WorldMap, LockedWorldsComeLastAndMoveUpWhenALevelOpensThem) {
     openWorld(RACE_WORLD);
     EXPECT_EQ(openWorldId(), RACE_WORLD);
     EXPECT_EQ(analytics().all(Service::Usage, "World"), std::vector{json(R"({"world_ID":3})")});
+}
+
+TEST_F(WorldMap, ArrowsFlankTheNamesOfOpenWorldsUntilTheMapIsLeft) {
+    play({.level = 4});
+    find<WorldSection>(stage())->showWorldItemsArrows();
+    EXPECT_EQ(findAll<WorldLabelArrow>(island(SPEED_WORLD)).size(), 2u);
+    EXPECT_TRUE(findAll<WorldLabelArrow>(island(RACE_WORLD)).empty());
+
+    openWorld(SPEED_WORLD);
+    goBack();
+    EXPECT_TRUE(findAll<WorldLabelArrow>(island(SPEED_WORLD)).empty());
 }
 
 TEST_F(WorldMap, OnlyATextSettingOpensLockedWorlds) {
