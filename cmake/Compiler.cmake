@@ -13,6 +13,9 @@ if(VELQUIST_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     list(APPEND flags ${sanitizers} -fno-omit-frame-pointer -g1 -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When it optimises, GCC 12 sees overflows inside std::string that are not there.
+    list(APPEND flags -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 
 find_program(CCACHE ccache)

@@ -48,6 +48,9 @@ void AccountMerge::handleProfile(const Value& profile) {
 }
 
 void AccountMerge::handleAccount(const Value& account) {
+    // The server would refuse a merge without both ids, and a refusal is final.
+    if (m_socialId.empty() || !account["id"])
+        return handleFailed(Error("An account to merge has no id"));
     m_request = make<SrvActionMergeAccountsData>(m_socialId, account["id"].toText(),
                                                  Callback{this, &AccountMerge::handleMerged},
                                                  ErrorCallback{this, &AccountMerge::handleMergeFailed});

@@ -109,6 +109,13 @@ void runAgainstStandin(Launch launch) {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Qt's connection to the desktop's message bus is never freed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
+
 int main(int argc, char** argv) {
     Launch launch;
     if (const auto exitCode = readCommandLine(argc, argv, launch))

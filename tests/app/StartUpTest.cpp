@@ -133,6 +133,33 @@ TEST_F(StartUp, ConnectingMergesTheAnonymousAccountOnceTheServerHasAnswered) {
     EXPECT_EQ(server.count(MERGE), 1);
 }
 
+TEST_F(StartUp, AnAccountWithoutAnIdLeavesTheMergeDue) {
+    prepare({.login = Login::Anonymous});
+    server.reply(REQUEST_TYPE_ACCOUNT_DETAILS, Value::record());
+    launch();
+    connect();
+    EXPECT_EQ(server.count(MERGE), 0);
+    EXPECT_TRUE(LocalStore("mergeAccounts").get("hasMerge").isNull());
+}
+
+TEST_F(StartUp, EachSessionIsReportedWithItsPlayer) {
+    using Service = standin::AnalyticsLog::Service;
+    play({.coins = 7777});
+    const std::vector<Value> sessions = analytics().all(Service::Game, "sessionStart");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["sessionId"], Config::Instance().getValueFor(Config::CLARITICS_SESSION_ID));
+    EXPECT_EQ(sessions[0]["country"], Value("US"));
+    EXPECT_THAT(analytics().all(Service::Recorder, "Coins"), ElementsAre(Value(7777)));
+    EXPECT_THAT(analytics().all(Service::Recorder, "Market"), ElementsAre(Value("Google Play")));
+    EXPECT_EQ(analytics().all(Service::Recorder, "AB TEST SPEED TRADING").size(), 1u);
+    EXPECT_EQ(analytics().all(Service::Usage, "New user").size(), 1u);
+
+    logOut();
+    connect();
+    EXPECT_EQ(analytics().all(Service::Usage, "Old user").size(), 1u);
+    EXPECT_EQ(analytics().all(Service::Game, "newUser").size(), 1u);
+}
+
 TEST_F(StartUp, AnIdlePlayerIsAskedAndGoesOnWithTheSameScreens) {
     play({.login = Login::Anonymous});
     const Ref<IGameScreen> screen = Shell::gameScreen();

@@ -1,3 +1,4 @@
+#include "board/GameBoardView.h"
 #include "data/model/Model.h"
 #include "lobby/ticker/TickerModel.h"
 #include "lobby/ticker/TickerView.h"
@@ -75,6 +76,26 @@ TEST_F(Ticker, APositionOpensItsBoardWhereTheRefreshesRest) {
     server.clearLog();
     advance(300s);
     EXPECT_EQ(server.count(REQUEST_TYPE_GET_GAME_FEED), 0);
+}
+
+TEST_F(Ticker, NewsLinksOpenTheBrowserOrABoardAndOddOnesNothing) {
+    play({.layout = Layout::Web});
+    const auto follow = [this](const std::string& link) {
+        const Ref<TickerViewItem> item = items(TickerItemVO::TICKER_TYPE_NEWS)[1];
+        item->item().data.as<NewsVO>()->link = link;
+        tap(*item);
+        advance(3s);
+    };
+    hover(*items()[1]);
+    for (const char* odd : {"", "file:///etc/passwd", "httpx://a", "internal://to", "internal://to.98765",
+                            "internal://category.98765", "internal://a://category.1"})
+        follow(odd);
+    follow("https://example.org/news");
+    EXPECT_THAT(host().openedLinks(), ElementsAre("https://example.org/news"));
+    EXPECT_FALSE(find<GameBoardView>(stage()));
+
+    follow("internal://to.1");
+    EXPECT_TRUE(find<GameBoardView>(stage()));
 }
 
 TEST_F(Ticker, ATradeOpensTheTradersPortfolio) {
