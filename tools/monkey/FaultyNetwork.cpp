@@ -97,6 +97,8 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
 void FaultyNetwork::watch(const Value& envelope) {
     if (envelope && typeOf(envelope) == REQUEST_TYPE_MULTIPART)
         expectNoCoinsMoveIn(envelope);
+    if (movesCoins(typeOf(envelope)))
+        m_coinRequests.insert(typeOf(envelope));
     if (isPayment(typeOf(envelope))) {
         EXPECT_TRUE(std::exchange(m_mayPay, false)) << "Request " << envelope << " pays without a touch of its own";
     }

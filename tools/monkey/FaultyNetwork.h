@@ -23,6 +23,8 @@ public:
     /// Each touch of the player may pay once; any further payment fails the test.
     void allowPayment() { m_mayPay = true; }
     bool hasCredited(const std::string& orderId) const { return m_creditedOrders.contains(orderId); }
+    /// The types of the coin-moving requests that have been sent.
+    const std::set<int>& coinRequests() const { return m_coinRequests; }
 
 private:
     void watch(const Value& envelope);
@@ -35,6 +37,7 @@ private:
     double m_faultRate = 0;
     bool m_hasGarbled = false;
     bool m_mayPay = false;
+    std::set<int> m_coinRequests;
     std::set<std::string> m_creditedOrders;
 };
 

@@ -6,6 +6,7 @@
 #include "data/model/ABTestModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
+#include "data/model/Universe.h"
 #include "data/model/UserModel.h"
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Loop.h"
@@ -17,7 +18,6 @@
 #include "runtime/tween/Tween.h"
 #include "standin/services/LocalSocial.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/views/BaseController.h"
 
 namespace vq {
 
@@ -32,6 +32,8 @@ constexpr const char* PROMOTIONS[] = {"like",      "invite_friends",  "send_gift
                                       "buy_coins", "buy_coins_promo", "leads_popup"};
 constexpr const char* TYPED[] = {"7", "123456789", "a", "<b>", "é€", "+44"};
 constexpr Key KEYS[] = {Key::Backspace, Key::Enter, Key::Left, Key::Delete, Key::Tab};
+constexpr const char* SCREEN_WORDS[] = {"Section", "Popup", "Alert", "View", "Screen"};
+constexpr double LONGEST_STAY_SECONDS = 120;
 constexpr int TAPS_TO_RECOVER = 150;
 
 bool invitesTouch(DisplayObject& view) {
@@ -46,8 +48,12 @@ bool invitesTouch(DisplayObject& view) {
 std::string kindOf(const DisplayObject& view) {
     std::string kind;
     for (const DisplayObject* node = &view; node; node = node->parent())
-        kind += classNameOf(*node) + ':' + node->name() + '/';
+        kind += typeid(*node).name() + node->name() + '/';
     return kind;
+}
+
+bool isLobbyFrame(const std::string& kind) {
+    return kind.find("Toolbar") != kind.npos || kind.find("OptionsBar") != kind.npos;
 }
 
 /// What is alive while nobody is logged in.
@@ -66,12 +72,15 @@ void Monkey::TestBody() {
     launch();
     playAtRandom(PLAYING_TIME);
     m_network.setFaultRate(0);
+    m_staysUntil = 0ms;
     checkRecovery();
     if (!HasFailure()) {
         checkToolbar();
         checkNothingPilesUp();
     }
     checkPurchases();
+    for (const int type : m_network.coinRequests())
+        reach(fmt::format("(request {})", type));
     // Garbled replies name texts that do not exist.
     mayLackTexts = m_network.hasGarbled();
 }
@@ -85,6 +94,7 @@ void Monkey::arrange() {
                   .login = m_dice.chance(0.7) ? Login::Social : Login::Anonymous,
                   .level = level,
                   .coins = level == 1 ? 5000 : m_dice.pick(BALANCES)};
+    player.missions = m_dice.chance(0.75);
     for (const auto& test : ABTestModel::testsDict())
         player.settings.push_back(fmt::format(R"({}="{}")", test.name, m_dice.below(2)));
     prepare(player);
@@ -140,6 +150,11 @@ void Monkey::act() {
         pressKey(m_dice.pick(KEYS));
     } else if (roll < 0.08) {
         hover(anywhere());
+    } else if (roll > 0.9 && isInLobby() && TutorialModel::instance().state() == TutorialModel::STATE_INACTIVE) {
+        // As a link of the ticker does. Taps alone seldom find the worlds that open late.
+        const std::vector<Value> categories = Universe::shared().data()["categoriesMap"].items();
+        openBoard(categories.empty() ? TECH : m_dice.pick(categories)["id"].toInt());
+        m_staysUntil = loop().now() + Seconds(m_dice.between(0, LONGEST_STAY_SECONDS));
     } else if (roll < 0.14 || !touchSomething()) {
         touch(anywhere());
     }
@@ -177,6 +192,8 @@ bool Monkey::touchSomething() {
         if (view == &stage() || !invitesTouch(*view))
             continue;
         const std::string kind = kindOf(*view);
+        if (loop().now() < m_staysUntil && isLobbyFrame(kind))
+            continue;
         // Leaving is always possible, and would keep the monkey from ever getting far.
         const int reluctance = view->name() == "logoutBtn" ? 12 : view->name() == "lobbyBtn" ? 2 : 1;
         candidates.push_back(
@@ -195,8 +212,11 @@ bool Monkey::touchSomething() {
 
 void Monkey::noteScreens() {
     for (const Ref<DisplayObject>& view : shownViews(stage())) {
+        if (!m_seenClasses.insert(typeid(*view)).second)
+            continue;
         const std::string name = classNameOf(*view);
-        if (view.as<BaseController>() || name.ends_with("Form") || name.find("Popup") != name.npos)
+        const auto isInName = [&](const char* word) { return name.find(word) != name.npos; };
+        if (std::ranges::any_of(SCREEN_WORDS, isInName))
             reach(name);
     }
 }
@@ -261,12 +281,13 @@ bool Monkey::tapWayOut() {
     return false;
 }
 
+bool Monkey::isInLobby() const {
+    return isGameAtRest() && Velquist::instance()->visible() && PopupManager::count() == 0 &&
+           stage().overlay().numChildren() == 0 && !TutorialModel::instance().isMocking() &&
+           Model::shared().getGameSectionState() <= Model::GAME_SECTION_STATE_CATEGORIES;
+}
+
 bool Monkey::isInPollingLobby() {
-    const auto isInLobby = [&] {
-        return isGameAtRest() && Velquist::instance()->visible() && PopupManager::count() == 0 &&
-               stage().overlay().numChildren() == 0 && !TutorialModel::instance().isMocking() &&
-               Model::shared().getGameSectionState() <= Model::GAME_SECTION_STATE_CATEGORIES;
-    };
     if (!isInLobby())
         return false;
     const Value figures = Model::shared().data();

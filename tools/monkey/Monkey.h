@@ -4,6 +4,7 @@
 #include "tools/monkey/FaultyNetwork.h"
 
 #include <map>
+#include <typeindex>
 
 namespace vq {
 
@@ -36,6 +37,7 @@ private:
 
     bool tapToLobby();
     bool tapWayOut();
+    bool isInLobby() const;
     bool isInPollingLobby();
     void logInAgain();
     void checkRecovery();
@@ -48,6 +50,9 @@ private:
     FaultyNetwork m_network;
     /// How often each kind of view has been touched. The monkey prefers the kinds that it knows least.
     std::map<std::string, int> m_touches;
+    /// Until then it keeps off the toolbar and the back button, so that a game on a board can run its course.
+    Milliseconds m_staysUntil{0};
+    std::set<std::type_index> m_seenClasses;
     std::set<std::string> m_reached;
     std::vector<std::string> m_paidOrders;
 };

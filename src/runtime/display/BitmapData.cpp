@@ -8,6 +8,7 @@
 #include "runtime/display/paint/SceneWalker.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QImageReader>
 
 namespace vq {
@@ -15,6 +16,7 @@ namespace vq {
 namespace {
 
 constexpr double MAX_SIDE = 8192;
+constexpr qsizetype RECENT_FILES_BYTES = 24 << 20;
 constexpr int MAX_DENSITY = 8;
 constexpr double DOTS_PER_METRE_AT_DENSITY_1 = 72 / 0.0254;
 
@@ -39,6 +41,29 @@ double writtenDensity(const QImage& png) {
             return density;
     }
     return 1;
+}
+
+struct DecodedFile {
+    QImage image;
+    Size size;
+};
+
+DecodedFile decodeFile(std::string_view bytes) {
+    const char* format = formatOf(bytes);
+    if (!format)
+        return {};
+    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+
+    const QSize size = reader.size();
+    if (size.isEmpty() || int64_t{size.width()} * size.height() > BitmapData::MAX_PIXELS)
+        return {};
+    const QImage image = reader.read();
+    const double density = format == std::string_view("png") ? writtenDensity(image) : 1;
+    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            {image.width() / density, image.height() / density}};
 }
 
 double snapshotDensity(const DisplayObject& view, Size size) {
@@ -72,22 +97,18 @@ BitmapData::BitmapData(const QImage& image, Size size)
 BitmapData::~BitmapData() = default;
 
 Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
-    const char* format = formatOf(bytes);
-    if (!format)
+    // Screens fetch their pictures anew each time. The same file is unpacked once, and is then painted as one picture.
+    static QCache<uint64_t, DecodedFile> recentFiles(RECENT_FILES_BYTES);
+    const uint64_t key = Digest("file").add(std::hash<std::string_view>()(bytes), bytes.size()).key();
+    const DecodedFile* recent = recentFiles.object(key);
+    const DecodedFile file = recent ? *recent : decodeFile(bytes);
+    if (file.image.isNull())
         return nullptr;
-    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&file);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-
-    const QSize size = reader.size();
-    if (size.isEmpty() || int64_t{size.width()} * size.height() > MAX_PIXELS)
-        return nullptr;
-    const QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
-    const double density = format == std::string_view("png") ? writtenDensity(image) : 1;
-    return make<BitmapData>(image, Size{image.width() / density, image.height() / density});
+    if (!recent)
+        recentFiles.insert(key, std::make_unique<DecodedFile>(file).release(), file.image.sizeInBytes());
+    const auto picture = make<BitmapData>(file.image, file.size);
+    picture->m_key = key;
+    return picture;
 }
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement) {
