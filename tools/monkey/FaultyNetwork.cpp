@@ -2,6 +2,7 @@
 
 #include "core/protocol/Protocol.h"
 #include "runtime/base/Json.h"
+#include "runtime/net/SocketTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,7 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         m_server.controls().endSessions();
 
     HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
-    if (fault == Fault::Silence)
-        return;
-    if (fault == Fault::ReplyLost)
+    if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)
         reply.status = 502;
@@ -89,9 +88,12 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
     else if (fault == Fault::Garbled && envelope)
         reply.body = garbled(reply.body, envelope);
 
-    const Milliseconds usualDelay(m_faultRate > 0 ? m_dice.between(0, 250) : 0);
-    after(fault == Fault::Late ? Milliseconds(m_dice.between(1000, 12000)) : usualDelay,
-          detached([exchange, reply] { exchange->finish(reply); }));
+    double delayMs = m_faultRate > 0 ? m_dice.between(0, 250) : 0;
+    if (fault == Fault::Late)
+        delayMs = m_dice.between(1000, 12000);
+    else if (fault == Fault::Silence)
+        delayMs = SocketTransport::silenceLimitMs(request);
+    after(Milliseconds(delayMs), detached([exchange, reply] { exchange->finish(reply); }));
 }
 
 void FaultyNetwork::watch(const Value& envelope) {

@@ -152,7 +152,7 @@ void Monkey::act() {
         hover(anywhere());
     } else if (roll > 0.9 && isInLobby() && TutorialModel::instance().state() == TutorialModel::STATE_INACTIVE) {
         // As a link of the ticker does. Taps alone seldom find the worlds that open late.
-        const std::vector<Value> categories = Universe::shared().data()["categoriesMap"].items();
+        const std::vector<Value> categories = Universe::shared().data()["categories"].items();
         openBoard(categories.empty() ? TECH : m_dice.pick(categories)["id"].toInt());
         m_staysUntil = loop().now() + Seconds(m_dice.between(0, LONGEST_STAY_SECONDS));
     } else if (roll < 0.14 || !touchSomething()) {

@@ -11,8 +11,6 @@ namespace {
 
 /// A Qt manager runs this many exchanges with one host at once, and queues the rest.
 constexpr int EXCHANGES_PER_LANE = 6;
-/// Longer than any time-out of the game's own.
-constexpr int SILENCE_LIMIT_MS = 300'000;
 constexpr int CANCELLED_POST_GRACE_MS = 20'000;
 
 /// Qt sends a POST again when the peer closes without answering, unless it cannot rewind the body.
@@ -43,7 +41,7 @@ QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request)
     QNetworkRequest wire(QUrl(QString::fromStdString(request.url)));
     wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    wire.setTransferTimeout(SILENCE_LIMIT_MS);
+    wire.setTransferTimeout(SocketTransport::silenceLimitMs(request));
     if (request.method == HttpRequest::Method::Get)
         return manager.get(wire);
 

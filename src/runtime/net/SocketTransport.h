@@ -18,6 +18,12 @@ public:
     explicit SocketTransport(TurnRunner runTurn);
     ~SocketTransport();
 
+    /// An exchange that stays silent this long is broken off. Requests have time-outs of their own, but files have
+    /// none, and the player is waiting for them.
+    static int silenceLimitMs(const HttpRequest& request) {
+        return request.method == HttpRequest::Method::Get ? 30'000 : 300'000;
+    }
+
     void send(const Ref<HttpExchange>& exchange);
 
 private:
