@@ -231,7 +231,8 @@ void BoardMediator::handleLevelChange() {
         TutorialModel::instance().isMocking() ? levels.getEvolutionByLevelId(TUTORIAL_LEVEL_ID) : level;
     for (const int index : filledIndexes()) {
         panelAt(index).updateEvolution(switchesAt(*level, timeLimitAt(index)));
-        panelAt(index).updateBuyFormValues(rangesAt(*rangeLevel));
+        if (rangeLevel)
+            panelAt(index).updateBuyFormValues(rangesAt(*rangeLevel));
     }
 }
 

@@ -151,6 +151,25 @@ TEST_F(Panel, TheGraphSamplesItsSeriesAndMarksTheBuy) {
     shoot("graph-without-series");
 }
 
+TEST_F(Panel, AGraphWithAnItemLimitShowsOnlyTheNewestAndGrowsUpToIt) {
+    const auto graph = make<DailyGraph>(Size{100, 90}, DailyGraphOptions{.maxItems = 4});
+    graph->update({1, 2});
+    EXPECT_EQ(graph->columns().size(), 50u);
+    graph->update({9, 1, 2, 3, 4});
+    EXPECT_EQ(graph->columns().size(), 100u);
+    EXPECT_EQ(graph->columns().front(), 1);
+    graph->resign();
+    EXPECT_TRUE(graph->columns().empty());
+}
+
+TEST_F(Panel, ABombedSideGameLooksLikeARunningOne) {
+    enter(TradeObjectView::TRADE_STATE_SIDEGAME_UPDOWN_BOMBED);
+    panel->updateBidData({.bid = 100});
+    panel->updateTradeStatus({.change = -80});
+    for (const char* name : {"buyUpBtn", "collectBtn", "backBtn"})
+        EXPECT_FALSE(findNamed(*panel, name)) << name;
+}
+
 } // namespace
 
 } // namespace vq

@@ -6,6 +6,8 @@
 #include "board/trading/TrendUsers.h"
 #include "core/config/Config.h"
 #include "core/protocol/Protocol.h"
+#include "core/text/Lexicon.h"
+#include "data/actions/SideGameRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/SideGamesModel.h"
@@ -13,9 +15,13 @@
 #include "data/model/UserModel.h"
 #include "effects/coins/CoinsAnimation.h"
 #include "effects/fireworks/FXFirework.h"
+#include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/controls/HSlider.h"
+#include "ui/skin/SkinAssets.h"
+#include "ui/tooltips/TooltipSimple.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vq {
@@ -301,6 +307,59 @@ TEST_F(TradingBoard, FireworksRiseOverTheWonBonusGameAndGoWithTheBoard) {
     EXPECT_EQ(find<FXFirework>(stage())->x(), panel(2).x());
     goBack();
     EXPECT_FALSE(find<FXFirework>(stage()));
+}
+
+TEST_F(TradingBoard, ABonusGameOfTheServerIsWatchedUntilItIsCollected) {
+    playWithStillPrices({.layout = Layout::Web}, TECH);
+    const auto game = std::ranges::find(standin::sideGames(), std::vector{instrumentAt(2)},
+                                        &standin::SideGame::instrumentIds);
+    // No screen starts or collects one.
+    make<SrvActionSideGameBuyUpDown>(game->id, true, 100, GameBoardModel::GAME_TYPE_BONUS_SIDE_GAME);
+    openBoard(TECH);
+    setChange(2, 7);
+    awaitRefresh();
+    EXPECT_TRUE(shows(panel(2), "+7.00%"));
+    EXPECT_FALSE(find<FXFirework>(stage()));
+    ASSERT_TRUE(advanceUntil([&] { return find<FXFirework>(stage()) != nullptr; }, 40s));
+
+    make<SrvActionSideGameSellUpDown>(game->id, GameBoardModel::GAME_TYPE_BONUS_SIDE_GAME);
+    advance(12s);
+    EXPECT_FALSE(find<FXFirework>(stage()));
+    EXPECT_EQ(panel(2).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+TEST_F(TradingBoard, AMarketCountsDownOnlyItsLastTenMinutes) {
+    controls().setMarketOpen(US, true);
+    playOn(LONG_TERM_TECH);
+    const auto closeIn = [&](int seconds) {
+        GameBoardModel::instance().activeTradigObjects()[0]->exchangeData->update(
+            Value::record({{"entityType", ExchangeVO::ENTITY_TYPE}, {"status", 1}, {"nextStatus", seconds}}));
+        advance(1s);
+    };
+    closeIn(603);
+    EXPECT_FALSE(shows(panel(0), "Closes in"));
+    closeIn(599);
+    EXPECT_TRUE(shows(panel(0), "Closes in") && shows(panel(0), "0:09:5"));
+}
+
+TEST_F(TradingBoard, TheHelpIconsAndTheBadgeExplainThemselves) {
+    playOn(TECH, {.layout = Layout::Web});
+    const auto tooltipAt = [&](DisplayObject& view, const std::string& picture) {
+        hover(view);
+        advance(1500ms);
+        shoot("board-tooltip-" + picture);
+        const auto bubble = find<TooltipSimple>(stage());
+        return bubble ? shownTexts(*bubble).at(0) : "";
+    };
+    const auto helpIconOf = [](DisplayObject& part) {
+        const auto clips = findAll<MovieClip>(part);
+        const auto icon = std::ranges::find(clips, SkinAssets::QUESTION_MARK_ICON, &MovieClip::symbolName);
+        return icon == clips.end() ? nullptr : *icon;
+    };
+    using testing::HasSubstr;
+    EXPECT_THAT(tooltipAt(*helpIconOf(buyForm(3)), "bid"), HasSubstr("after 60 seconds"));
+    EXPECT_EQ(tooltipAt(*helpIconOf(panel(0)), "instrument"), Lexicon::get("TRADING_OBJECTS_DESC.TRADING_OBJECT_DESC_1"));
+    EXPECT_THAT(tooltipAt(*findNamed(panel(1), "best"), "badge"), HasSubstr("biggest gain"));
 }
 
 TEST_F(TradingBoard, LeavingWithEverythingInFlightEndsThePollsAndFreesTheBoard) {

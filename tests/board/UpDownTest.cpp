@@ -140,6 +140,30 @@ TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {
     EXPECT_EQ(panel(1).tradeState(), PROPOSAL);
 }
 
+TEST_F(UpDown, TheOfferedPackIsBoughtAndTwoPositionsLeadToThePortfolioInstead) {
+    playOn(UP_DOWN_CURRENCIES, {.coins = 50});
+    start(0, "buyUpBtn");
+    tap(panel(0), "getMoreBtn");
+    advance(1s);
+    tap(stage().overlay(), "confirm");
+    awaitState(0, PROPOSAL);
+    EXPECT_EQ(account().coins, 4250);
+
+    controls().givePosition(accountId(), 1, 100);
+    controls().givePosition(accountId(), 2, 100);
+    Model::shared().setPortfolioAssetsCounter(2);
+    server.failNext(START, 700);
+    start(1, "buyUpBtn");
+    EXPECT_EQ(panel(1).tradeState(), TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO);
+}
+
+TEST_F(UpDown, AChangeOfTabIsReported) {
+    playOn(UP_DOWN_CURRENCIES);
+    tap(panel(1), "tab2");
+    advance(1s);
+    EXPECT_EQ(analytics().all(Service::Web, "Change graph tab").size(), 1u);
+}
+
 TEST_F(UpDown, ANewLevelLeavesARunningGameAlone) {
     playOn(UP_DOWN_CURRENCIES);
     start(3, "buyDownBtn");

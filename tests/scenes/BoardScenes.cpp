@@ -1,4 +1,5 @@
 #include "core/protocol/Protocol.h"
+#include "data/actions/StoreRequests.h"
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/popups/PopupManager.h"
@@ -13,6 +14,16 @@ protected:
 
     void shootBoard(const std::string& name) {
         shoot("board-" + name + (GetParam() == Layout::Web ? "-web" : "-device"));
+    }
+
+    void openWithPositions(const std::vector<double>& changes) {
+        playWithStillPrices({.layout = GetParam(), .level = 12}, LONG_TERM_TECH);
+        for (int index = 0; index < std::ssize(changes); ++index)
+            controls().givePosition(accountId(), instrumentAt(index), 90'000);
+        advance(1s);
+        for (int index = 0; index < std::ssize(changes); ++index)
+            setChange(index, changes[index]);
+        openBoard(LONG_TERM_TECH);
     }
 
     void refuseBuy(int index, int code) {
@@ -64,6 +75,16 @@ TEST_P(BoardScenes, LongTerm) {
     shootBoard("long");
 }
 
+TEST_P(BoardScenes, Gains) {
+    openWithPositions({10, 30, 60});
+    shootBoard("gains");
+}
+
+TEST_P(BoardScenes, Losses) {
+    openWithPositions({-10, -30, -60});
+    shootBoard("losses");
+}
+
 TEST_P(BoardScenes, WaitingForPrices) {
     play({.layout = GetParam()});
     server.setLatency(3s);
@@ -88,7 +109,10 @@ TEST_P(BoardScenes, Beginner) {
 
 TEST_P(BoardScenes, RefusalsAndClosedMarket) {
     controls().setMarketOpen(US, false);
-    playOn(LONG_TERM_TECH, {.layout = GetParam(), .level = 4});
+    playWithStillPrices({.layout = GetParam(), .level = 4}, LONG_TERM_TECH);
+    controls().setPowerPlay(accountId(), 0);
+    SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
+    openBoard(LONG_TERM_TECH);
     refuseBuy(0, 700);
     refuseBuy(1, 707);
     panel(2).updateTradeState(TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO);

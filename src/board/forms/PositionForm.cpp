@@ -7,10 +7,8 @@ namespace {
 constexpr LabelStyle BID{.box = {35, 15, 85, 33}, .size = 18, .outline = 5};
 constexpr LabelStyle LEVERAGE{.box = {128, 15, 33, 33}, .size = 20, .outline = 5, .font = font_Badaboom};
 constexpr LabelStyle CAPTION{
-    .box = {15, 52, 57, 40}, .size = 12, .outline = 5, .align = TextAlign::Left, .leading = 0.3};
-constexpr LabelStyle VALUE{.box = {45, 55, 114, 23}, .size = 18, .outline = 5, .letterSpacing = -1};
-/// Pure red is hard to read inside a dark outline.
-constexpr uint32_t LOSS_OUTLINE_COLOR = 0xFFFFFF;
+    .box = {15, 52, 57, 40}, .size = 12, .outline = 5, .align = TextAlign::Left, .leading = 0.3, .outlineColor = 0};
+constexpr LabelStyle VALUE{.box = {45, 55, 114, 23}, .size = 18, .outline = 5, .letterSpacing = -1, .outlineColor = 0};
 constexpr int UP_FRAME = 1;
 constexpr int DOWN_FRAME = 2;
 
@@ -22,8 +20,6 @@ PositionForm::PositionForm(std::string_view symbol, uint32_t valueColor) : Trade
     addLabel(CAPTION, "Current Value")->setWordWrap(true);
     LabelStyle value = VALUE;
     value.color = valueColor;
-    if (valueColor == LOSS_COLOR)
-        value.outlineColor = LOSS_OUTLINE_COLOR;
     m_currentValueLabel = addLabel(value);
     showDirection({});
 }
