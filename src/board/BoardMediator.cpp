@@ -269,6 +269,7 @@ void BoardMediator::showPolledState(int index) {
     else
         panel.updateTradeState(polledStateAt(index));
     updateGraphData(index);
+    updatePanelTimer(index);
 }
 
 void BoardMediator::showBidData(int index) {

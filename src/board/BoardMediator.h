@@ -44,7 +44,7 @@ protected:
     /// Runs once for each new panel, before it gets the level's values.
     virtual void initPanel(int index) = 0;
     virtual void updateVolytileData(int index) = 0;
-    /// Runs twice a second.
+    /// Runs twice a second, and for each new form.
     virtual void updatePanelTimer(int index) = 0;
     virtual void reportGraphTab(int index, int tab) = 0;
     /// Whether the panel's graph marks the moment of the buy.
@@ -67,7 +67,7 @@ protected:
     /// -1 when the trade object is not on the board, as none is while unbound.
     int indexOfTradeObject(int tradeObjectId) const;
 
-    /// Swaps in the form of the polled state, and redraws the graph.
+    /// Swaps in the form of the polled state, and brings the graph and the timer up to date.
     void showPolledState(int index);
     void showBidData(int index);
     /// The header's badge, or TradeStatus::KEEP_BADGE on most refreshes.

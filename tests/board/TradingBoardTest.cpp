@@ -234,6 +234,13 @@ TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
 }
 
+TEST_F(TradingBoard, ANewSpeedPositionTurnsUpWithItsFullTime) {
+    playOn(TECH);
+    tap(panel(0), "buyUpBtn");
+    ASSERT_TRUE(advanceUntil([&] { return panel(0).tradeState() == Panel::TRADE_STATE_SELL; }));
+    EXPECT_GE(panel(0).formView()->timerSeconds(), 59);
+}
+
 TEST_F(TradingBoard, TheLastOfSeveralQuickTabsWinsAndTheNowTabEndsThePoll) {
     playOn(TECH);
     for (const char* tab : {"tab2", "tab1", "tab4"})
@@ -344,10 +351,9 @@ TEST_F(TradingBoard, AMarketCountsDownOnlyItsLastTenMinutes) {
 
 TEST_F(TradingBoard, TheHelpIconsAndTheBadgeExplainThemselves) {
     playOn(TECH, {.layout = Layout::Web});
-    const auto tooltipAt = [&](DisplayObject& view, const std::string& picture) {
+    const auto tooltipAt = [&](DisplayObject& view) {
         hover(view);
         advance(1500ms);
-        shoot("board-tooltip-" + picture);
         const auto bubble = find<TooltipSimple>(stage());
         return bubble ? shownTexts(*bubble).at(0) : "";
     };
@@ -357,9 +363,9 @@ TEST_F(TradingBoard, TheHelpIconsAndTheBadgeExplainThemselves) {
         return icon == clips.end() ? nullptr : *icon;
     };
     using testing::HasSubstr;
-    EXPECT_THAT(tooltipAt(*helpIconOf(buyForm(3)), "bid"), HasSubstr("after 60 seconds"));
-    EXPECT_EQ(tooltipAt(*helpIconOf(panel(0)), "instrument"), Lexicon::get("TRADING_OBJECTS_DESC.TRADING_OBJECT_DESC_1"));
-    EXPECT_THAT(tooltipAt(*findNamed(panel(1), "best"), "badge"), HasSubstr("biggest gain"));
+    EXPECT_THAT(tooltipAt(*helpIconOf(buyForm(3))), HasSubstr("after 60 seconds"));
+    EXPECT_EQ(tooltipAt(*helpIconOf(panel(0))), Lexicon::get("TRADING_OBJECTS_DESC.TRADING_OBJECT_DESC_1"));
+    EXPECT_THAT(tooltipAt(*findNamed(panel(1), "best")), HasSubstr("biggest gain"));
 }
 
 TEST_F(TradingBoard, LeavingWithEverythingInFlightEndsThePollsAndFreesTheBoard) {

@@ -8,6 +8,8 @@ namespace vq {
 
 namespace {
 
+constexpr Point INFO_ICON{156, 43};
+
 class BoardScenes : public BoardTest, public testing::WithParamInterface<Layout> {
 protected:
     BoardScenes() { setScreenSize(GetParam() == Layout::Web ? Size{1140, 938} : Size{1280, 960}); }
@@ -73,6 +75,11 @@ TEST_P(BoardScenes, LongTerm) {
     shootBoard("long-reveal");
     awaitRefresh();
     shootBoard("long");
+    if (GetParam() == Layout::Device)
+        return;
+    hover(panel(3).localToGlobal(INFO_ICON));
+    advance(1500ms);
+    shootBoard("tooltip");
 }
 
 TEST_P(BoardScenes, Gains) {

@@ -87,10 +87,8 @@ void UpDownGameMediator::initPanel(int index) {
 
 void UpDownGameMediator::updateVolytileData(int index) {
     TradeObjectView& panel = panelAt(index);
-    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState()) {
+    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState())
         showPolledState(index);
-        updatePanelTimer(index);
-    }
     showBidData(index);
 
     const TradingObjectVolytileDataVO& figures = *tradeObjectAt(index)->volytileData();
