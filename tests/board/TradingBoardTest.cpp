@@ -318,8 +318,8 @@ TEST_F(TradingBoard, FireworksRiseOverTheWonBonusGameAndGoWithTheBoard) {
 
 TEST_F(TradingBoard, ABonusGameOfTheServerIsWatchedUntilItIsCollected) {
     playWithStillPrices({.layout = Layout::Web}, TECH);
-    const auto game = std::ranges::find(standin::sideGames(), std::vector{instrumentAt(2)},
-                                        &standin::SideGame::instrumentIds);
+    const auto game =
+        std::ranges::find(standin::sideGames(), std::vector{instrumentAt(2)}, &standin::SideGame::instrumentIds);
     // No screen starts or collects one.
     make<SrvActionSideGameBuyUpDown>(game->id, true, 100, GameBoardModel::GAME_TYPE_BONUS_SIDE_GAME);
     openBoard(TECH);
