@@ -15,7 +15,7 @@ constexpr double PORTRAIT_CORNER = 16;
 constexpr double OUTLINE = 2;
 constexpr uint32_t YELLOW = 0xE8CB05;
 constexpr double YELLOW_BUTTON_CORNER = 24;
-constexpr double YELLOW_BUTTON_TEXT_SIZE = 20;
+constexpr LabelStyle YELLOW_BUTTON_STYLE{.font = font_Badaboom, .size = 20, .align = TextAlign::Center, .stroke = 4};
 constexpr int THUMB_UP_POSE = 10;
 
 } // namespace
@@ -28,6 +28,10 @@ Ref<TextField> addLabel(Sprite& parent, const Rect& box, const LabelStyle& style
     label->setPosition(box.topLeft());
     label->setMouseEnabled(false);
     return parent.addChild(label);
+}
+
+void centerUpright(TextField& label) {
+    label.setY(label.y() + (label.height() - label.textHeight()) / 2 - TextField::GUTTER);
 }
 
 Ref<Sprite> addDecoration(Sprite& parent, std::string_view symbol, Point position) {
@@ -45,9 +49,9 @@ Ref<Logo> addPortrait(Sprite& parent, double side, const std::string& address) {
 }
 
 Ref<Button> addYellowButton(Sprite& parent, const Rect& box, std::string label, const Listener& onClick) {
-    const auto button =
-        AssetFactory::GlossyButtonWithStrokedText(box.width, box.height, YELLOW, YELLOW_BUTTON_CORNER, std::move(label),
-                                                  font_Badaboom, YELLOW_BUTTON_TEXT_SIZE, 0xFFFFFF, INK, OUTLINE);
+    const auto button = AssetFactory::GlossyButtonWithStrokedText(box.width, box.height, YELLOW, YELLOW_BUTTON_CORNER, "", font_Badaboom, YELLOW_BUTTON_STYLE.size, 0xFFFFFF, INK, OUTLINE);
+    // The glossy button's own faint outline is too weak for white on yellow.
+    centerUpright(*addLabel(*button, {0, 0, box.width, box.height}, YELLOW_BUTTON_STYLE, std::move(label)));
     button->setPosition(box.topLeft());
     button->addEventListener(PointerEvent::CLICK, onClick);
     return parent.addChild(button);

@@ -23,6 +23,8 @@ struct LabelStyle {
 
 /// A text in a fixed box, which takes no pointer input.
 Ref<TextField> addLabel(Sprite& parent, const Rect& box, const LabelStyle& style, std::string text = "");
+/// Moves a label down until its text lies in the middle of the box that it was given.
+void centerUpright(TextField& label);
 /// A symbol that takes no pointer input.
 Ref<Sprite> addDecoration(Sprite& parent, std::string_view symbol, Point position = {});
 /// A player's picture on a white card.

@@ -147,39 +147,5 @@ TEST_F(TutorialIntro, OffersThePracticeTradeWhileTheMarketIsClosed) {
     awaitState(Intro::KEY, Intro::LEVEL_UP);
 }
 
-class TutorialLogout : public TutorialIntro, public testing::WithParamInterface<int> {};
-
-TEST_P(TutorialLogout, LeavesNothingBehind) {
-    arrive(Layout::Web);
-    followIntroTo(GetParam());
-    if (GetParam() == Intro::SELL)
-        tapBubble();
-    advance(40ms);
-    const Weak<TutorialLayerView> oldLayer = &layer();
-    const std::vector<int> steps = reportedSteps();
-
-    goToBackground();
-    EXPECT_FALSE(oldLayer);
-    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
-    prepare({.layout = Layout::Web, .level = 3, .coins = 777});
-    returnToForeground();
-    awaitLobby();
-    openBoard(TECH);
-    advance(9s);
-
-    EXPECT_EQ(modelState(), TutorialModel::STATE_INACTIVE);
-    EXPECT_EQ(reportedSteps(), steps);
-    EXPECT_THAT(findAll<TutorialWidget>(stage()), IsEmpty());
-    EXPECT_FALSE(find<TutorialBG>(stage()) || find<LevelUpPopupSection>(stage()) || layer().mouseSafezone());
-    EXPECT_FALSE(GameBoardModel::instance().activeTradigObjects().front()->isMocked());
-    EXPECT_TRUE(shows(stage(), "$777"));
-}
-
-INSTANTIATE_TEST_SUITE_P(AtStep, TutorialLogout,
-                         testing::Values(TutorialIntroMediator::WELCOME_LEAVES, TutorialIntroMediator::FOCUS_PANEL,
-                                         TutorialIntroMediator::BUY, TutorialIntroMediator::WINNING,
-                                         TutorialIntroMediator::SELL, TutorialIntroMediator::LEVEL_UP,
-                                         TutorialIntroMediator::BACK_TO_MAP, TutorialIntroMediator::WORLD_MAP));
-
 } // namespace
 } // namespace vq

@@ -44,9 +44,13 @@ protected:
         EXPECT_TRUE(view.boundsIn(layer()).inflated(REACH, REACH).contains(tip)) << tip.x << ", " << tip.y;
     }
 
-    /// Taps the middle of a button of the first panel, which must lie in the hole.
+    /// Taps a button of the first panel, which must lie in the hole and take taps from its top to its bottom.
     void tapInHole(const char* name) {
-        const Point middle = findNamed(firstPanel(), name)->boundsIn(stage()).center();
+        const Ref<DisplayObject> button = findNamed(firstPanel(), name);
+        const Rect face = button->boundsIn(stage()).inflated(-2, -2);
+        const Point middle = face.center();
+        for (const double y : {face.top(), face.bottom()})
+            EXPECT_EQ(stage().viewAt({middle.x, y}), button.get()) << name << " at " << y;
         EXPECT_FALSE(layer().background().hitTestPoint(middle));
         tap(middle);
     }

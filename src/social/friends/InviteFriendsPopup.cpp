@@ -30,7 +30,7 @@ namespace {
 constexpr size_t MAX_INVITATIONS = 50;
 
 constexpr Size CONTENT_SIZE{640, 460};
-constexpr Rect ANNOUNCEMENT_BOX{10, 14, 620, 34};
+constexpr Rect ANNOUNCEMENT_BOX{30, 10, 580, 34};
 constexpr Rect SEARCH_BOX{238, 62, 360, 24};
 constexpr Point SEARCH_ICON_PLACE{598, 62};
 constexpr Rect SELECT_BUTTON_BOX{235, 98, 212, 32};
@@ -74,7 +74,9 @@ std::string InviteFriendsPopup::text(const std::string& key) const {
 Ref<BaseView> InviteFriendsPopup::buildContent() {
     const auto content = make<BaseView>(CONTENT_SIZE.width, CONTENT_SIZE.height);
     addDecoration(*content, SkinAssets::INVITE_FRIENDS_BACK);
-    if (!hasGift())
+    if (hasGift())
+        addDecoration(*content, "giftBunting");
+    else
         buildAnnouncement(*content);
     buildSearchField(*content);
 
@@ -96,7 +98,8 @@ void InviteFriendsPopup::buildAnnouncement(Sprite& content) const {
     const LabelStyle style{.size = inTutorial ? TUTORIAL_ANNOUNCEMENT_SIZE : ANNOUNCEMENT_SIZE,
                            .align = TextAlign::Center,
                            .stroke = ANNOUNCEMENT_STROKE};
-    addLabel(content, ANNOUNCEMENT_BOX, style, text(inTutorial ? "Tutorial.ANNOUNCEMENT" : "ANNOUNCEMENT"));
+    addDecoration(content, "inviteRibbon");
+    centerUpright(*addLabel(content, ANNOUNCEMENT_BOX, style, text(inTutorial ? "Tutorial.ANNOUNCEMENT" : "ANNOUNCEMENT")));
 }
 
 void InviteFriendsPopup::buildSearchField(Sprite& content) {

@@ -18,6 +18,8 @@ public:
     void setChecked(bool checked);
 
 private:
+    void fitName(double width);
+
     Value m_data;
     Ref<Sprite> m_mark;
     Ref<TextField> m_name;

@@ -77,10 +77,12 @@ Ref<VSlider> makeSlider() {
         .beginFill(THUMB_COLOR)
         .drawRoundRect(0, 0, THUMB_SIZE.width, THUMB_SIZE.height, THUMB_CORNER)
         .endFill();
+    addDecoration(*thumb, "leaderboardSliderGrip");
     const auto slider = make<VSlider>(SLIDER_WIDTH, LIST_BOX.height, thumb, 0, 1);
     thumb->setX((SLIDER_WIDTH - THUMB_SIZE.width) / 2);
     slider->setPosition(LIST_BOX.right() - SLIDER_WIDTH, LIST_BOX.y);
     slider->setBackgroundColor(TRACK_COLOR);
+    slider->addChildAt(addDecoration(*slider, "leaderboardSliderGlaze"), 0);
     slider->setFilters({SLIDER_GLOW});
     return slider;
 }

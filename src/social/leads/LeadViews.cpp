@@ -40,7 +40,8 @@ void addLeadButton(Sprite& content, std::string htmlLabel, const Listener& onCli
 
     const auto label = addLabel(content, BUTTON_BOX, {.size = 20, .align = TextAlign::Center, .stroke = 5});
     label->setHtmlText(std::move(htmlLabel));
-    label->setY(BUTTON_BOX.y + (BUTTON_BOX.height - BUTTON_LIP - label->textHeight()) / 2 - TextField::GUTTER);
+    label->setHeight(BUTTON_BOX.height - BUTTON_LIP);
+    centerUpright(*label);
 }
 
 } // namespace vq
