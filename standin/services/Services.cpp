@@ -5,6 +5,7 @@
 #include "standin/services/LocalBilling.h"
 #include "standin/services/LocalDeviceId.h"
 #include "standin/services/LocalGraphClient.h"
+#include "standin/services/LocalPage.h"
 #include "standin/services/LocalRating.h"
 #include "standin/services/LocalSocial.h"
 
@@ -17,6 +18,7 @@ void installDeviceServices() {
     services.billing = make<LocalBilling>();
     services.rating = make<LocalRating>();
     services.deviceId = make<LocalDeviceId>();
+    services.page = make<LocalPage>();
     installAnalytics();
 }
 

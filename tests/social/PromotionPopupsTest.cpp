@@ -50,6 +50,22 @@ TEST_F(SocialPromotions, TheLikeButtonShowsOnlyWhileItsPopupRestsOnTop) {
     EXPECT_THAT(likeButtonCommands(), ElementsAre("hide", "show", "hide"));
 }
 
+TEST_F(SocialPromotions, ALikeIsReportedAndMovesTheChainOn) {
+    playWithPromotions({.layout = Layout::Web}, {"like", "invite_friends"});
+    tap(stage().overlay(), "likeButton");
+    advance(3s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_REPORT_SOCIAL_ACTIONS), 1);
+    EXPECT_THAT(openPopups(), ElementsAre("InviteFriendsPopup"));
+    EXPECT_FALSE(findNamed(stage().overlay(), "likeButton"));
+}
+
+TEST_F(SocialPromotions, ALogoutTakesTheLikeButtonAway) {
+    playWithPromotions({.layout = Layout::Web}, {"like"});
+    ASSERT_TRUE(findNamed(stage().overlay(), "likeButton"));
+    goToBackground();
+    EXPECT_FALSE(findNamed(stage().overlay(), "likeButton"));
+}
+
 TEST_F(SocialPromotions, TheLeadFormFollowsTheLevelUpOfLevelThree) {
     play({.level = 2});
     controls().setLevel(accountId(), 3);

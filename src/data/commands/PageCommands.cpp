@@ -1,9 +1,11 @@
 #include "data/commands/PageCommands.h"
 
 #include "core/Shell.h"
+#include "core/config/Config.h"
 #include "core/stats/Report.h"
 #include "data/model/UserModel.h"
 #include "runtime/base/Json.h"
+#include "runtime/device/DeviceServices.h"
 
 namespace vq {
 
@@ -37,7 +39,15 @@ JSActionEnableTabs::JSActionEnableTabs(bool enable) : JSbaseAction("ENABLED_TABS
 JSActionChangeTab::JSActionChangeTab(const std::string& tabName) : JSbaseAction("CHANGE_TAB", tabName) {}
 
 JSActionShowLikeIframe::JSActionShowLikeIframe(bool show, int x, int y)
-    : JSbaseAction("SHOW_LIKE_IFRAME", show ? Value::record({{"x", x}, {"y", y}}) : Value()) {}
+    : JSbaseAction("SHOW_LIKE_IFRAME", show ? Value::record({{"x", x}, {"y", y}}) : Value()) {
+    if (Config::isMobile())
+        return;
+    WebPage& page = *deviceServices().page;
+    if (show)
+        page.showLikeButton(Point(x, y), detached([] { receivePageEvent(USER_LIKED); }));
+    else
+        page.hideLikeButton();
+}
 
 JSActionSendLead::JSActionSendLead(const std::string& phoneNumber, const std::string& countryId,
                                    const Callback& success, const ErrorCallback& error)

@@ -3,6 +3,7 @@
 #include "data/actions/SocialRequests.h"
 #include "data/commands/JSbaseAction.h"
 #include "data/model/Universe.h"
+#include "runtime/device/DeviceServices.h"
 #include "social/SocialPopupCommands.h"
 #include "store/StoreCommands.h"
 #include "ui/popups/PopupManager.h"
@@ -40,6 +41,8 @@ void HostingPage::listen() {
 void HostingPage::stopListening() {
     for (const auto& [type, handler] : SUBSCRIPTIONS)
         JSbaseAction::removePageEventListener(type, {this, handler});
+    // A logout takes the like popup away without telling it.
+    deviceServices().page->hideLikeButton();
 }
 
 void HostingPage::handleOpenBuyWindow() {

@@ -8,6 +8,7 @@
 #include "runtime/device/SessionRecorder.h"
 #include "runtime/device/SocialExtension.h"
 #include "runtime/device/UsageAnalytics.h"
+#include "runtime/device/WebPage.h"
 #include "runtime/device/WebTracker.h"
 
 namespace vq {
@@ -20,6 +21,7 @@ struct DeviceServices {
     Ref<BillingExtension> billing = make<BillingExtension>();
     Ref<RatingExtension> rating = make<RatingExtension>();
     Ref<DeviceIdExtension> deviceId = make<DeviceIdExtension>();
+    Ref<WebPage> page = make<WebPage>();
     Ref<UsageAnalytics> usageAnalytics = make<UsageAnalytics>();
     Ref<WebTracker> webTracker = make<WebTracker>();
     Ref<SessionRecorder> sessionRecorder = make<SessionRecorder>();

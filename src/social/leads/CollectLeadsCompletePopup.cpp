@@ -15,7 +15,7 @@ namespace {
 constexpr double CAPTION_SIZE = 86;
 constexpr Rect DESCRIPTION_BOX{40, 116, 606, 90};
 constexpr LabelStyle DESCRIPTION_STYLE{.size = 34, .align = TextAlign::Center, .stroke = 5, .wraps = true};
-constexpr Point MASCOT_FEET{343, 410};
+constexpr Point MASCOT_FEET{343, 408};
 constexpr double MASCOT_SCALE = 0.65;
 
 std::string text(const std::string& key) {
