@@ -49,7 +49,9 @@ Ref<Logo> addPortrait(Sprite& parent, double side, const std::string& address) {
 }
 
 Ref<Button> addYellowButton(Sprite& parent, const Rect& box, std::string label, const Listener& onClick) {
-    const auto button = AssetFactory::GlossyButtonWithStrokedText(box.width, box.height, YELLOW, YELLOW_BUTTON_CORNER, "", font_Badaboom, YELLOW_BUTTON_STYLE.size, 0xFFFFFF, INK, OUTLINE);
+    const auto button =
+        AssetFactory::GlossyButtonWithStrokedText(box.width, box.height, YELLOW, YELLOW_BUTTON_CORNER, "",
+                                                  font_Badaboom, YELLOW_BUTTON_STYLE.size, 0xFFFFFF, INK, OUTLINE);
     // The glossy button's own faint outline is too weak for white on yellow.
     centerUpright(*addLabel(*button, {0, 0, box.width, box.height}, YELLOW_BUTTON_STYLE, std::move(label)));
     button->setPosition(box.topLeft());

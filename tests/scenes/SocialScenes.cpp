@@ -1,4 +1,5 @@
 #include "data/model/ABTestModel.h"
+#include "data/model/TutorialModel.h"
 #include "social/LikePopup.h"
 #include "social/SocialPopupCommands.h"
 #include "social/friends/FriendsBarItem.h"
@@ -74,6 +75,13 @@ TEST_P(SocialScenes, Invitations) {
     type("an");
     advance(200ms);
     picture("invite-next");
+}
+
+TEST_P(SocialScenes, InvitationsAfterThePracticeTrade) {
+    play({.layout = GetParam()});
+    TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_2);
+    run([] { make<LocalActionShowInviteFriends>(); });
+    picture("invite-newcomer");
 }
 
 TEST_P(SocialScenes, Gifts) {

@@ -99,7 +99,8 @@ void InviteFriendsPopup::buildAnnouncement(Sprite& content) const {
                            .align = TextAlign::Center,
                            .stroke = ANNOUNCEMENT_STROKE};
     addDecoration(content, "inviteRibbon");
-    centerUpright(*addLabel(content, ANNOUNCEMENT_BOX, style, text(inTutorial ? "Tutorial.ANNOUNCEMENT" : "ANNOUNCEMENT")));
+    centerUpright(
+        *addLabel(content, ANNOUNCEMENT_BOX, style, text(inTutorial ? "Tutorial.ANNOUNCEMENT" : "ANNOUNCEMENT")));
 }
 
 void InviteFriendsPopup::buildSearchField(Sprite& content) {
