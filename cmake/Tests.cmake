@@ -38,12 +38,22 @@ foreach(folder runtime ${folders} standin)
     endif()
 endforeach()
 
-add_test_program(velquist-tour tests/scenes/*.cpp vq_test_main)
-if(TARGET velquist-tour)
-    add_sharded_test(velquist-tour 12)
-endif()
+file(GLOB scenes CONFIGURE_DEPENDS tests/scenes/*.cpp)
+add_library(vq_scenes OBJECT EXCLUDE_FROM_ALL ${scenes})
+target_link_libraries(vq_scenes PUBLIC vq_test_support)
+target_precompile_headers(vq_scenes REUSE_FROM vq_test_headers)
 
-add_test_program(velquist-bench tools/bench/*.cpp)
+add_executable(velquist-tour)
+target_link_libraries(velquist-tour PRIVATE vq_scenes vq_test_main)
+add_sharded_test(velquist-tour 12)
+
+# The benchmark times the scenes too, and starts three programs in real windows.
+add_test_program(velquist-bench tools/bench/*.cpp vq_scenes)
+add_test_program(velquist-visitor tools/visitor/*.cpp)
+target_sources(velquist-visitor PRIVATE src/app/main.cpp)
+add_program(velquist-empty-window tools/empty-window/main.cpp Qt6::Gui)
+add_dependencies(velquist-bench velquist velquist-visitor velquist-empty-window)
+
 add_test_program(velquist-monkey tools/monkey/*.cpp)
 foreach(seeds 1-2 3-4 5-6 7-8)
     add_test(NAME velquist-monkey.${seeds} COMMAND velquist-monkey --seeds ${seeds} --jobs 1)

@@ -1,5 +1,6 @@
 #include "core/protocol/Protocol.h"
 #include "standin/server/StandinServer.h"
+#include "support/VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,23 +53,16 @@ QString program() {
 }
 
 TEST(RealWindow, LaterLeadsToPollingOverARealSocket) {
-    QProcess display;
-    display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(display.waitForReadyRead(PATIENCE_MS)) << "Xvfb did not start";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", ':' + display.readLine().trimmed());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-
+    const VirtualDisplay display({1024, 768});
     CountingServer server;
     const QTemporaryDir data;
     QProcess game;
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(display.environment());
     game.start(program(), {"--server", server.url.c_str(), "--size", "1024x768", "--data-dir", data.path()});
     ASSERT_TRUE(game.waitForStarted()) << program().toStdString();
 
     QProcess pointer;
-    pointer.setProcessEnvironment(environment);
+    pointer.setProcessEnvironment(display.environment());
     const QDeadlineTimer deadline(PATIENCE_MS);
     while (server.polls < 3 && !deadline.hasExpired() && !game.waitForFinished(300)) {
         if (server.polls == 0) {
@@ -81,10 +75,8 @@ TEST(RealWindow, LaterLeadsToPollingOverARealSocket) {
     const QByteArray errors = game.readAllStandardError();
     EXPECT_FALSE(errors.contains("Unhandled exception") || errors.contains("[ERROR]")) << errors.toStdString();
 
-    for (QProcess* process : {&game, &display}) {
-        process->terminate();
-        process->waitForFinished();
-    }
+    game.terminate();
+    game.waitForFinished();
 }
 
 } // namespace

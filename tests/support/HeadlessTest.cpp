@@ -6,14 +6,10 @@
 
 namespace vq {
 
-namespace {
-
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
-
-} // namespace
-
 HeadlessTest::HeadlessTest() {
     startProcess();
+    if (fixedPixelSize)
+        setScreenSize({stage().stageWidth(), stage().stageHeight()});
 }
 
 HeadlessTest::~HeadlessTest() {
@@ -35,6 +31,15 @@ void HeadlessTest::endProcess() {
     resetGlobals();
 }
 
+void HeadlessTest::setScreenSize(Size size) {
+    if (fixedPixelSize) {
+        const double scale = fixedPixelSize->height / size.height;
+        stage().setViewport(scale, {});
+        size.width = fixedPixelSize->width / scale;
+    }
+    stage().setStageSize(size);
+}
+
 void HeadlessTest::restartProcess() {
     const Size screenSize{stage().stageWidth(), stage().stageHeight()};
     const double wallClock = loop().wallClock();
@@ -45,13 +50,12 @@ void HeadlessTest::restartProcess() {
 }
 
 void HeadlessTest::advance(Milliseconds time) {
-    if (frameStepper) {
-        const Milliseconds end = loop().now() + time;
-        while (loop().now() + FRAME < end)
-            frameStepper(host(), FRAME);
-        time = end - loop().now();
+    const Milliseconds end = loop().now() + time;
+    while (frameHook && loop().nextBeat(PAINTS_PER_SECOND) <= end) {
+        loop().simulateUntil(loop().nextBeat(PAINTS_PER_SECOND));
+        frameHook(host(), end - loop().now());
     }
-    host().advance(time);
+    loop().simulateUntil(end);
 }
 
 bool HeadlessTest::advanceUntil(const std::function<bool()>& condition, Milliseconds limit) {
@@ -124,8 +128,8 @@ void HeadlessTest::pressKey(Key key) {
 }
 
 void HeadlessTest::shoot(const std::string& name) {
-    if (frameStepper)
-        frameStepper(host(), 0ms);
+    if (frameHook)
+        frameHook(host(), 0ms);
     else if (pictureFolder.empty())
         host().paint();
     else

@@ -16,8 +16,11 @@ class HeadlessTest : public testing::Test {
 public:
     /// Where `shoot` writes; with none it only paints.
     static inline std::string pictureFolder;
-    /// When set, time passes in 60ths of a second, each through this function, which must advance the host by it.
-    static inline std::function<void(HeadlessHost&, Milliseconds)> frameStepper;
+    /// When set, `advance` stops at each 60th of a second and calls this with the time that it has yet to go. `shoot`
+    /// calls it in place of painting.
+    static inline std::function<void(HeadlessHost&, Milliseconds)> frameHook;
+    /// When set, every screen has so many pixels: the size that a test asks for is scaled and widened to fill it.
+    static inline std::optional<Size> fixedPixelSize;
 
 protected:
     HeadlessTest();
@@ -26,7 +29,7 @@ protected:
     HeadlessHost& host() const { return *m_host; }
     Stage& stage() const { return m_host->stage(); }
     /// The screen is 1024 by 768 at first.
-    void setScreenSize(Size size) { stage().setStageSize(size); }
+    void setScreenSize(Size size);
     /// Ends the simulated process and begins another, with empty models and in-memory stores.
     void restartProcess();
 

@@ -16,6 +16,8 @@ class StandinLink : public RequestLog {
 public:
     /// The client's "SERVER".
     static constexpr const char* URL = "http://standin.test";
+    /// The real time that all servers of this process have spent answering.
+    static inline Milliseconds serverTime{0};
 
     /// Arranges and inspects the game as of now.
     standin::Controls controls();

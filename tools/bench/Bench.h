@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Loop.h"
 #include "support/HeadlessTest.h"
 
 // A measurement is a GoogleTest case in a file of this folder, so it can use any fixture of tests/support:
@@ -15,6 +16,7 @@
 namespace vq {
 
 inline constexpr Size BENCH_SCREEN{1920, 1080};
+inline constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 
 /// Prints one "name value" line.
 void report(std::string_view name, double value);
@@ -25,9 +27,38 @@ Milliseconds frameCopyTime();
 /// How long the function takes in real time.
 Milliseconds timeOf(const std::function<void()>& function);
 
-/// While it lives, a fixture's `advance` goes in 60ths of a second and paints each, and it times update plus paint.
-/// Only frames that painted count. The picture as it stands at the start is painted beforehand, untimed.
-class FrameTimer {
+/// The times of frames that painted.
+class FrameTimes {
+public:
+    void add(Milliseconds time) { m_times.push_back(time); }
+
+    int count() const { return static_cast<int>(m_times.size()); }
+    /// These fail the measurement when no frame painted.
+    Milliseconds mean() const;
+    Milliseconds percentile(double percent) const;
+
+private:
+    std::vector<Milliseconds> m_times;
+};
+
+/// Times all that the client does from the end of one frame to the end of the next: input, replies, update and paint.
+/// The stand-in's answering is left out, since the real program has it on other threads.
+class FrameClock {
+public:
+    /// Forgets what has been done since the last frame.
+    void restart() { m_frameStart = clientTime(); }
+    /// Paints, and gives the frame's time unless nothing had to be painted.
+    std::optional<Milliseconds> endFrame(HeadlessHost& host);
+
+private:
+    static Milliseconds clientTime();
+
+    Milliseconds m_frameStart = clientTime();
+};
+
+/// While it lives, a fixture's `advance` goes in 60ths of a second, and paints and times each. The picture as it stands
+/// at the start is painted beforehand, untimed.
+class FrameTimer : public FrameTimes {
 public:
     explicit FrameTimer(HeadlessHost& host);
     FrameTimer(const FrameTimer&) = delete;
@@ -36,16 +67,11 @@ public:
     /// Times one frame that begins with a change.
     void step(const std::function<void()>& change);
 
-    int count() const { return static_cast<int>(m_times.size()); }
-    /// These fail the measurement when no frame painted.
-    Milliseconds mean() const;
-    Milliseconds percentile(double percent) const;
-
 private:
-    void timeFrame(const std::function<void()>& update);
+    void endFrame();
 
     HeadlessHost& m_host;
-    std::vector<Milliseconds> m_times;
+    FrameClock m_clock;
 };
 
 } // namespace vq

@@ -1,4 +1,5 @@
 #include "tools/bench/Bench.h"
+#include "tools/bench/TourTimer.h"
 
 #include <QGuiApplication>
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);
+    listeners.Append(new vq::TourTimer);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -24,8 +24,8 @@ void HeadlessHost::advance(Milliseconds time) {
 }
 
 bool HeadlessHost::paint() {
-    const QSize size(toInt(stage().stageWidth() * stage().pixelScale()),
-                     toInt(stage().stageHeight() * stage().pixelScale()));
+    const QSize size(toInt(roundHalfUp(stage().stageWidth() * stage().pixelScale())),
+                     toInt(roundHalfUp(stage().stageHeight() * stage().pixelScale())));
     if (m_frame->size() != size) {
         *m_frame = QImage(size, QImage::Format_RGB32);
         stage().invalidateAll();

@@ -1,0 +1,57 @@
+#include "tools/bench/TourTimer.h"
+
+#include <QtGlobal>
+#include <fmt/core.h>
+
+namespace vq {
+
+namespace {
+
+/// Of a long wait only so much at its start and at its end is painted, so that the benchmark ends within a minute.
+constexpr Milliseconds PAINTED_HEAD = 2s;
+constexpr Milliseconds PAINTED_TAIL = 1s;
+
+bool isScene(const testing::TestInfo& test) {
+    return std::string_view(test.file()).find("tests/scenes/") != std::string_view::npos;
+}
+
+} // namespace
+
+void TourTimer::OnTestStart(const testing::TestInfo& test) {
+    if (!isScene(test))
+        return;
+    m_sceneName = fmt::format("{}.{}", test.test_suite_name(), test.name());
+    HeadlessTest::fixedPixelSize = BENCH_SCREEN;
+    HeadlessTest::frameHook = std::bind_front(&TourTimer::endFrame, this);
+    m_clock.restart();
+}
+
+void TourTimer::OnTestEnd(const testing::TestInfo&) {
+    HeadlessTest::fixedPixelSize.reset();
+    HeadlessTest::frameHook = nullptr;
+}
+
+void TourTimer::OnTestProgramEnd(const testing::UnitTest&) {
+    if (m_sceneName.empty())
+        return;
+    report("tour_frames", m_frames.count());
+    report("tour_mean_frame_vs_frame_copy", m_frames.mean() / frameCopyTime());
+    report("tour_p99_frame_vs_frame_copy", m_frames.percentile(99) / frameCopyTime());
+    report("tour_worst_frame_vs_frame_copy", m_frames.percentile(100) / frameCopyTime());
+}
+
+void TourTimer::endFrame(HeadlessHost& host, Milliseconds waitLeft) {
+    m_waited = waitLeft < FRAME ? 0ms : m_waited + FRAME;
+    if (m_waited > PAINTED_HEAD && waitLeft > PAINTED_TAIL)
+        return m_clock.restart();
+    const std::optional<Milliseconds> time = m_clock.endFrame(host);
+    if (!time)
+        return;
+    m_frames.add(*time);
+
+    static const int slowFrame = qEnvironmentVariableIntValue("VELQUIST_SLOW_FRAME_MS");
+    if (slowFrame > 0 && time->count() > slowFrame)
+        fmt::print(stderr, "{:.1f} ms in {} at {:.0f} ms\n", time->count(), m_sceneName, loop().now().count());
+}
+
+} // namespace vq
