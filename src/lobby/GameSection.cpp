@@ -3,7 +3,6 @@
 #include "core/TimeStepper.h"
 #include "core/config/Config.h"
 #include "core/events/AppEventBus.h"
-#include "core/events/AppEventDispatcher.h"
 #include "core/stats/URecorderWrapper.h"
 #include "data/actions/StoreRequests.h"
 #include "data/commands/PageCommands.h"
@@ -50,9 +49,7 @@ namespace {
 
 constexpr double HEIGHT = 626;
 constexpr uint32_t BACKGROUND_COLOR = 0xB8DBEA;
-constexpr double TOOLBAR_HEIGHT = 55;
 constexpr double DEVICE_STACK_HEIGHT = 550;
-constexpr double DEVICE_STACK_STRETCH = 1.16;
 constexpr double WEB_STACK_HEIGHT = 452;
 constexpr double TICKER_FIRST_Y = 463;
 constexpr double TICKER_Y = 461;
@@ -66,21 +63,6 @@ constexpr int LEAD_FORM_LEVEL = 3;
 /// Up to this much experience a player meets no promotions.
 constexpr int NEWCOMER_XP = 31;
 constexpr auto PROMOTION_DELAY = 1500ms;
-
-struct StackPlace {
-    double y;
-    double stretch;
-};
-
-StackPlace usualStackPlace() {
-    const double stretch = Config::isMobile() ? DEVICE_STACK_STRETCH : 1;
-    return {TOOLBAR_HEIGHT * (2 - stretch), stretch};
-}
-
-/// Where a board shows whole beneath the open missions panel.
-StackPlace loweredStackPlace() {
-    return Config::isMobile() ? StackPlace{117, 1.025} : StackPlace{120, 0.91};
-}
 
 Animate animationOf(bool animate) {
     return animate ? Animate::Yes : Animate::No;
@@ -127,8 +109,7 @@ GameSection::GameSection(const Value& worldData)
         buildTicker();
     buildTopBars();
     m_missions = addChild(make<MissionsSection>(m_optionsBar->missionPanelHolder()));
-    AppEventDispatcher::addEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE,
-                                         {this, &GameSection::makeRoomForMissions});
+    m_missions->addEventListener(MissionsSection::PANEL_RESIZED, {this, &GameSection::makeRoomForMissions});
 
     m_worldSection = make<WorldSection>(worldData["worlds"]);
     m_sectionStack->addController(m_worldSection, Animate::No);
@@ -152,8 +133,8 @@ void GameSection::buildBackgrounds() {
 void GameSection::buildSectionStack() {
     const bool mobile = Config::isMobile();
     m_sectionStack = make<ControllerContainerStack>(DESIGN_WIDTH, mobile ? DEVICE_STACK_HEIGHT : WEB_STACK_HEIGHT);
-    m_sectionStack->setScaleY(usualStackPlace().stretch);
-    m_sectionStack->setY(usualStackPlace().y);
+    m_sectionStack->setScaleY(m_stackPlace.scaleY);
+    m_sectionStack->setY(m_stackPlace.y);
     m_sectionStack->addEventListener(Event::CHANGE, {this, &GameSection::handleStackChange});
     addChild(m_sectionStack);
     m_sectionStack->setMaskToBounds(true);
@@ -218,8 +199,6 @@ void GameSection::destroy() {
     m_optionsBar->destroy();
 
     GameBoardModel::instance().destroy();
-    AppEventDispatcher::removeEventListener(AppEventDispatcher::MISSIONS_SHOW_HIDE,
-                                            {this, &GameSection::makeRoomForMissions});
     m_missions->destroy();
     TimeStepper::cleanUpSteppers();
     destroyTicker();
@@ -254,6 +233,7 @@ void GameSection::showPreviousController(bool animate, const Task& startAnimatio
 void GameSection::handleStackChange() {
     // Islands and tiles open on the press and are gone by the release, so no click closes the list.
     m_bottomStrip->closeFriendsList();
+    makeRoomForMissions();
     AppEventBus::fire(AppEventBus::GAME_SECTION_CHANGED);
 }
 
@@ -302,7 +282,6 @@ void GameSection::showFriendsLeaderBoard() {
 void GameSection::hideFriendsLeaderBoard() {
     if (!std::exchange(m_isStripShown, false))
         return;
-    makeRoomForMissions();
     tween(*m_bottomStrip).to(prop::y, screenBottom()).seconds(0.3).ease(Ease::Linear).then(hiding(m_bottomStrip));
     if (!Config::isMobile())
         hideTicker();
@@ -359,15 +338,17 @@ void GameSection::showLikePopup() {
     openPopup(make<LikePopup>());
 }
 
-// The web layout's panel boards are placed lower by themselves. Any other board would have its top hidden.
 void GameSection::makeRoomForMissions() {
-    const bool isPairRace = Model::shared().getGameSectionState() == Model::GAME_SECTION_STATE_PAIR_RACES;
-    const bool isLowered = !m_isStripShown && (Config::isMobile() || isPairRace) &&
-                           Config::Instance().isOn(Config::KEY_MISSIONS_PANEL_VISIBLE);
-    if (std::exchange(m_isStackLowered, isLowered) == isLowered)
+    const StackPlace place = StackPlace::below(m_missions->panelBottom(), m_sectionStack->currentController());
+    if (std::exchange(m_stackPlace, place) == place)
         return;
-    const StackPlace place = isLowered ? loweredStackPlace() : usualStackPlace();
-    tween(*m_sectionStack).to(prop::y, place.y).to(prop::scaleY, place.stretch).seconds(0.5).ease(Ease::InOutCubic);
+    tween(*m_sectionStack)
+        .to(prop::x, place.x())
+        .to(prop::y, place.y)
+        .to(prop::scaleX, place.scaleX)
+        .to(prop::scaleY, place.scaleY)
+        .seconds(0.5)
+        .ease(Ease::InOutCubic);
 }
 
 void GameSection::showHideMissions(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Shell.h"
+#include "lobby/game/StackPlace.h"
 #include "runtime/base/Timer.h"
 #include "ui/views/BaseController.h"
 
@@ -92,8 +93,8 @@ private:
     Ref<IdleAdvert> m_idleAdvert;
     Ref<HostingPage> m_hostingPage;
     Timer m_promotionDelay;
+    StackPlace m_stackPlace = StackPlace::usual();
     bool m_isStripShown = true;
-    bool m_isStackLowered = false;
     bool m_knowsLevel = false;
 };
 

@@ -8,14 +8,17 @@
 #include "missions/model/MissionsModel.h"
 #include "missions/panel/MissionsPanelView.h"
 #include "missions/popups/MissionPopupManager.h"
+#include "runtime/display/Shape.h"
 #include "ui/views/DesignSize.h"
+
+#include <cmath>
 
 namespace vq {
 
 namespace {
 
-/// Less than the screen's, so that the highest popups, which are centred by it, end above the lower edge.
-constexpr int POPUP_AREA_HEIGHT = 604;
+/// The highest popups are centred by it, which puts their cards between the toolbar and the screen's lower edge.
+constexpr int POPUP_AREA_HEIGHT = 632;
 
 bool isTutorialRunning() {
     return TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE;
@@ -24,7 +27,12 @@ bool isTutorialRunning() {
 } // namespace
 
 MissionsSection::MissionsSection(const Ref<Sprite>& panelHolder)
-    : m_panelHolder(panelHolder), m_mediator(make<MissionsMediator>()) {}
+    : m_panelHolder(panelHolder), m_mediator(make<MissionsMediator>()) {
+    // The folded panel slips out of sight behind the bar that it hangs from.
+    const auto belowBar = panelHolder->addChild(make<Shape>());
+    belowBar->graphics().beginFill(0).drawRect(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT).endFill();
+    panelHolder->setMask(belowBar);
+}
 
 void MissionsSection::activate() {
     if (areMissionsEnabled())
@@ -36,6 +44,17 @@ void MissionsSection::destroy() {
     retire();
 }
 
+double MissionsSection::panelBottom() const {
+    const Ref<MissionsPanelView> panel = m_mediator->view();
+    if (!panel)
+        return 0;
+    return std::round(globalToLocal(m_panelHolder->localToGlobal({0, panel->restingHeight()})).y);
+}
+
+void MissionsSection::announceSize() {
+    dispatchEvent(Event(PANEL_RESIZED));
+}
+
 void MissionsSection::followTutorial() {
     const Callback watcher{this, &MissionsSection::handleTutorialChange};
     AppEventBus::removeCall(AppEventBus::TUTORIAL_STATE_CHANGE, watcher);
@@ -44,6 +63,7 @@ void MissionsSection::followTutorial() {
         close();
     else
         open();
+    announceSize();
 }
 
 // A callback of the bus must not add itself again within the same notice.
@@ -58,6 +78,7 @@ void MissionsSection::open() {
     MissionPopupManager::setContainer(this, toInt(DESIGN_WIDTH), POPUP_AREA_HEIGHT);
     const auto panel = m_panelHolder->addChild(make<MissionsPanelView>());
     panel->setX(DESIGN_WIDTH / 2);
+    panel->addEventListener(MissionsPanelView::TOGGLED, {this, &MissionsSection::announceSize});
     m_mediator->setView(panel);
 }
 

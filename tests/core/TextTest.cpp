@@ -71,7 +71,6 @@ TEST_F(Texts, TheLexiconNestsGroupsAndNotesWhatItLacks) {
                  {Lexicon::get("a.b.D"), "kept"},
                  {Lexicon::get(".E"), "<b>e</b>"},
                  {Lexicon::get("SKIPPED"), ""}});
-    EXPECT_FALSE(Lexicon::has("optional"));
     EXPECT_THAT(Lexicon::missingKeys(), testing::ElementsAre("SKIPPED"));
 }
 

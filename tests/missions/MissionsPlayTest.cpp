@@ -287,6 +287,25 @@ TEST_F(MissionsPlay, ALogoutLeavesNothingBehindAndTheNextLoginGoesOn) {
 
 class MissionsLayout : public MissionsPlay, public testing::WithParamInterface<Layout> {};
 
+TEST_P(MissionsLayout, ABeginnersBoardMakesRoomWhenThePanelIsOpened) {
+    const auto expectBoardInReach = [&] {
+        const Rect tab = missionsPanel().expandBtn().boundsIn(stage());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GT(panel(i).localToGlobal({0, 0}).y, tab.bottom() - 1);
+            EXPECT_LT(panel(i).localToGlobal({0, 460}).y, stage().stageHeight());
+        }
+    };
+    // At this level a board opens with the panel folded.
+    playWith({FIRST_STEPS}, {.layout = GetParam(), .level = 2});
+    tapInPopup("missionCloseBtn");
+    openBoard(TECH);
+    awaitRefresh();
+    ASSERT_FALSE(missionsPanel().shown());
+    expectBoardInReach();
+    togglePanel();
+    expectBoardInReach();
+}
+
 TEST_P(MissionsLayout, TheOpenPanelLeavesTheWholeBoardInReach) {
     playWith({FIRST_STEPS, QUICK_HANDS, DOUBLE_TAKE}, {.layout = GetParam()});
     openBoard(TECH);
@@ -294,7 +313,7 @@ TEST_P(MissionsLayout, TheOpenPanelLeavesTheWholeBoardInReach) {
     ASSERT_TRUE(missionsPanel().shown());
     const Rect tab = missionsPanel().expandBtn().boundsIn(stage());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_GT(panel(i).localToGlobal({0, 0}).y, tab.top());
+        EXPECT_GT(panel(i).localToGlobal({0, 0}).y, tab.bottom() - 1);
         const auto button = findNamed(panel(i), "buyDownBtn");
         EXPECT_LT(button->boundsIn(stage()).bottom(), stage().stageHeight());
         EXPECT_TRUE(tappablePoint(*button));
@@ -316,7 +335,7 @@ TEST_P(MissionsLayout, EveryMissionsTextsFitAndItsPopupsStayOnTheScreen) {
         tapOnTile(id, "playBtn");
         openMission(id);
         const auto card = popup<MissionPopupBase>();
-        const Point belowCard = card->localToGlobal({0, card->height() - 50});
+        const Point belowCard = card->localToGlobal({0, card->height() - 64});
         EXPECT_LT(belowCard.y, stage().stageHeight());
         EXPECT_LT(card->closeButton().boundsIn(stage()).right(), stage().stageWidth());
         tapInPopup("missionCloseBtn");

@@ -27,6 +27,11 @@ TEST_P(MissionScenes, Beginner) {
     hover(*findAll<MissionsPanelItemView>(stage()).front());
     advance(1s);
     picture("panel-locked-slots");
+    openBoard(TECH);
+    awaitRefresh();
+    picture("beginner-board-folded");
+    togglePanel();
+    picture("beginner-board-open");
 }
 
 TEST_P(MissionScenes, Action) {
@@ -95,12 +100,16 @@ TEST_P(MissionScenes, OverOtherScreens) {
     begin({FIRST_STEPS, QUICK_HANDS, RIPE_FOR_PICKING});
     openWorld(SPEED_WORLD);
     picture("categories");
+    togglePanel();
+    picture("categories-open");
     openBoard(UP_DOWN_CURRENCIES);
     awaitRefresh();
     picture("up-down");
     openBoard(TECH_DERBY);
     awaitRefresh();
     picture("pair-race");
+    togglePanel();
+    picture("pair-race-folded");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MissionScenes, testing::Values(Layout::Device, Layout::Web));

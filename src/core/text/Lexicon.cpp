@@ -39,10 +39,6 @@ std::string Lexicon::get(std::string_view key) {
     return "";
 }
 
-bool Lexicon::has(std::string_view key) {
-    return table().texts.contains(key);
-}
-
 void Lexicon::add(std::string_view key, std::string_view value) {
     table().texts[std::string(key)] = value;
 }

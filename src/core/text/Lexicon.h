@@ -16,8 +16,6 @@ public:
 
     /// "" for a key that is missing.
     static std::string get(std::string_view key);
-    /// For texts that only some things have: asking does not count as a miss.
-    static bool has(std::string_view key);
     static void add(std::string_view key, std::string_view value);
     static void parseXML(const XmlElement& root);
 

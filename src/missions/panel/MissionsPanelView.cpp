@@ -1,6 +1,5 @@
 #include "missions/panel/MissionsPanelView.h"
 
-#include "core/config/Config.h"
 #include "core/text/Lexicon.h"
 #include "missions/MissionsAssets.h"
 #include "missions/widgets/MissionViewParts.h"
@@ -94,15 +93,19 @@ void MissionsPanelView::setShown(bool shown) {
             shown ? OPEN_HEIGHT : FOLDED_HEIGHT)
         .seconds(MOVE_SECONDS)
         .ease(Ease::InOutCubic);
+    dispatchEvent(Event(TOGGLED));
+}
+
+double MissionsPanelView::restingHeight() const {
+    return (m_shown ? OPEN_HEIGHT : 0) + m_expandBtn->height();
 }
 
 void MissionsPanelView::setShownHeight(int height) {
     m_shownHeight = height;
     m_bgBitmap->setHeight(height);
     m_expandBtn->setY(height);
-    // The web layout's lobby has no room for the folded strip, which slips behind the options bar there.
-    if (!Config::isMobile())
-        setY(-FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT));
+    // The screens have no room for the folded strip, so the panel rises until only its tab shows.
+    setY(-FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT));
     followBackground();
 }
 

@@ -12,6 +12,9 @@ class Shape;
 /// centre. It only shows and reports: `MissionsMediator` decides.
 class MissionsPanelView : public Sprite {
 public:
+    /// Sent when it begins to open or fold.
+    static constexpr const char* TOGGLED = "missionsPanelToggled";
+
     MissionsPanelView();
 
     /// Drops a tile in at the right end.
@@ -27,6 +30,8 @@ public:
     void setShown(bool shown);
     int shownHeight() const { return m_shownHeight; }
     void setShownHeight(int height);
+    /// How far it hangs down, with its tab, once it has opened or folded.
+    double restingHeight() const;
 
     MissionsPanelExpandBtn& expandBtn() const { return *m_expandBtn; }
 

@@ -37,7 +37,10 @@ constexpr Skin SKINS[] = {
 constexpr double STRETCHED_COLUMN = 120;
 /// The clear bands of the art above and below the card.
 constexpr double TOP_MARGIN = 42;
-constexpr double BOTTOM_MARGIN = 56;
+constexpr double BOTTOM_MARGIN = 64;
+/// The rays that shine on the card, and how far they stay inside its frame.
+constexpr const char* LIGHT_SYMBOL = "MissionPopupLight";
+constexpr double LIGHT_INSET = 18;
 constexpr double CLOSE_OVERHANG = 10;
 constexpr double CLOSE_ABOVE_MIDDLE = 10;
 constexpr double PLAY_BUTTON_DROP = 10;
@@ -90,6 +93,7 @@ void MissionPopupBase::buildFrame() {
     m_bottomLeft = m_background->addChild(makePiece(skin.bottom));
     m_bottomRight = m_background->addChild(makePiece(skin.bottom, -1));
     m_middle = m_background->addChild(makePiece(skin.middle));
+    m_light = addPicture(*m_background, LIGHT_SYMBOL);
 
     if (!m_actionButton && skin.button == ActionButton::Play)
         buildPlayButton();
@@ -134,9 +138,12 @@ void MissionPopupBase::updateBackground() {
     layOutPieces();
     layOutButtons();
 
-    const auto card = make<Shape>();
-    card->graphics().beginFill(0).drawRect(0, TOP_MARGIN, width(), height() - TOP_MARGIN - BOTTOM_MARGIN).endFill();
-    m_background->setHitArea(card);
+    const Rect card{0, TOP_MARGIN, width(), height() - TOP_MARGIN - BOTTOM_MARGIN};
+    m_light->setPosition(LIGHT_INSET, card.y + LIGHT_INSET);
+    m_light->setSize(card.width - 2 * LIGHT_INSET, card.height - 2 * LIGHT_INSET);
+    const auto hitArea = make<Shape>();
+    hitArea->graphics().beginFill(0).drawRect(card.x, card.y, card.width, card.height).endFill();
+    m_background->setHitArea(hitArea);
 }
 
 // In a frame of odd width the right halves take the spare pixel, or a gap would show between the halves.

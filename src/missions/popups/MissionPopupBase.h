@@ -69,6 +69,7 @@ private:
     Ref<DisplayObject> m_bottomLeft;
     Ref<DisplayObject> m_bottomRight;
     Ref<DisplayObject> m_middle;
+    Ref<DisplayObject> m_light;
     Ref<Sprite> m_closeButton;
     Ref<Sprite> m_actionButton;
     Ref<TextField> m_playLabel;

@@ -54,6 +54,7 @@ void MissionYieldProgressView::buildBoxes() {
     graphics().lineStyle(2, BOX_OUTLINE_COLOR);
     for (const Rect& box : {GOAL_BOX, CURRENT_BOX, BUY_BOX})
         graphics().beginFill(BOX_COLOR).drawRoundRect(box.x, box.y, box.width, box.height, BOX_CORNER).endFill();
+    addPicture(*this, "MissionGoalTrim");
 }
 
 void MissionYieldProgressView::buildTexts() {

@@ -47,6 +47,8 @@ constexpr double REWARD_ROW_SHIFT = 90;
 constexpr double FULL_ROW_EXTRA_SHIFT = 26;
 constexpr Point REWARD_IN_TILE{-54, -60};
 constexpr Point REWARD_CAPTION_POSITION{30, 110};
+constexpr Rect REWARD_TAG_BOX{-6, 109, 120, 0};
+constexpr double REWARD_TAG_PADDING = 2;
 constexpr Rect REWARD_VALUE_BOX{0, 30, 100, 64};
 constexpr uint32_t REWARD_VALUE_COLOR = 0xF7CB0F;
 
@@ -215,9 +217,13 @@ Ref<Sprite> LevelUpPopupSection::makeRewardView(const LevelReward& reward) {
     view->setMouseChildren(false);
     view->addChild(reward.picture);
 
+    const auto tag = view->addChild(makeSymbol("LevelUpRewardTag"));
     const auto caption = view->addChild(make<TextField>(TextFormat{font_VAG, 14, WHITE}, reward.caption));
     caption->setAutoSize(AutoSize::Left);
     caption->setPosition(REWARD_CAPTION_POSITION);
+    const double captionEnd = caption->bounds().right() + REWARD_TAG_PADDING - REWARD_TAG_BOX.x;
+    tag->setPosition(REWARD_TAG_BOX.topLeft());
+    tag->setSize(std::max(REWARD_TAG_BOX.width, captionEnd), caption->height() + REWARD_TAG_PADDING);
     if (!reward.value.empty()) {
         addCentredText(*view, reward.value, REWARD_VALUE_BOX, {font_Badaboom, 48, REWARD_VALUE_COLOR})
             ->setFilters({AssetFactory::textOutline(6)});

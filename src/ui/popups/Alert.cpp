@@ -18,6 +18,8 @@ constexpr double WIDTH_PER_BUTTON = 120;
 constexpr double MIN_WIDTH = 200;
 constexpr double MAX_WIDTH = 680;
 constexpr double ROOM_ABOVE_BUTTONS = 20;
+/// The outline of the title and the border of the buttons would otherwise touch the text.
+constexpr double TEXT_MARGIN = 8;
 
 struct AlertNumbers {
     int lastId = 0;
@@ -34,8 +36,10 @@ Ref<BaseView> buildMessage(const std::string& title, const std::string& text, si
     message->setWordWrap(true);
     message->setWidth(std::clamp(wanted, MIN_WIDTH, MAX_WIDTH));
     message->setAutoSize(AutoSize::Left);
+    message->setY(TEXT_MARGIN);
 
-    const auto content = make<BaseView>(message->width(), message->height() + (buttonCount ? ROOM_ABOVE_BUTTONS : 0));
+    const double roomBelow = buttonCount ? TEXT_MARGIN + ROOM_ABOVE_BUTTONS : 0;
+    const auto content = make<BaseView>(message->width(), message->bounds().bottom() + roomBelow);
     content->addChild(message);
     return content;
 }

@@ -62,6 +62,7 @@ void TooltipNextLevelInfo::buildBackground() {
 
     skin->setRotation(180); // The art's arrow points down.
     skin->setPosition(2 * sideWidth + center->width(), BACK_HEIGHT + ARROW_HEIGHT);
+    addChild(makeSymbol("TooltipNextLevelBack"));
 }
 
 Ref<TextField> TooltipNextLevelInfo::buildRow(int row, const char* labelKey) {
