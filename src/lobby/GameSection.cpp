@@ -108,8 +108,7 @@ GameSection::GameSection(const Value& worldData)
     if (!Config::isMobile())
         buildTicker();
     buildTopBars();
-    m_missions = addChild(make<MissionsSection>(m_optionsBar->missionPanelHolder()));
-    m_missions->addEventListener(MissionsSection::PANEL_RESIZED, {this, &GameSection::makeRoomForMissions});
+    buildMissions();
 
     m_worldSection = make<WorldSection>(worldData["worlds"]);
     m_sectionStack->addController(m_worldSection, Animate::No);
@@ -145,6 +144,16 @@ void GameSection::buildTopBars() {
     m_optionsBar = addChild(make<OptionsBarSection>());
     if (!Config::isMobile())
         addChild(m_toolbar);
+}
+
+void GameSection::buildMissions() {
+    // The panel hangs beneath both bars, or it would hide the toolbar's power-play countdown.
+    const Ref<Sprite> holder = m_optionsBar->missionPanelHolder();
+    holder->setPosition(globalToLocal(holder->localToGlobal({0, 0})));
+    addChildAt(holder, std::min(getChildIndex(m_toolbar), getChildIndex(m_optionsBar)));
+
+    m_missions = addChild(make<MissionsSection>(holder));
+    m_missions->addEventListener(MissionsSection::PANEL_RESIZED, {this, &GameSection::makeRoomForMissions});
 }
 
 void GameSection::buildDebugButtons() {

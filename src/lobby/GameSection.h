@@ -62,6 +62,7 @@ private:
     void buildBackgrounds();
     void buildSectionStack();
     void buildTopBars();
+    void buildMissions();
     void buildDebugButtons();
 
     void buildTicker();

@@ -8,7 +8,6 @@
 #include "missions/model/MissionsModel.h"
 #include "missions/panel/MissionsPanelView.h"
 #include "missions/popups/MissionPopupManager.h"
-#include "runtime/display/Shape.h"
 #include "ui/views/DesignSize.h"
 
 #include <cmath>
@@ -27,12 +26,7 @@ bool isTutorialRunning() {
 } // namespace
 
 MissionsSection::MissionsSection(const Ref<Sprite>& panelHolder)
-    : m_panelHolder(panelHolder), m_mediator(make<MissionsMediator>()) {
-    // The folded panel slips out of sight behind the bar that it hangs from.
-    const auto belowBar = panelHolder->addChild(make<Shape>());
-    belowBar->graphics().beginFill(0).drawRect(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT).endFill();
-    panelHolder->setMask(belowBar);
-}
+    : m_panelHolder(panelHolder), m_mediator(make<MissionsMediator>()) {}
 
 void MissionsSection::activate() {
     if (areMissionsEnabled())

@@ -1,3 +1,4 @@
+#include "data/actions/StoreRequests.h"
 #include "support/MissionsTest.h"
 
 namespace vq {
@@ -110,6 +111,19 @@ TEST_P(MissionScenes, OverOtherScreens) {
     picture("pair-race");
     togglePanel();
     picture("pair-race-folded");
+}
+
+TEST_P(MissionScenes, AmongBadges) {
+    controls().setWeekend(true);
+    controls().setMarketOpen(US, false);
+    begin({FIRST_STEPS, QUICK_HANDS, DOUBLE_TAKE});
+    controls().setPowerPlay(accountId(), 0);
+    SrvActionGetLeverageRechargeCountdown::sendSingletoneAction();
+    openBoard(LONG_TERM_TECH);
+    awaitRefresh();
+    picture("badges-open");
+    togglePanel();
+    picture("badges-folded");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MissionScenes, testing::Values(Layout::Device, Layout::Web));

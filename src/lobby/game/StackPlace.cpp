@@ -24,7 +24,7 @@ struct Extent {
 };
 
 constexpr double BOARD_FLOOR = 621;
-constexpr Extent PANEL_BOARD{0, 460, BOARD_FLOOR};
+constexpr Extent PANEL_BOARD{-18, 460, BOARD_FLOOR}; // The market clocks stand out above the panels.
 constexpr Extent PAIR_RACE{10, 490, BOARD_FLOOR};
 constexpr Extent DEVICE_LOBBY{34, 408, 546};
 constexpr Extent WEB_LOBBY{33, 406, 461};

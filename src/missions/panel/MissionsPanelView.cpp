@@ -1,5 +1,6 @@
 #include "missions/panel/MissionsPanelView.h"
 
+#include "core/config/Config.h"
 #include "core/text/Lexicon.h"
 #include "missions/MissionsAssets.h"
 #include "missions/widgets/MissionViewParts.h"
@@ -29,6 +30,11 @@ constexpr double MOVE_SECONDS = 0.5;
 /// Open, it lets the tiles hang a little below the background; folded, it hides them.
 double clipHeightFor(double backgroundHeight) {
     return backgroundHeight * 1.45 - 20;
+}
+
+/// The web layout has no room for the folded strip, which slips behind the options bar there.
+int riseAt(int height) {
+    return Config::isMobile() ? 0 : FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT);
 }
 
 double tileX(int index) {
@@ -97,15 +103,15 @@ void MissionsPanelView::setShown(bool shown) {
 }
 
 double MissionsPanelView::restingHeight() const {
-    return (m_shown ? OPEN_HEIGHT : 0) + m_expandBtn->height();
+    const int height = m_shown ? OPEN_HEIGHT : FOLDED_HEIGHT;
+    return height - riseAt(height) + m_expandBtn->height();
 }
 
 void MissionsPanelView::setShownHeight(int height) {
     m_shownHeight = height;
     m_bgBitmap->setHeight(height);
     m_expandBtn->setY(height);
-    // The screens have no room for the folded strip, so the panel rises until only its tab shows.
-    setY(-FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT));
+    setY(-riseAt(height));
     followBackground();
 }
 
