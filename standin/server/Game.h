@@ -24,8 +24,8 @@ struct Call;
 /// Answers one request type with its "response", or throws a `Refusal`.
 using Handler = Json (*)(Call&);
 
-/// Hears of an ordinary position inside the transaction that opens or closes it. `payout` is 0 for a buy.
-using TradeObserver = std::function<void(Call&, const Position&, int64_t payout)>;
+/// Hears of an ordinary position inside the transaction that sells it.
+using SaleObserver = std::function<void(Call&, const Position&, int64_t payout)>;
 
 /// What a test has asked for in place of the usual course of things.
 struct Arrangements {
@@ -53,8 +53,7 @@ struct Game {
     Arrangements arranged;
 
     std::map<int, Handler> handlers; ///< By request type.
-    std::vector<TradeObserver> buyObservers;
-    std::vector<TradeObserver> saleObservers;
+    std::vector<SaleObserver> saleObservers;
 };
 
 } // namespace vq::standin

@@ -8,7 +8,8 @@ namespace {
 constexpr int RESPONSE_SUCCESS = 300;
 constexpr int RESPONSE_ERROR = 301;
 constexpr int DEEPEST_BATCH = 4;
-constexpr size_t LONGEST_BATCH = 100;
+/// Counted over all the batches of an exchange, since a short envelope can ask for a long reply.
+constexpr size_t MOST_MEMBERS = 100;
 
 Json success(Json response) {
     return {{"responseCode", RESPONSE_SUCCESS}, {"response", std::move(response)}};
@@ -57,8 +58,9 @@ private:
     }
 
     Json respondToBatch(const Json& members, int depth) {
-        if (!members.is_array() || members.size() > LONGEST_BATCH || depth >= DEEPEST_BATCH)
+        if (!members.is_array() || members.size() > m_membersLeft || depth >= DEEPEST_BATCH)
             throw Refusal(MALFORMED_REQUEST, "A batch must be a short list of envelopes.");
+        m_membersLeft -= members.size();
         Json replies = Json::array();
         for (const Json& member : members)
             replies.push_back(answer(member, depth + 1));
@@ -91,6 +93,7 @@ private:
     Game& m_game;
     std::string m_token;
     int64_t m_now;
+    size_t m_membersLeft = MOST_MEMBERS;
 };
 
 Json replyTo(Game& game, const HttpRequest& request, int64_t now) {

@@ -103,6 +103,40 @@ TEST_F(Base, EventsBubbleAlongAFixedPathUntilStopped) {
     EXPECT_FALSE(root->hasEventListener("ping"));
 }
 
+TEST_F(Base, ListenersAreFixedWhenTheEventReachesTheirNodeAndCanBeCutShort) {
+    auto child = make<Node>();
+    child->parent = node;
+    const Listener countOnChild{child, &Node::count};
+    child->addEventListener("ping", detached([&] {
+                                child->addEventListener("ping", countOnChild);
+                                node->addEventListener("ping", {node, &Node::count});
+                            }));
+    child->dispatchEvent(Event("ping", Bubbles::Yes));
+    EXPECT_EQ(child->calls, 0);
+    EXPECT_EQ(node->calls, 1);
+
+    child->removeEventListener("ping", countOnChild);
+    child->addEventListener("ping", detached([](Event& event) { event.stopImmediatePropagation(); }));
+    child->addEventListener("ping", countOnChild);
+    child->dispatchEvent(Event("ping", Bubbles::Yes));
+    EXPECT_EQ(child->calls, 0);
+    EXPECT_EQ(node->calls, 1);
+}
+
+TEST_F(Base, AListenerEndsWithItsOwner) {
+    auto owner = make<Node>();
+    int calls = 0;
+    node->addEventListener("ping", {owner, [&calls] { ++calls; }});
+    node->addEventListener(Event::ENTER_FRAME, {owner, &Node::count});
+    owner = nullptr;
+    advance(1s);
+
+    node->dispatchEvent(Event("ping"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(node->hasEventListener("ping"));
+    EXPECT_EQ(loop().pendingCount(), 0);
+}
+
 TEST_F(Base, FramesComeThirtyTimesASecondEvenWhenAListenerThrows) {
     int exceptions = 0;
     loop().setExceptionHandler(detached([&] { ++exceptions; }));

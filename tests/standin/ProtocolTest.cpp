@@ -27,6 +27,13 @@ TEST_F(Protocol, BatchesNestAndARefusedMemberSparesTheOthers) {
     EXPECT_EQ(replies[1]["response"]["coins"], 4900);
 }
 
+TEST_F(Protocol, NestingDoesNotMultiplyWhatOneExchangeMayAsk) {
+    const Json inner = envelope(BATCH, std::vector(60, envelope(KEEP_ALIVE)));
+    const Json replies = ask(BATCH, {inner, inner});
+    EXPECT_EQ(codeOf(replies[0]), ACCEPTED);
+    EXPECT_EQ(codeOf(replies[1]), MALFORMED_REQUEST);
+}
+
 TEST_F(Protocol, ALogoutEndsOnlyItsOwnTokenAndTheLossShowsOnTheOutermostReply) {
     const std::string first = token;
     EXPECT_EQ(logInByDevice()["isNewPlayer"], 0);

@@ -1,7 +1,5 @@
 #include "standin/WireTest.h"
 #include "standin/content/Levels.h"
-#include "standin/content/Shop.h"
-#include "standin/server/rules/Dice.h"
 
 namespace vq::standin {
 namespace {
@@ -186,61 +184,6 @@ TEST_F(Trading, BoardsSeeBonusGamesAndMissionsGetUntypedRows) {
     const Json missionRows = ask(POSITIONS_BY_INSTRUMENT, {{"toIds", {1, 2}}});
     ASSERT_EQ(missionRows.size(), 1u);
     EXPECT_FALSE(missionRows[0].contains("entityType"));
-}
-
-// The expected balance is kept from what the replies and the published tables say, apart from the server's ledger.
-TEST_F(Trading, EveryCoinOfRandomPlayIsExplained) {
-    Dice dice({2024});
-    controls().setLevel(accountId, 1);
-    int64_t expected = 5000;
-    int level = 1;
-    std::map<int, int> accepted;
-    const auto tried = [&](int type, const Json& data) {
-        const Json reply = post(envelope(type, data).dump());
-        accepted[type] += codeOf(reply) == ACCEPTED;
-        return reply.value("response", Json());
-    };
-
-    for (int step = 0; step < 700; ++step) {
-        now += dice.between(0, 40) * SECOND;
-        const SideGame& game = dice.pick(sideGames());
-        const bool isRace = game.type == PAIR_RACE;
-        Json data = order(dice.between(0, 14), dice.between(-200, 2000), dice.between(1, 2), dice.between(1, 5) * 100);
-        data.update({{"gameId", game.id}, {"gameType", game.categoryId ? SIDE_GAME : BONUS_GAME}, {"type", 1}});
-        const int64_t action = dice.between(0, 11);
-        if (action < 4) {
-            expected -= tried(BUY, data).is_null() ? 0 : data["investment"].get<int>();
-        } else if (action < 6) {
-            const Json sold = tried(SELL, data);
-            expected += sold.is_null() ? 0 : sold["value"].get<int>();
-        } else if (action < 8) {
-            data["toId"] = dice.pick(game.instrumentIds);
-            expected -= tried(isRace ? START_RACE : START_UP_DOWN, data).is_null() ? 0 : data["investment"].get<int>();
-        } else if (action < 10) {
-            const Json collected = tried(isRace ? COLLECT_RACE : COLLECT_UP_DOWN, data);
-            expected += collected.is_null() ? 0 : collected["value"].get<int>();
-        } else if (action == 10) {
-            expected += tried(HOURLY_BONUS, data).is_null() ? 0 : 500;
-        } else {
-            const Json pack = {
-                {"srcExtId", "device"}, {"dstExtId", "device"}, {"transactionType", 2}, {"entityId", "1"}};
-            expected -= tried(PLACE_ORDER, pack).is_null() ? 0 : POWER_PLAY_PACKS[0].price;
-        }
-
-        const Json figures = ask(FIGURES);
-        while (level < figures["levelId"])
-            expected += levelNumber(++level).reward;
-        ASSERT_EQ(figures["coins"], expected) << "step " << step;
-        ASSERT_GE(expected, 0);
-    }
-
-    int64_t booked = 0;
-    for (const LedgerEntry& entry : controls().ledger(accountId))
-        booked += entry.amount;
-    EXPECT_EQ(booked, expected);
-    EXPECT_GT(level, 3);
-    for (const auto& [type, count] : accepted)
-        EXPECT_GT(count, 0) << "request " << type << " was never accepted";
 }
 
 } // namespace

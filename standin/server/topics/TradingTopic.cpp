@@ -32,8 +32,6 @@ Json buy(Call& call) {
         call.account.usePowerPlay(position.powerPlay, call.now);
     chargeBid(call, position.bid);
     call.game.positions.open(position, call.now);
-    for (const TradeObserver& observer : call.game.buyObservers)
-        observer(call, position, 0);
     return positionRow(call, position);
 }
 
@@ -42,7 +40,7 @@ Json sell(Call& call) {
     if (!position || position->gameType != ORDINARY_GAME)
         throw Refusal(PROCESSING_FAILED, "You do not hold this position.");
     const int64_t payout = payOut(call, *position);
-    for (const TradeObserver& observer : call.game.saleObservers)
+    for (const SaleObserver& observer : call.game.saleObservers)
         observer(call, *position, payout);
     return positionRow(call, *position);
 }
