@@ -23,11 +23,6 @@ Value queryData(const std::string& query) {
     return Value::record({{"method", "fql.query"}, {"query", query}});
 }
 
-/// The ids come from the server's rows and go into the query's text, so nothing but digits may pass.
-bool isSocialId(const std::string& id) {
-    return !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 Value userQueries(const std::vector<std::string>& userIds) {
     const Value queries = Value::list();
     for (const std::string& id : userIds) {
@@ -85,6 +80,10 @@ Value paymentData(int packId, const std::string& extProductId, const std::string
 }
 
 } // namespace
+
+bool isSocialId(const std::string& id) {
+    return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+}
 
 FBActionGetMyDetails::FBActionGetMyDetails(const Callback& success, const ErrorCallback& error)
     : JSbaseAction(COMMAND_API, queryData("SELECT sex, profile_url, locale from user WHERE uid=me()"), success, error) {

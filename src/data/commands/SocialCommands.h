@@ -10,6 +10,9 @@ namespace vq {
 // Queries and dialogs of the social network, and the payment. A user row holds "first_name", "last_name",
 // "pic_square" and "uid".
 
+/// Ids come from the server's rows and go into a query's text, so nothing but digits may pass.
+bool isSocialId(const std::string& id);
+
 /// A list of one row with the player's "sex", "profile_url" and "locale".
 class FBActionGetMyDetails : public JSbaseAction {
 public:

@@ -15,10 +15,6 @@ namespace {
 constexpr const char* PLAYERS_SETTING = "randomUsers";
 constexpr int MAX_PLAYERS = 15;
 
-bool isSocialId(const std::string& id) {
-    return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
-}
-
 } // namespace
 
 void LeaderboardPlayers::start() {

@@ -81,11 +81,6 @@ Ref<TradingObjectVolytileDataVO> practicePosition() {
     return onBoard.empty() ? nullptr : onBoard.front()->volytileData();
 }
 
-void fadeLobbyMusicTo(double volume) {
-    if (SoundAssets::musicActive())
-        SoundAssets::setVolume(SoundAssets::LOBBY_BG, volume, 1, SoundAssets::MUSIC_GROUP);
-}
-
 void startScript(const Ref<TutorialMediator>& script) {
     TutorialModel::instance().addTutorial(script);
     script->advance();
@@ -344,7 +339,7 @@ void TutorialIntroMediator::showLevelUp() {
                                   Task{this, &TutorialIntroMediator::handleLevelUpClosed}, TutorialMode::Yes);
     m_levelUp = popup;
     openPopup(popup, Capture::Yes);
-    fadeLobbyMusicTo(0);
+    LevelUpPopupSection::fadeMusicOut();
 
     reportMilestone(HALF_COMPLETE);
     report(START, Steps::TUTORIAL_STEP_10, 1);
@@ -356,7 +351,7 @@ void TutorialIntroMediator::handleLevelUpClosed() {
     make<LocalActionNavigateToWorldsSection>();
     if (IGameScreen* screen = Shell::gameScreen())
         screen->showFriendsLeaderBoard();
-    fadeLobbyMusicTo(1);
+    LevelUpPopupSection::fadeMusicIn();
     PopupManager::removePopup(m_levelUp.lock());
     advance();
 }
