@@ -21,10 +21,9 @@ protected:
     void playOneStep() {
         using Step = void (CoinBalance::*)();
         static const std::vector<Step> steps = {
-            &CoinBalance::buy,         &CoinBalance::buy,          &CoinBalance::buy,
-            &CoinBalance::sell,        &CoinBalance::sell,         &CoinBalance::sell,
-            &CoinBalance::startGame,   &CoinBalance::startGame,    &CoinBalance::collectGame,
-            &CoinBalance::collectGame, &CoinBalance::claimBonuses, &CoinBalance::actOnGift,
+            &CoinBalance::buy,         &CoinBalance::buy,          &CoinBalance::buy,          &CoinBalance::sell,
+            &CoinBalance::sell,        &CoinBalance::sell,         &CoinBalance::startGame,    &CoinBalance::startGame,
+            &CoinBalance::collectGame, &CoinBalance::collectGame,  &CoinBalance::claimBonuses, &CoinBalance::actOnGift,
             &CoinBalance::buyCoins,    &CoinBalance::buyPowerPlay, &CoinBalance::startMission,
         };
         const bool takesABreak = m_dice.between(1, 100) == 1;
@@ -116,7 +115,8 @@ private:
         const std::string orderId = "order-" + std::to_string(m_dice.between(1, 4));
         const Json purchase = {{"itemId", pack.productId}, {"orderId", orderId}};
         const Json receipt = {{"purchases", Json::array({purchase})}};
-        ask(PLAY_STORE_RECEIPT, {{"productId", pack.productId}, {"transactionId", orderId}, {"receipt", receipt.dump()}});
+        ask(PLAY_STORE_RECEIPT,
+            {{"productId", pack.productId}, {"transactionId", orderId}, {"receipt", receipt.dump()}});
         if (m_receiptsCashed.insert(orderId).second)
             note("coin pack", pack.coins);
     }
@@ -171,10 +171,10 @@ TEST_F(CoinBalance, EveryCoinOfRandomPlayIsExplained) {
     for (const LedgerEntry& entry : controls().ledger(accountId))
         booked += entry.amount;
     EXPECT_EQ(booked, expected);
-    EXPECT_THAT(causes, testing::UnorderedElementsAre("bid", "sale", "race bid", "race payout", "up/down bid",
-                                                      "up/down payout", "bonus game bid", "bonus game payout",
-                                                      "hourly bonus", "daily bonus", "gift", "coin pack",
-                                                      "power-play pack", "mission", "level"));
+    EXPECT_THAT(causes,
+                testing::UnorderedElementsAre("bid", "sale", "race bid", "race payout", "up/down bid", "up/down payout",
+                                              "bonus game bid", "bonus game payout", "hourly bonus", "daily bonus",
+                                              "gift", "coin pack", "power-play pack", "mission", "level"));
 }
 
 } // namespace

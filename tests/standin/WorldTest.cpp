@@ -24,6 +24,27 @@ TEST_F(ServedWorld, BoardsHaveTheShapeThatTheClientCountsOn) {
     EXPECT_EQ(std::ranges::count(series, ','), 719);
 }
 
+TEST_F(ServedWorld, LevelsWorldsAndLocationsAreThoseThatTheClientNames) {
+    const auto column = [&](int type, const char* key) {
+        std::vector<Json> values;
+        for (const Json& row : ask(type))
+            values.push_back(row.at(key));
+        return values;
+    };
+    const Json levels = ask(LEVEL_LIST);
+    ASSERT_EQ(levels.size(), 80u);
+    EXPECT_EQ(column(LEVEL_LIST, "id"), column(LEVEL_LIST, "number"));
+    EXPECT_EQ(std::tuple(levels[0]["xpValue"], levels[0]["maxLeverageBalance"]), std::tuple(30, 2000));
+    for (const char* key : {"xpValue", "lgId", "isBuyDown", "lgShowBidSelector", "lgShowGraphs", "lgShowPrices"}) {
+        const std::vector<Json> values = column(LEVEL_LIST, key);
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end()) && values.front() < values.back()) << key;
+    }
+
+    EXPECT_EQ(column(WORLD_LIST, "id").front(), 2);
+    EXPECT_THAT(column(WORLD_LIST, "id"), testing::UnorderedElementsAre(1, 2, 3, 5));
+    EXPECT_THAT(column(LOCATION_LIST, "name"), testing::ElementsAre("US", "EUROPE", "ASIA", testing::_));
+}
+
 TEST_F(ServedWorld, EveryPictureThatIsNamedExistsAndEveryLogoFitsItsHeader) {
     std::set<std::string> names = {socialPlayer().avatar, "avatar_guest.png"};
     for (const World& world : worlds())
