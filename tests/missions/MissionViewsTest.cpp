@@ -1,4 +1,5 @@
 #include "MissionData.h"
+#include "missions/panel/MissionGoalIcon.h"
 #include "missions/panel/MissionTimerRoundWidget.h"
 #include "missions/panel/MissionYieldBar.h"
 #include "missions/panel/MissionsPanelView.h"
@@ -65,6 +66,14 @@ TEST_F(MissionViews, TheTimersDropTheHours) {
     dial->setSeconds(4201);
     EXPECT_TRUE(findNamed(*dial, "playBtn"));
     EXPECT_FALSE(findNamed(*dial, "hurryTag"));
+}
+
+TEST_F(MissionViews, ASocialMissionsTileShowsNoTasks) {
+    const auto mission = make<MissionVO>(missionRecord(1, MissionVO::MISSION_TYPE_SOCIAL, {taskJson()}));
+    const auto tile = show<MissionsPanelItemView>(mission);
+    tile->updateTasks();
+    EXPECT_THAT(findAll<MissionYieldBar>(*tile), IsEmpty());
+    EXPECT_THAT(findAll<MissionGoalIcon>(*tile), IsEmpty());
 }
 
 TEST_F(MissionViews, AYieldBarOffersTheSaleOnlyWhileItStandsAtTheGoal) {
