@@ -14,7 +14,7 @@ QImage sampledPair(const Matrix& toSource) {
     QImage source = blankImage({2, 1});
     rowOf(source, 0)[0] = RED;
     rowOf(source, 0)[1] = BLUE;
-    return rotatedImage(source, {3, 3}, toSource);
+    return Resampler::rotating(source, {3, 3}, toSource)->piece({0, 0, 3, 3});
 }
 
 TEST(Resampler, AQuarterTurnKeepsPixelsAndHalfAStepMixesThem) {

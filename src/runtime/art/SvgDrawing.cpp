@@ -1,5 +1,8 @@
 #include "runtime/art/SvgDrawing.h"
 
+#include "runtime/display/paint/KeptPicture.h"
+#include "runtime/display/paint/Parallel.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -88,14 +91,37 @@ bool covers(const SvgDrawing::Figure& figure, QPointF point) {
     return figure.pen.style() != Qt::NoPen && outlineOf(figure).contains(local);
 }
 
-void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure) {
-    painter.save();
-    painter.setTransform(figure.transform, true);
-    painter.setOpacity(painter.opacity() * figure.opacity);
+/// A path notes things down as it is drawn, so each thread needs its own.
+QPainterPath unshared(const QPainterPath& path) {
+    QPainterPath copy;
+    copy.setFillRule(path.fillRule());
+    copy.addPath(path);
+    return copy;
+}
+
+void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTransform& toPixels) {
+    painter.setTransform(figure.transform * toPixels);
+    painter.setOpacity(figure.opacity);
     painter.setBrush(figure.brush);
     painter.setPen(figure.pen);
-    painter.drawPath(figure.path);
-    painter.restore();
+    painter.drawPath(unshared(figure.path));
+}
+
+void paintFigures(const std::vector<SvgDrawing::Figure>& figures, const QPainter& onImage) {
+    constexpr int MARGIN = 2;
+    const QImage& image = dynamic_cast<QImage&>(*onImage.device());
+    const QTransform toImage = onImage.transform();
+    const auto paintBand = [&](const QRect& band) {
+        QImage rows = bandOf(image, band.y(), band.height());
+        QPainter painter(&rows);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QTransform toRows = toImage * QTransform::fromTranslate(0, -band.y());
+        for (const SvgDrawing::Figure& figure : figures) {
+            if (toRows.mapRect(figure.bounds).intersects(rows.rect() + (QMargins() + MARGIN)))
+                paintFigure(painter, figure, toRows);
+        }
+    };
+    inBands(image.rect(), paintBand, Caller::Waits);
 }
 
 } // namespace
@@ -107,8 +133,10 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
     RecordingDevice device(m_figures);
     QPainter painter(&device);
     renderer.render(&painter, QRectF(0, 0, 1, 1));
-    for (const Figure& figure : m_figures)
-        m_bounds |= boundsOf(figure);
+    for (Figure& figure : m_figures) {
+        figure.bounds = boundsOf(figure);
+        m_bounds |= figure.bounds;
+    }
 }
 
 bool SvgDrawing::contains(QPointF point) const {
@@ -117,20 +145,18 @@ bool SvgDrawing::contains(QPointF point) const {
 }
 
 void SvgDrawing::paint(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const Figure& figure : m_figures)
-        paintFigure(painter, figure);
+    paintFigures(m_figures, painter);
 }
 
 void SvgDrawing::paintSilhouette(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (Figure figure : m_figures) {
+    std::vector<Figure> figures = m_figures;
+    for (Figure& figure : figures) {
         figure.opacity = 1;
         figure.pen.setBrush(Qt::black);
         if (figure.brush.style() != Qt::NoBrush)
             figure.brush = Qt::black;
-        paintFigure(painter, figure);
     }
+    paintFigures(figures, painter);
 }
 
 } // namespace vq

@@ -21,6 +21,7 @@ public:
         QPen pen;
         QTransform transform;
         double opacity;
+        QRectF bounds;
     };
 
     /// Takes a document of `SvgFile::documentFor`. Throws std::runtime_error when Qt refuses it.
@@ -29,6 +30,7 @@ public:
     QRectF bounds() const { return m_bounds; }
     /// Whether a fill or an outline covers the point, however transparent it is.
     bool contains(QPointF point) const;
+    /// Paints onto the painter's image, of whose state only the transform counts.
     void paint(QPainter& painter) const;
     /// Paints every fill and outline opaque, for use as a mask.
     void paintSilhouette(QPainter& painter) const;

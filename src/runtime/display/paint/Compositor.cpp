@@ -1,15 +1,25 @@
 #include "runtime/display/paint/Compositor.h"
 
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PixelMath.h"
 
 #include <QPainter>
+#include <span>
 
 namespace vq {
 
 namespace {
 
-const QRgb* pixelAt(const KeptPicture& picture, QPoint position, int x, int y) {
-    return rowOf(picture.image, y - position.y()) + x - position.x();
+using Items = std::span<const DrawItem>;
+
+/// So many resampled pixels at a time stay in the processor's cache.
+constexpr int STRIP_PIXELS = 16'000;
+/// An opaque piece smaller than this is not worth painting around.
+constexpr int LEAST_HIDING_PIXELS = 6000;
+constexpr int64_t LEAST_PIXELS_TO_SHARE = 150'000;
+
+int64_t pixelsIn(const QRect& rect) {
+    return int64_t{rect.width()} * rect.height();
 }
 
 void blendRow(const QRgb* source, QRgb* target, int count, const DrawItem& item) {
@@ -20,44 +30,110 @@ void blendRow(const QRgb* source, QRgb* target, int count, const DrawItem& item)
     };
     if (item.blend == BlendMode::Add)
         blendWith([](FourPixels top, FourPixels bottom) { return added(top, bottom); });
-    else if (item.blend == BlendMode::Screen)
-        blendWith([](FourPixels top, FourPixels bottom) { return screened(top, bottom); });
     else
-        blendWith([](FourPixels top, FourPixels bottom) { return over(top, bottom); });
+        blendWith([](FourPixels top, FourPixels bottom) { return screened(top, bottom); });
 }
 
-/// For masks and blends. Qt would hand these to its thread pool, which costs far more than the small pieces do.
-void paintByRows(QImage& target, QPoint origin, const DrawItem& item, const QRect& part) {
-    std::vector<QRgb> masked;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const QRgb* source = pixelAt(*item.picture, item.position, part.x(), y);
-        if (item.stencil) {
-            masked.assign(source, source + part.width());
-            source = masked.data();
+/// Cuts an item's pixels, which lie at `part`, to its masks.
+void applyStencils(QImage& pixels, const DrawItem& item, const QRect& part) {
+    for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get()) {
+        const QImage mask = stencil->picture->piece(part.translated(-stencil->position));
+        for (int y = 0; y < part.height(); ++y) {
+            mixRow(rowOf(mask, y), rowOf(pixels, y), part.width(),
+                   [](FourPixels cover, FourPixels four) { return faded(four, alphasOf(cover)); });
         }
-        for (const Stencil* stencil = item.stencil.get(); stencil; stencil = stencil->outer.get()) {
-            mixRow(pixelAt(*stencil->picture, stencil->position, part.x(), y), masked.data(), part.width(),
-                   [](FourPixels mask, FourPixels pixels) { return faded(pixels, alphasOf(mask)); });
-        }
-        blendRow(source, rowOf(target, y - origin.y()) + part.x() - origin.x(), part.width(), item);
     }
 }
+
+/// What one thread paints on.
+class Canvas {
+public:
+    Canvas(QImage image, QPoint origin, std::optional<QRgb> ground)
+        : m_image(std::move(image)), m_origin(origin), m_ground(ground) {}
+
+    /// Leaves out what lies beneath large opaque pieces.
+    void paint(Items items, const QRect& part) {
+        if (part.isEmpty())
+            return;
+        for (size_t index = items.size(); index-- > 0;) {
+            if (!items[index].area.intersects(part))
+                continue;
+            const QRect hidden = items[index].core() & part;
+            if (hidden == part || pixelsIn(hidden) >= LEAST_HIDING_PIXELS) {
+                paintAll(items.subspan(index), hidden);
+                return paintAround(items, part, hidden);
+            }
+        }
+        fill(part);
+        paintAll(items, part);
+    }
+
+private:
+    void paintAround(Items items, const QRect& part, const QRect& hole) {
+        paint(items, {part.topLeft(), QPoint(part.right(), hole.top() - 1)});
+        paint(items, {QPoint(part.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())});
+        paint(items, {QPoint(hole.right() + 1, hole.top()), QPoint(part.right(), hole.bottom())});
+        paint(items, {QPoint(part.left(), hole.bottom() + 1), part.bottomRight()});
+    }
+
+    void fill(const QRect& part) {
+        for (int y = part.top(); m_ground && y <= part.bottom(); ++y)
+            std::fill_n(pixelAt(part.x(), y), part.width(), *m_ground);
+    }
+
+    void paintAll(Items items, const QRect& part) {
+        for (const DrawItem& item : items) {
+            if (!item.area.intersects(part))
+                continue;
+            const QRect shown = item.area & part;
+            const int rows = item.picture->resampler || item.stencil ? STRIP_PIXELS / shown.width() + 1 : shown.height();
+            for (int y = shown.top(); y <= shown.bottom(); y += rows)
+                paintPiece(item, QRect(shown.x(), y, shown.width(), rows) & shown);
+        }
+    }
+
+    void paintPiece(const DrawItem& item, const QRect& part) {
+        QImage pixels = item.picture->piece(part.translated(-item.position));
+        if (item.stencil) {
+            pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+            applyStencils(pixels, item, part);
+        }
+        if (item.blend == BlendMode::Normal) {
+            m_painter.setOpacity(item.opacity / 255.0);
+            m_painter.drawImage(part.topLeft() - m_origin, pixels);
+            return;
+        }
+        // Qt would hand a blend to its thread pool, which costs far more than the small pieces do.
+        for (int y = 0; y < part.height(); ++y)
+            blendRow(rowOf(std::as_const(pixels), y), pixelAt(part.x(), part.y() + y), part.width(), item);
+    }
+
+    QRgb* pixelAt(int x, int y) { return rowOf(m_image, y - m_origin.y()) + x - m_origin.x(); }
+
+    QImage m_image;
+    QPoint m_origin;
+    std::optional<QRgb> m_ground;
+    QPainter m_painter{&m_image};
+};
 
 } // namespace
 
-void composite(QImage& target, QPoint origin, std::span<const DrawItem> items, const QRect& part) {
-    QPainter painter(&target);
-    for (const DrawItem& item : items) {
-        if (!item.area.intersects(part))
-            continue;
-        const QRect shown = item.area & part;
-        if (item.stencil || item.blend != BlendMode::Normal) {
-            paintByRows(target, origin, item, shown);
-            continue;
-        }
-        painter.setOpacity(item.opacity / 255.0);
-        painter.drawImage(shown.topLeft() - origin, item.picture->image, shown.translated(-item.position));
-    }
+void composite(QImage& target, QPoint origin, const DrawList& items, const QRegion& parts, std::optional<QRgb> ground) {
+    if (parts.isEmpty() || target.isNull())
+        return;
+    target.detach();
+    const auto paintBand = [&](const QRect& band) {
+        Canvas canvas(bandOf(target, band.y() - origin.y(), band.height()), {origin.x(), band.y()}, ground);
+        for (const QRect& part : parts)
+            canvas.paint(items, part & band);
+    };
+    int64_t pixels = 0;
+    for (const QRect& part : parts)
+        pixels += pixelsIn(part);
+    if (pixels < LEAST_PIXELS_TO_SHARE)
+        paintBand(parts.boundingRect());
+    else
+        inBands(parts.boundingRect(), paintBand);
 }
 
 } // namespace vq

@@ -2,12 +2,13 @@
 
 #include "runtime/display/paint/DrawList.h"
 
-#include <span>
+#include <QRegion>
 
 namespace vq {
 
-/// Paints what lies within `part` of the items onto `target`, whose top left pixel is at `origin`. A pixel comes out
-/// the same whichever part it is painted with.
-void composite(QImage& target, QPoint origin, std::span<const DrawItem> items, const QRect& part);
+/// Paints what lies within `parts` of the items onto `target`, whose top left pixel is at `origin`, over the ground
+/// colour if there is one. A pixel comes out the same whichever part it is painted with.
+void composite(QImage& target, QPoint origin, const DrawList& items, const QRegion& parts,
+               std::optional<QRgb> ground = {});
 
 } // namespace vq

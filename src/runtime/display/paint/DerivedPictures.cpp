@@ -3,6 +3,7 @@
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/Resampler.h"
@@ -76,12 +77,13 @@ KeptPicture remap(const KeptPicture& picture, const Matrix& matrix, const QRect&
     if (area.isEmpty() || !toSource)
         return {};
 
-    KeptPicture result{(isUpright ? stretchedImage : rotatedImage)(picture.image, area.size(), *toSource),
-                       cornerOf(area)};
+    const auto resampling = isUpright ? Resampler::stretching : Resampler::rotating;
+    KeptPicture result{.offset = cornerOf(area), .resampler = resampling(picture.image, area.size(), *toSource)};
+    const QRect all({}, area.size());
     if (result.isOpaque())
-        result.core = result.image.rect();
+        result.core = all;
     else if (isUpright)
-        result.core = stretchedCore(picture, toTarget) & result.image.rect();
+        result.core = stretchedCore(picture, toTarget) & all;
     return result;
 }
 
@@ -90,11 +92,14 @@ KeptPicture project(const KeptPicture& picture, const QTransform& projection, co
     if (area.isEmpty())
         return {};
     QImage image = blankImage(area.size());
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    painter.setTransform(projection * QTransform::fromTranslate(-area.x(), -area.y()));
-    painter.drawImage(toQt(picture.offset), picture.image);
-    painter.end();
+    const auto paintBand = [&](const QRect& band) {
+        QImage rows = bandOf(image, band.y() - area.y(), band.height());
+        QPainter painter(&rows);
+        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+        painter.setTransform(projection * QTransform::fromTranslate(-band.x(), -band.y()));
+        painter.drawImage(toQt(picture.offset), picture.image);
+    };
+    inBands(area, paintBand, Caller::Waits);
     return {std::move(image), cornerOf(area)};
 }
 

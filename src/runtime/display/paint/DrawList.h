@@ -41,7 +41,6 @@ struct DrawItem {
     bool isPlain() const { return opacity == 255 && blend == BlendMode::Normal && !stencil; }
     /// Where nothing beneath shows through.
     QRect core() const { return isPlain() ? picture->core.translated(position) & area : QRect(); }
-    bool hides(const QRect& rect) const { return area.contains(rect) && core().contains(rect); }
 };
 
 /// A scene as the painter sees it, lowest item first.

@@ -85,6 +85,17 @@ KeptPicture KeptPicture::trimmed(QImage image, Point offset) {
     return {std::move(image), offset + Point{double(area.x()), double(area.y())}, core};
 }
 
+QImage KeptPicture::piece(const QRect& area) const {
+    if (resampler)
+        return resampler->piece(area);
+    const auto* start = reinterpret_cast<const uchar*>(rowOf(image, area.y()) + area.x());
+    return {start, area.width(), area.height(), image.bytesPerLine(), image.format()};
+}
+
+QImage bandOf(const QImage& image, int top, int height) {
+    return {const_cast<uchar*>(image.constScanLine(top)), image.width(), height, image.bytesPerLine(), image.format()};
+}
+
 QImage blankImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull())

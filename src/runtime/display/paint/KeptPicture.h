@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/Geometry.h"
+#include "runtime/display/paint/Resampler.h"
 
 #include <QImage>
 #include <memory>
@@ -9,26 +9,34 @@ namespace vq {
 
 /// Something rasterised at its size on screen. It never changes, and equal keys mean equal pixels.
 struct KeptPicture {
-    /// Premultiplied, or RGB32 when every pixel is opaque; null when nothing shows.
+    /// Premultiplied, or RGB32 when every pixel is opaque; null when nothing shows or there is a resampler.
     QImage image;
     /// From the origin of what it shows to the image's top left corner, in pixels.
     Point offset;
     /// A part of the image that is known to be opaque; empty for a small picture that is not so all over.
     QRect core;
+    /// Stands in for the image of one step of a movement, which is not worth storing.
+    std::shared_ptr<const Resampler> resampler;
     uint64_t key = 0;
 
     /// Cuts off the transparent border, and notes where the rest is opaque.
     static KeptPicture trimmed(QImage image, Point offset);
 
-    bool isEmpty() const { return image.isNull(); }
-    bool isOpaque() const { return image.format() == QImage::Format_RGB32; }
-    Rect bounds() const { return {offset.x, offset.y, double(image.width()), double(image.height())}; }
+    QSize size() const { return resampler ? resampler->size() : image.size(); }
+    bool isEmpty() const { return size().isEmpty(); }
+    bool isOpaque() const { return (resampler ? resampler->format() : image.format()) == QImage::Format_RGB32; }
+    Rect bounds() const { return {offset.x, offset.y, double(size().width()), double(size().height())}; }
+    /// Some of its pixels, for reading while the picture lives.
+    QImage piece(const QRect& area) const;
 };
 
 using SharedPicture = std::shared_ptr<const KeptPicture>;
 
 /// A transparent, premultiplied image.
 QImage blankImage(QSize size);
+
+/// Some rows of an image, which different threads may paint on at the same time. The image must not be shared.
+QImage bandOf(const QImage& image, int top, int height);
 
 inline QRgb* rowOf(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));

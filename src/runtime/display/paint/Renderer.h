@@ -24,8 +24,6 @@ public:
     bool isAtRest() const { return m_isAtRest; }
 
 private:
-    void repaint(QImage& frame, const QRect& part, uint32_t color) const;
-
     DrawList m_shown;
     QSize m_frameSize;
     bool m_mustSettle = false;

@@ -66,15 +66,31 @@ FourPixels betweenPairs(TwoPairs firstTwo, TwoPairs lastTwo, FourPixels weights)
                    __builtin_shufflevector(FourPixels(firstTwo), FourPixels(lastTwo), 1, 3, 5, 7), weights);
 }
 
-class RowSampler {
+class Rotation : public Resampler {
 public:
-    RowSampler(const QImage& source, const Matrix& toSource)
-        : m_pixels(rowOf(source, 0)), m_width(source.width()), m_height(source.height()), m_toSource(toSource) {}
+    Rotation(const QImage& source, QSize size, const Matrix& toSource)
+        : Resampler(size, QImage::Format_ARGB32_Premultiplied),
+          m_source(source),
+          m_pixels(rowOf(source, 0)),
+          m_width(source.width()),
+          m_height(source.height()),
+          m_toSource(toSource) {}
 
-    void fillRow(QRgb* row, int width, int y) const {
+    QImage piece(const QRect& area) const override {
+        // What is squeezed that thin does not show.
+        if (!(m_toSource.stretchX() < MOST_STEP))
+            return blankImage(area.size());
+        QImage image(area.size(), format());
+        for (int y = 0; y < area.height(); ++y)
+            fillRow(rowOf(image, y), {area.left(), area.right() + 1}, area.y() + y);
+        return image;
+    }
+
+private:
+    void fillRow(QRgb* row, ColumnSpan columns, int y) const {
         // From the middle of a pixel to the top left one of its four neighbours in the source.
         const Point start = m_toSource.map(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
-        ColumnSpan touched{0, width};
+        ColumnSpan touched = columns;
         touched.keep(start.x, m_toSource.a, -1, m_width);
         touched.keep(start.y, m_toSource.b, -1, m_height);
         constexpr double SAFETY = 0.01;
@@ -87,15 +103,15 @@ public:
         const auto nearEdge = [this](int64_t x, int64_t y) {
             return TwoPixels{pixelAt(x + 1, y)} << 32 | pixelAt(x, y);
         };
-        std::fill(row, row + touched.first, 0);
-        sample(row, {touched.first, inside.first}, start, nearEdge);
-        sample(row, inside, start,
+        const auto at = [&](int column) { return row + column - columns.first; };
+        std::fill(row, at(touched.first), 0);
+        sample(at(touched.first), {touched.first, inside.first}, start, nearEdge);
+        sample(at(inside.first), inside, start,
                [pixels = m_pixels, width = m_width](int64_t x, int64_t y) { return pairFrom(pixels + y * width + x); });
-        sample(row, {inside.end, touched.end}, start, nearEdge);
-        std::fill(row + touched.end, row + width, 0);
+        sample(at(inside.end), {inside.end, touched.end}, start, nearEdge);
+        std::fill(at(touched.end), at(columns.end), 0);
     }
 
-private:
     QRgb pixelAt(int64_t x, int64_t y) const {
         return x >= 0 && x < m_width && y >= 0 && y < m_height ? m_pixels[y * m_width + x] : 0;
     }
@@ -104,8 +120,8 @@ private:
     void sample(QRgb* row, ColumnSpan span, Point start, const PairAt& pairAt) const {
         const int64_t stepX = toFixed(m_toSource.a);
         const int64_t stepY = toFixed(m_toSource.b);
-        int64_t x = toFixed(start.x + m_toSource.a * span.first);
-        int64_t y = toFixed(start.y + m_toSource.b * span.first);
+        int64_t x = toFixed(start.x) + stepX * span.first;
+        int64_t y = toFixed(start.y) + stepY * span.first;
         constexpr FourPixels LANES{0, 1, 2, 3};
         FourPixels fractionsX = uint32_t(x) + LANES * uint32_t(stepX);
         FourPixels fractionsY = uint32_t(y) + LANES * uint32_t(stepY);
@@ -123,7 +139,7 @@ private:
                 mixed = between(betweenPairs(upper[0], upper[1], weightsX), betweenPairs(lower[0], lower[1], weightsX),
                                 fractionsY >> (FRACTION_BITS - WEIGHT_BITS));
             }
-            store(mixed, row + column, span.end - column);
+            store(mixed, row + column - span.first, span.end - column);
             x += 4 * stepX;
             y += 4 * stepY;
             fractionsX += 4 * uint32_t(stepX);
@@ -131,6 +147,7 @@ private:
         }
     }
 
+    QImage m_source;
     const QRgb* m_pixels;
     int m_width;
     int m_height;
@@ -151,46 +168,56 @@ struct Taps {
     }
 };
 
-void stretchRow(const QRgb* source, const Taps& across, QRgb* row, int width) {
-    const int* places = across.places.data();
-    const uint32_t* weights = across.weights.data();
-    for (int x = 0; x < width; x += 4) {
-        const auto pair = [&](int lane) { return pairFrom(source + places[x + lane]); };
-        FourPixels fourWeights;
-        std::memcpy(&fourWeights, weights + x, sizeof fourWeights);
-        store(betweenPairs(TwoPairs{pair(0), pair(1)}, TwoPairs{pair(2), pair(3)}, fourWeights), row + x, width - x);
+class Stretch : public Resampler {
+public:
+    Stretch(const QImage& source, QSize size, const Matrix& toSource)
+        : Resampler(size, source.format()),
+          m_source(source),
+          m_across(size.width() + 3, toSource.a, toSource.tx, source.width()),
+          m_down(size.height(), toSource.d, toSource.ty, source.height()) {}
+
+    QImage piece(const QRect& area) const override {
+        const auto [left, right] = std::minmax(m_across.places[area.left()], m_across.places[area.right()]);
+        const int count = std::min(right + 2, m_source.width()) - left;
+
+        QImage image(area.size(), format());
+        std::vector<QRgb> mixedRow(m_source.width() + 1);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const int place = m_down.places[y];
+            const FourPixels weights = FourPixels{} + m_down.weights[y];
+            std::copy_n(rowOf(m_source, std::min(place + 1, m_source.height() - 1)) + left, count, &mixedRow[left]);
+            mixRow(rowOf(m_source, place) + left, &mixedRow[left], count,
+                   [weights](FourPixels upper, FourPixels lower) { return between(upper, lower, weights); });
+            stretchRow(mixedRow.data(), rowOf(image, y - area.y()), area.x(), area.width());
+        }
+        return image;
     }
-}
+
+private:
+    void stretchRow(const QRgb* source, QRgb* row, int firstColumn, int width) const {
+        const int* places = m_across.places.data() + firstColumn;
+        const uint32_t* weights = m_across.weights.data() + firstColumn;
+        for (int x = 0; x < width; x += 4) {
+            const auto pair = [&](int lane) { return pairFrom(source + places[x + lane]); };
+            FourPixels fourWeights;
+            std::memcpy(&fourWeights, weights + x, sizeof fourWeights);
+            store(betweenPairs(TwoPairs{pair(0), pair(1)}, TwoPairs{pair(2), pair(3)}, fourWeights), row + x, width - x);
+        }
+    }
+
+    QImage m_source;
+    Taps m_across;
+    Taps m_down;
+};
 
 } // namespace
 
-QImage stretchedImage(const QImage& source, QSize size, const Matrix& toSource) {
-    const Taps across(size.width() + 3, toSource.a, toSource.tx, source.width());
-    const Taps down(size.height(), toSource.d, toSource.ty, source.height());
-    const auto [left, right] = std::minmax(across.places.front(), across.places.back());
-    const int count = std::min(right + 2, source.width()) - left;
-
-    QImage image(size, source.format());
-    std::vector<QRgb> mixedRow(source.width() + 1);
-    for (int y = 0; y < size.height(); ++y) {
-        const FourPixels weights = FourPixels{} + down.weights[y];
-        std::copy_n(rowOf(source, std::min(down.places[y] + 1, source.height() - 1)) + left, count, &mixedRow[left]);
-        mixRow(rowOf(source, down.places[y]) + left, &mixedRow[left], count,
-               [weights](FourPixels upper, FourPixels lower) { return between(upper, lower, weights); });
-        stretchRow(mixedRow.data(), across, rowOf(image, y), size.width());
-    }
-    return image;
+std::shared_ptr<const Resampler> Resampler::stretching(const QImage& source, QSize size, const Matrix& toSource) {
+    return std::make_shared<Stretch>(source, size, toSource);
 }
 
-QImage rotatedImage(const QImage& source, QSize size, const Matrix& toSource) {
-    // What is squeezed that thin does not show.
-    if (!(toSource.stretchX() < MOST_STEP))
-        return blankImage(size);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const RowSampler sampler(source, toSource);
-    for (int y = 0; y < size.height(); ++y)
-        sampler.fillRow(rowOf(image, y), size.width(), y);
-    return image;
+std::shared_ptr<const Resampler> Resampler::rotating(const QImage& source, QSize size, const Matrix& toSource) {
+    return std::make_shared<Rotation>(source, size, toSource);
 }
 
 } // namespace vq

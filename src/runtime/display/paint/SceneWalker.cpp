@@ -296,7 +296,7 @@ void SceneWalker::addWarped(const SharedPicture& picture, const QTransform& tran
 
 void SceneWalker::addItem(SharedPicture picture, QPoint origin, const Context& context) {
     const QPoint position = origin + nearestPixel(picture->offset);
-    const QRect area = QRect(position, picture->image.size()) & context.clip;
+    const QRect area = QRect(position, picture->size()) & context.clip;
     if (area.isEmpty())
         return;
     const int opacity = nearestPixel(255 * context.alpha);
@@ -339,7 +339,7 @@ bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Lo
     const bool isSingle = items.size() == 1 && items.front().isPlain();
     const SharedPicture picture = isSingle ? items.front().picture : flattened(items);
     const QPoint position = isSingle ? items.front().position : nearestPixel(picture->offset);
-    context.clip &= QRect(position, picture->image.size());
+    context.clip &= QRect(position, picture->size());
     if (!picture->isOpaque())
         context.stencil = Stencil::make(picture, position, context.stencil);
     return !context.clip.isEmpty();

@@ -1,0 +1,58 @@
+#include "runtime/display/paint/Parallel.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace vq {
+
+namespace {
+
+constexpr int MOST_THREADS = 8;
+constexpr int MOST_BANDS = 16;
+constexpr int64_t LEAST_BAND_PIXELS = 40'000;
+
+/// Whoever is free takes the next job, so a thread that wakes late holds nobody up.
+struct Batch {
+    const std::function<void(int)>* job;
+    int count;
+    std::atomic<int> next = 0;
+    QSemaphore finished{0};
+
+    void work() {
+        for (int index = next++; index < count; index = next++) {
+            (*job)(index);
+            finished.release();
+        }
+    }
+};
+
+} // namespace
+
+void inParallel(int count, const std::function<void(int)>& job, Caller caller) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const bool isInPool = (count > 1 || caller == Caller::Waits) && pool.contains(QThread::currentThread());
+    const int threads = std::min({count, pool.maxThreadCount(), MOST_THREADS});
+    const int helpers = isInPool ? 0 : threads - (caller == Caller::Helps);
+
+    const auto batch = std::make_shared<Batch>(&job, count);
+    for (int helper = 0; helper < helpers; ++helper)
+        pool.start([batch] { batch->work(); });
+    if (helpers < threads)
+        batch->work();
+    batch->finished.acquire(count);
+}
+
+void inBands(const QRect& area, const std::function<void(const QRect&)>& job, Caller caller) {
+    if (area.isEmpty())
+        return;
+    const int64_t worthwhile = int64_t{area.width()} * area.height() / LEAST_BAND_PIXELS;
+    const int count = static_cast<int>(std::clamp<int64_t>(worthwhile, 1, std::min(MOST_BANDS, area.height())));
+    const auto topOf = [&](int band) { return area.y() + area.height() * band / count; };
+    inParallel(
+        count, [&](int band) { job({area.x(), topOf(band), area.width(), topOf(band + 1) - topOf(band)}); }, caller);
+}
+
+} // namespace vq
