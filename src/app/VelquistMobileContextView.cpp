@@ -250,7 +250,7 @@ void Root::createMainView() {
     m_startUpPopupLayer->removeFromParent();
     m_mainView = m_mainContainer->addChild(make<Velquist>());
     adjustAppScale(*m_mainView, {DESIGN_WIDTH, DESIGN_HEIGHT});
-    Host::current().stage().setContentScale(m_mainView->scaleX());
+    Host::current().stage().setContentScale(m_mainView->scaleX(), m_mainView->scaleY());
     Config::Instance().addValue(Config::KEY_MAIN_VIEW, m_mainView);
     FXOverlay::shared().setScaleX(1 / m_mainView->scaleX());
     FXOverlay::shared().setScaleY(1 / m_mainView->scaleY());

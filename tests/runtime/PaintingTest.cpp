@@ -407,7 +407,7 @@ TEST_F(Painter, ATurnedCardIsTallerAtItsNearEdge) {
 
 TEST_F(Painter, ASnapshotIsTakenFromTheOriginAtScreenResolution) {
     stage().setViewport(2);
-    stage().setContentScale(1.5);
+    stage().setContentScale(1.5, 1.5);
     const auto view = makeBox({500, 500, 10, 10}, RED);
     view->addChild(makeBox({10, 0, 10, 10}, GREEN))->setVisible(false);
     view->setScale(4);

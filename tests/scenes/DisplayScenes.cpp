@@ -22,7 +22,7 @@ protected:
 
     DisplaySheet() {
         stage().setColor(0x4A6FC0);
-        stage().setContentScale(1.35);
+        stage().setContentScale(1.35, 1.35);
         m_sheet->setScale(1.35);
     }
 

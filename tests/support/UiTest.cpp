@@ -19,7 +19,7 @@ void write(std::string& journal, const std::string& entry) {
 UiTest::UiTest(double screenScale) {
     setScreenSize({DESIGN_WIDTH * screenScale, DESIGN_HEIGHT * screenScale});
     root->setScale(screenScale);
-    stage().setContentScale(screenScale);
+    stage().setContentScale(screenScale, screenScale);
     PopupManager::setContainer(popupLayer, DESIGN_WIDTH, DESIGN_HEIGHT);
     Lexicon::parseXML(parseXml(resource("standin/content/lexicon/ui.xml")).value());
 }

@@ -24,7 +24,7 @@ constexpr Size FULL_PICTURE{TickerViewItem::SIZE.width - 4, 48};
 constexpr int PICTURE_PADDING = 2;
 
 double screenDensity() {
-    return Stage::current()->contentDensity();
+    return Stage::current()->contentDensity().x;
 }
 
 Ref<TextField> makeText(Point place, double height) {

@@ -38,6 +38,8 @@ protected:
     bool hitsContent(Point local) const override { return m_still.contains(local); }
     uint64_t contentKey() const override { return m_still.key(); }
     bool snapsToPixels() const override { return m_still.hasStraightSide(); }
+    bool contentIsClear() const override { return m_still.drawing().isClear(); }
+    bool paintsOnAnyThread() const override { return true; }
     void paintContent(QPainter& painter) const override { m_still.drawing().paint(painter); }
     void paintSilhouette(QPainter& painter) const override { m_still.drawing().paintSilhouette(painter); }
 

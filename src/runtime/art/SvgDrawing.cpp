@@ -1,7 +1,6 @@
 #include "runtime/art/SvgDrawing.h"
 
-#include "runtime/display/paint/KeptPicture.h"
-#include "runtime/display/paint/Parallel.h"
+#include "runtime/display/paint/BandPainter.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -91,14 +90,6 @@ bool covers(const SvgDrawing::Figure& figure, QPointF point) {
     return figure.pen.style() != Qt::NoPen && outlineOf(figure).contains(local);
 }
 
-/// A path notes things down as it is drawn, so each thread needs its own.
-QPainterPath unshared(const QPainterPath& path) {
-    QPainterPath copy;
-    copy.setFillRule(path.fillRule());
-    copy.addPath(path);
-    return copy;
-}
-
 void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTransform& toPixels) {
     painter.setTransform(figure.transform * toPixels);
     painter.setOpacity(figure.opacity);
@@ -108,20 +99,16 @@ void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTra
 }
 
 void paintFigures(const std::vector<SvgDrawing::Figure>& figures, const QPainter& onImage) {
-    constexpr int MARGIN = 2;
-    const QImage& image = dynamic_cast<QImage&>(*onImage.device());
-    const QTransform toImage = onImage.transform();
-    const auto paintBand = [&](const QRect& band) {
-        QImage rows = bandOf(image, band.y(), band.height());
-        QPainter painter(&rows);
+    paintInBands(onImage, [&figures](QPainter& painter) {
+        constexpr int MARGIN = 2;
+        const QTransform toPixels = painter.transform();
+        const QRect band = painter.window() + (QMargins() + MARGIN);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QTransform toRows = toImage * QTransform::fromTranslate(0, -band.y());
         for (const SvgDrawing::Figure& figure : figures) {
-            if (toRows.mapRect(figure.bounds).intersects(rows.rect() + (QMargins() + MARGIN)))
-                paintFigure(painter, figure, toRows);
+            if (toPixels.mapRect(figure.bounds).intersects(band))
+                paintFigure(painter, figure, toPixels);
         }
-    };
-    inBands(image.rect(), paintBand, Caller::Waits);
+    });
 }
 
 } // namespace
@@ -142,6 +129,12 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
 bool SvgDrawing::contains(QPointF point) const {
     return m_bounds.contains(point) &&
            std::ranges::any_of(m_figures, [point](const Figure& figure) { return covers(figure, point); });
+}
+
+bool SvgDrawing::isClear() const {
+    return std::ranges::all_of(m_figures, [](const Figure& figure) {
+        return figure.opacity == 0 || (figure.pen.style() == Qt::NoPen && figure.brush == Qt::transparent);
+    });
 }
 
 void SvgDrawing::paint(QPainter& painter) const {

@@ -30,6 +30,8 @@ public:
     QRectF bounds() const { return m_bounds; }
     /// Whether a fill or an outline covers the point, however transparent it is.
     bool contains(QPointF point) const;
+    /// Whether it is there only to be hit.
+    bool isClear() const;
     /// Paints onto the painter's image, of whose state only the transform counts.
     void paint(QPainter& painter) const;
     /// Paints every fill and outline opaque, for use as a mask.

@@ -1,5 +1,6 @@
 #include "runtime/display/Bitmap.h"
 
+#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/QtTypes.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ void Bitmap::paintContent(QPainter& painter) const {
     const QSize reduced = shown.boundedTo(image.size());
     if (reduced != image.size())
         image = image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(toQt(contentBounds()), image);
+    paintInBands(painter, [&](QPainter& onBand) { onBand.drawImage(toQt(contentBounds()), image); });
 }
 
 void Bitmap::paintSilhouette(QPainter& painter) const {

@@ -19,6 +19,7 @@ protected:
     void paintContent(QPainter& painter) const override;
     void paintSilhouette(QPainter& painter) const override;
     bool contentIsRectangle() const override { return true; }
+    const BitmapData* contentPicture() const override { return m_data; }
 
 private:
     Ref<BitmapData> m_data;

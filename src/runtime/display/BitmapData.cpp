@@ -66,16 +66,19 @@ DecodedFile decodeFile(std::string_view bytes) {
             {image.width() / density, image.height() / density}};
 }
 
-double snapshotDensity(const DisplayObject& view, Size size) {
-    double density = Stage::current() ? Stage::current()->contentDensity() : 1;
+/// Across and down, which differ on a screen that stretches the game.
+Point snapshotDensity(const DisplayObject& view, Size size) {
+    Point density = Stage::current() ? Stage::current()->contentDensity() : Point{1, 1};
     if (view.parent() && view.stage()) {
         const Matrix toStage = view.parent()->globalMatrix();
-        density = std::max(density, view.stage()->pixelScale() * std::min(toStage.stretchX(), toStage.stretchY()));
+        const Point shown = Point{toStage.stretchX(), toStage.stretchY()} * view.stage()->pixelScale();
+        density = {std::max(density.x, shown.x), std::max(density.y, shown.y)};
     }
     const double width = std::max(size.width, 1.0);
     const double height = std::max(size.height, 1.0);
-    return std::min({density, double{MAX_DENSITY}, MAX_SIDE / std::max(width, height),
-                     std::sqrt(BitmapData::MAX_PIXELS / (width * height))});
+    const double most = std::min(
+        {double{MAX_DENSITY}, MAX_SIDE / std::max(width, height), std::sqrt(BitmapData::MAX_PIXELS / (width * height))});
+    return {std::min(density.x, most), std::min(density.y, most)};
 }
 
 QImage flatImage(uint32_t color, double alpha) {
@@ -113,10 +116,10 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement) {
     const Size size = usableSize(width, height);
-    const double density = snapshotDensity(view, size);
-    QImage image = blankImage({pixelsFor(size.width * density), pixelsFor(size.height * density)});
+    const Point density = snapshotDensity(view, size);
+    QImage image = blankImage({pixelsFor(size.width * density.x), pixelsFor(size.height * density.y)});
     // At the very scale of the screen, the kept pictures serve for the copy too.
-    const Matrix toPixels = placement.then(Matrix::scaling(density, density));
+    const Matrix toPixels = placement.then(Matrix::scaling(density.x, density.y));
     composite(image, {}, SceneWalker::listAlone(view, toPixels, image.rect()), image.rect());
     pictureCache().keepWithinBudget();
     return make<BitmapData>(image, size);
@@ -128,9 +131,9 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {
     if (bounds.isEmpty())
         return make<BitmapData>(size.width, size.height);
     // Stretched to fill its last row and column of pixels, or tiles would show seams.
-    const double density = snapshotDensity(view, size);
-    const Matrix fill = Matrix::scaling(pixelsFor(size.width * density) / (size.width * density),
-                                        pixelsFor(size.height * density) / (size.height * density));
+    const Point density = snapshotDensity(view, size);
+    const Matrix fill = Matrix::scaling(pixelsFor(size.width * density.x) / (size.width * density.x),
+                                        pixelsFor(size.height * density.y) / (size.height * density.y));
     return snapshot(view, size.width, size.height, Matrix::translation(-bounds.x, -bounds.y).then(fill));
 }
 

@@ -43,7 +43,7 @@ public:
     uint32_t pixelAt(Point point) const;
 
     const QImage& image() const { return *m_image; }
-    /// Tells this picture from every other.
+    /// Equal keys mean equal pictures.
     uint64_t key() const { return m_key; }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class BitmapData;
 class QPainter;
 
 namespace vq {
@@ -144,6 +145,12 @@ protected:
     virtual bool contentIsRectangle() const { return false; }
     /// Whether paintedBounds() may be stretched to whole pixels, so that pieces laid side by side show no seam.
     virtual bool snapsToPixels() const { return contentIsRectangle(); }
+    /// Whether paintContent() would leave nothing to see.
+    virtual bool contentIsClear() const { return false; }
+    /// Whether painting only reads, so that other threads may do it while the game waits.
+    virtual bool paintsOnAnyThread() const { return false; }
+    /// The picture that fills contentBounds(), if the content is one.
+    virtual const BitmapData* contentPicture() const { return nullptr; }
     /// Call whenever one of the answers above changes.
     void contentChanged();
 

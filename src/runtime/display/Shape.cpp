@@ -30,6 +30,10 @@ void Shape::paintSilhouette(QPainter& painter) const {
     m_graphics.drawing().paintSilhouette(painter);
 }
 
+bool Shape::contentIsClear() const {
+    return m_graphics.drawing().isClear();
+}
+
 bool Shape::contentIsRectangle() const {
     return m_graphics.drawing().isRectangle();
 }

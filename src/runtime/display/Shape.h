@@ -20,6 +20,8 @@ protected:
     void paintContent(QPainter& painter) const override;
     void paintSilhouette(QPainter& painter) const override;
     bool contentIsRectangle() const override;
+    bool contentIsClear() const override;
+    bool paintsOnAnyThread() const override { return true; }
 
 private:
     Graphics m_graphics;

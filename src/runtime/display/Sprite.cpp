@@ -135,6 +135,10 @@ void Sprite::paintSilhouette(QPainter& painter) const {
         m_graphics->drawing().paintSilhouette(painter);
 }
 
+bool Sprite::contentIsClear() const {
+    return m_graphics && m_graphics->drawing().isClear();
+}
+
 bool Sprite::contentIsRectangle() const {
     return m_graphics && m_graphics->drawing().isRectangle();
 }

@@ -65,10 +65,10 @@ public:
     void setColor(uint32_t color);
 
     /// The scale at which the app shows its design pixels on the stage, so that snapshots taken off it are sharp.
-    void setContentScale(double scale) { m_contentScale = scale; }
+    void setContentScale(double across, double down) { m_contentScale = {across, down}; }
     /// Screen pixels to a stage unit, and to a design pixel.
     double pixelScale() const { return m_pixelScale; }
-    double contentDensity() const { return m_pixelScale * m_contentScale; }
+    Point contentDensity() const { return m_contentScale * m_pixelScale; }
 
     /// The view that receives keys, or null. A view loses the focus when it leaves the stage.
     InteractiveObject* focus() const;
@@ -128,7 +128,7 @@ private:
     Size m_size;
     double m_dpi = 160;
     double m_pixelScale = 1;
-    double m_contentScale = 1;
+    Point m_contentScale{1, 1};
     Point m_pixelOffset;
     uint32_t m_color = 0;
     StageAlign m_align = StageAlign::Center;

@@ -2,6 +2,7 @@
 
 #include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PixelMath.h"
+#include "runtime/display/paint/QtTypes.h"
 
 #include <QPainter>
 #include <span>
@@ -17,10 +18,6 @@ constexpr int STRIP_PIXELS = 16'000;
 /// An opaque piece smaller than this is not worth painting around.
 constexpr int LEAST_HIDING_PIXELS = 6000;
 constexpr int64_t LEAST_PIXELS_TO_SHARE = 150'000;
-
-int64_t pixelsIn(const QRect& rect) {
-    return int64_t{rect.width()} * rect.height();
-}
 
 void blendRow(const QRgb* source, QRgb* target, int count, const DrawItem& item) {
     const auto blendWith = [&](auto blend) {

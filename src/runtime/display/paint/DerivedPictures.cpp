@@ -1,9 +1,10 @@
 #include "runtime/display/paint/DerivedPictures.h"
 
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
-#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/Resampler.h"
@@ -92,14 +93,11 @@ KeptPicture project(const KeptPicture& picture, const QTransform& projection, co
     if (area.isEmpty())
         return {};
     QImage image = blankImage(area.size());
-    const auto paintBand = [&](const QRect& band) {
-        QImage rows = bandOf(image, band.y() - area.y(), band.height());
-        QPainter painter(&rows);
-        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-        painter.setTransform(projection * QTransform::fromTranslate(-band.x(), -band.y()));
-        painter.drawImage(toQt(picture.offset), picture.image);
-    };
-    inBands(area, paintBand, Caller::Waits);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setTransform(projection * QTransform::fromTranslate(-area.x(), -area.y()));
+    paintInBands(painter, [&picture](QPainter& onBand) { onBand.drawImage(toQt(picture.offset), picture.image); });
+    painter.end();
     return {std::move(image), cornerOf(area)};
 }
 
@@ -111,6 +109,11 @@ SharedPicture flattened(const DrawList& items, const Filters& filters, double fi
 
 SharedPicture backdropOf(const DrawList& items, const Filters& filters, double filterScale) {
     return filtered(Digest("backdrop"), outlineMakers(items), filters, filterScale, makeBackdrop);
+}
+
+SharedPicture ownPixelsOf(const BitmapData& data) {
+    return pictureCache().get(Digest("own").add(data.key()).key(), Life::Fleeting,
+                              [&] { return KeptPicture::whole(data.image(), {}); });
 }
 
 SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color) {

@@ -20,4 +20,7 @@ SharedPicture recolored(const SharedPicture& picture, const ColorTransform& colo
 /// only ever repainted from such a finished picture, so that no pixel depends on the area repainted.
 SharedPicture warped(const SharedPicture& picture, const QTransform& transform, const QRect& clip);
 
+/// A bitmap just as it is, to be warped.
+SharedPicture ownPixelsOf(const BitmapData& data);
+
 } // namespace vq

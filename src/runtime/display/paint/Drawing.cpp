@@ -1,5 +1,6 @@
 #include "runtime/display/paint/Drawing.h"
 
+#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/QtTypes.h"
 
 #include <QPainter>
@@ -117,23 +118,37 @@ bool Drawing::contains(Point point) const {
     });
 }
 
-void Drawing::paint(QPainter& painter) const {
-    for (const Layer& layer : m_layers) {
-        const bool isCrispHairline = layer.pen && layer.pen->widthF() == 0 &&
-                                     painter.transform().type() <= QTransform::TxScale && runsAlongAxes(layer.path);
-        painter.setRenderHint(QPainter::Antialiasing, !isCrispHairline);
-        if (layer.pen)
-            painter.strokePath(layer.path, *layer.pen);
-        else
-            painter.fillPath(layer.path, layer.brush);
-    }
+bool Drawing::isClear() const {
+    return std::ranges::all_of(m_layers, [](const Layer& layer) {
+        const QBrush& brush = layer.pen ? layer.pen->brush() : layer.brush;
+        return brush.style() == Qt::SolidPattern && brush.color().alpha() == 0;
+    });
 }
 
-void Drawing::paintSilhouette(QPainter& painter) const {
-    for (const Layer& layer : m_layers) {
-        if (!layer.pen)
-            painter.fillPath(layer.path, Qt::black);
-    }
+void Drawing::paint(QPainter& onImage) const {
+    paintInBands(onImage, [this](QPainter& painter) {
+        for (const Layer& layer : m_layers)
+            layer.paint(painter);
+    });
+}
+
+void Drawing::paintSilhouette(QPainter& onImage) const {
+    paintInBands(onImage, [this](QPainter& painter) {
+        for (const Layer& layer : m_layers) {
+            if (!layer.pen)
+                painter.fillPath(unshared(layer.path), Qt::black);
+        }
+    });
+}
+
+void Drawing::Layer::paint(QPainter& painter) const {
+    const bool isCrispHairline =
+        pen && pen->widthF() == 0 && painter.transform().type() <= QTransform::TxScale && runsAlongAxes(path);
+    painter.setRenderHint(QPainter::Antialiasing, !isCrispHairline);
+    if (pen)
+        painter.strokePath(unshared(path), *pen);
+    else
+        painter.fillPath(unshared(path), brush);
 }
 
 Rect Drawing::Layer::bounds() const {

@@ -29,8 +29,10 @@ public:
     bool contains(Point point) const;
     bool isRectangle() const { return m_rectangleCount == 1 && m_pieceCount == 1 && m_layers.size() == 1; }
     uint64_t key() const { return m_digest.key(); }
-    void paint(QPainter& painter) const;
-    void paintSilhouette(QPainter& painter) const;
+    /// Whether it is there only to be hit, or to mask.
+    bool isClear() const;
+    void paint(QPainter& onImage) const;
+    void paintSilhouette(QPainter& onImage) const;
 
 private:
     /// A fill, or a line when it has a pen.
@@ -40,6 +42,7 @@ private:
         std::optional<QPen> pen;
 
         Rect bounds() const;
+        void paint(QPainter& painter) const;
     };
 
     /// The paths that the next piece goes into: the open fill's and the open line's.

@@ -69,20 +69,24 @@ QRect opaqueCore(const QImage& image) {
 
 } // namespace
 
+KeptPicture KeptPicture::whole(QImage image, Point offset) {
+    QRect core;
+    if (isOpaqueAllOver(image)) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        core = image.rect();
+    } else if (image.width() * image.height() >= LEAST_PIXELS_FOR_CORE) {
+        core = opaqueCore(image);
+    }
+    return {std::move(image), offset, core};
+}
+
 KeptPicture KeptPicture::trimmed(QImage image, Point offset) {
     const QRect area = inkedArea(image);
     if (area.isEmpty())
         return {};
     if (area != image.rect())
         image = image.copy(area);
-    QRect core;
-    if (isOpaqueAllOver(image)) {
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-        core = image.rect();
-    } else if (area.width() * area.height() >= LEAST_PIXELS_FOR_CORE) {
-        core = opaqueCore(image);
-    }
-    return {std::move(image), offset + Point{double(area.x()), double(area.y())}, core};
+    return whole(std::move(image), offset + Point{double(area.x()), double(area.y())});
 }
 
 QImage KeptPicture::piece(const QRect& area) const {

@@ -19,7 +19,9 @@ struct KeptPicture {
     std::shared_ptr<const Resampler> resampler;
     uint64_t key = 0;
 
-    /// Cuts off the transparent border, and notes where the rest is opaque.
+    /// Notes where the image is opaque.
+    static KeptPicture whole(QImage image, Point offset);
+    /// Cuts off the transparent border first.
     static KeptPicture trimmed(QImage image, Point offset);
 
     QSize size() const { return resampler ? resampler->size() : image.size(); }

@@ -13,8 +13,7 @@ constexpr int MAX_WHOLE_SIDE = 8192;
 constexpr double MAX_STAND_IN_PIXELS = 3e6;
 constexpr double MAX_STAND_IN_SIDE = 4096;
 constexpr double LEAST_STAND_IN_SCALE = 1.0 / 8;
-/// How far a picture may be shrunk and enlarged while it moves. A large one is slow to draw anew, so it bears more.
-constexpr double MOST_SHRINKING = 0.45;
+/// How far a picture may be enlarged while it moves. A large one is slow to draw anew, so it bears more.
 constexpr double MOST_ENLARGING = 1.2;
 constexpr double MOST_ENLARGING_WHEN_LARGE = 1.55;
 constexpr double LARGE_PIXELS = 60'000;
@@ -93,9 +92,16 @@ uint64_t LeafCanvas::keyFor(uint64_t contentKey) const {
         .key();
 }
 
-void LeafCanvas::prepare(QPainter& painter) const {
+KeptPicture LeafCanvas::draw(const std::function<void(QPainter&)>& paint) const {
+    if (area.isEmpty())
+        return {};
+    QImage image = blankImage(area.size());
+    QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setTransform(toQt(toArea));
+    paint(painter);
+    painter.end();
+    return KeptPicture::trimmed(std::move(image), {double(area.x()), double(area.y())});
 }
 
 } // namespace vq

@@ -4,10 +4,14 @@
 #include "runtime/display/paint/QtTypes.h"
 
 #include <QPainter>
+#include <functional>
 
 // Rasterising for a shape: a view's scale and rotation on screen, as a matrix without translation.
 
 namespace vq {
+
+/// How far a picture may be shrunk while it moves.
+inline constexpr double MOST_SHRINKING = 0.45;
 
 /// Rounded a little, so that arithmetic noise does not make a new picture.
 Matrix shapeOf(const Matrix& toPixels);
@@ -30,21 +34,11 @@ struct LeafCanvas {
     /// The kept picture of what `paint` draws with a QPainter.
     template <class Paint>
     SharedPicture picture(uint64_t contentKey, const Paint& paint) const {
-        return pictureCache().get(keyFor(contentKey), PictureCache::Life::Lasting, [&] {
-            if (area.isEmpty())
-                return KeptPicture{};
-            QImage image = blankImage(area.size());
-            QPainter painter(&image);
-            prepare(painter);
-            paint(painter);
-            painter.end();
-            return KeptPicture::trimmed(std::move(image), {double(area.x()), double(area.y())});
-        });
+        return pictureCache().get(keyFor(contentKey), PictureCache::Life::Lasting, [&] { return draw(paint); });
     }
 
-private:
     uint64_t keyFor(uint64_t contentKey) const;
-    void prepare(QPainter& painter) const;
+    KeptPicture draw(const std::function<void(QPainter&)>& paint) const;
 };
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #include "runtime/display/paint/NineSlice.h"
 
+#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/SceneWalker.h"
@@ -66,16 +67,21 @@ void paintNineSlice(QPainter& painter, const DisplayObject& source, const Rect& 
 
     painter.translate(target.x, target.y);
     painter.scale(target.width / size.width(), target.height / size.height());
-    // Smoothed edges between the cells would show as seams.
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    std::vector<std::pair<QRect, QImage>> cells;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRect from = cell(fromAcross, fromDown, column, row);
             const QRect to = cell(toAcross, toDown, column, row);
             if (!from.isEmpty() && !to.isEmpty())
-                painter.drawImage(to, image.copy(from));
+                cells.emplace_back(to, image.copy(from));
         }
     }
+    paintInBands(painter, [&cells](QPainter& onBand) {
+        // Smoothed edges between the cells would show as seams.
+        onBand.setRenderHint(QPainter::Antialiasing, false);
+        for (const auto& [place, pixels] : cells)
+            onBand.drawImage(place, pixels);
+    });
 }
 
 } // namespace vq

@@ -1,5 +1,7 @@
 #include "runtime/display/paint/Parallel.h"
 
+#include "runtime/display/paint/QtTypes.h"
+
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
@@ -48,7 +50,7 @@ void inParallel(int count, const std::function<void(int)>& job, Caller caller) {
 void inBands(const QRect& area, const std::function<void(const QRect&)>& job, Caller caller) {
     if (area.isEmpty())
         return;
-    const int64_t worthwhile = int64_t{area.width()} * area.height() / LEAST_BAND_PIXELS;
+    const int64_t worthwhile = pixelsIn(area) / LEAST_BAND_PIXELS;
     const int count = static_cast<int>(std::clamp<int64_t>(worthwhile, 1, std::min(MOST_BANDS, area.height())));
     const auto topOf = [&](int band) { return area.y() + area.height() * band / count; };
     inParallel(

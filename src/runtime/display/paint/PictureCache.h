@@ -9,7 +9,7 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 96 << 20;
+    static constexpr size_t BUDGET_BYTES = 48 << 20;
 
     enum class Life {
         Lasting,
@@ -23,6 +23,10 @@ public:
             return kept;
         return keep(key, life, draw());
     }
+
+    bool has(uint64_t key) const { return m_entries.contains(key); }
+    /// For a key that is not kept.
+    SharedPicture keep(uint64_t key, Life life, KeptPicture picture);
 
     void endFrame();
     /// Never drops what the last frame used.
@@ -39,7 +43,6 @@ private:
     };
 
     SharedPicture find(uint64_t key);
-    SharedPicture keep(uint64_t key, Life life, KeptPicture picture);
     void drop(uint64_t key);
 
     std::unordered_map<uint64_t, Entry> m_entries;

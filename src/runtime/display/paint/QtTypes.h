@@ -35,6 +35,10 @@ inline int pixelsFor(double length) {
     return std::max(1, nearestPixel(std::ceil(length - 0.01)));
 }
 
+inline int64_t pixelsIn(const QRect& rect) {
+    return int64_t{rect.width()} * rect.height();
+}
+
 inline QRect pixelsAround(const Rect& rect) {
     return {QPoint(nearestPixel(std::floor(rect.x)), nearestPixel(std::floor(rect.y))),
             QPoint(nearestPixel(std::ceil(rect.right())) - 1, nearestPixel(std::ceil(rect.bottom())) - 1)};

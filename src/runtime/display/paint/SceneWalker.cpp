@@ -1,11 +1,13 @@
 #include "runtime/display/paint/SceneWalker.h"
 
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/paint/DerivedPictures.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
 #include "runtime/display/paint/LeafCanvas.h"
 #include "runtime/display/paint/NineSlice.h"
+#include "runtime/display/paint/PictureBatch.h"
 
 namespace vq {
 
@@ -22,6 +24,7 @@ constexpr double NEAREST_DEPTH = 0.1;
 /// How far filters may reach beyond a view's extent, in its own units.
 constexpr double OVERHANG = 100;
 constexpr size_t LEAST_ITEMS_TO_UNGROUP = 3;
+constexpr int LEAST_PIXELS_OF_LARGE_BITMAP = 400'000;
 constexpr size_t USUAL_ITEM_COUNT = 512;
 
 bool isDrawable(const Matrix& toPixels) {
@@ -69,28 +72,45 @@ uint64_t placementKey(const DisplayObject& view) {
 
 } // namespace
 
-DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
-    SceneWalker walker(&motion);
-    walker.m_items.reserve(USUAL_ITEM_COUNT);
-    walker.addChild(root, {.frame = Frame::at(toPixels), .clip = clip});
+template <class Walk>
+DrawList SceneWalker::list(Motion* motion, const Walk& walk) {
+    PictureBatch missing;
+    SceneWalker walker(motion, &missing);
+    walk(walker);
+    if (!missing.isEmpty()) {
+        missing.drawAll();
+        walker = SceneWalker(motion, nullptr);
+        walk(walker);
+    }
     return std::move(walker.m_items);
+}
+
+bool SceneWalker::isScouting() const {
+    return m_missing && !m_missing->isEmpty();
+}
+
+DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
+    return list(&motion, [&](SceneWalker& walker) {
+        walker.m_items.reserve(USUAL_ITEM_COUNT);
+        walker.addChild(root, {.frame = Frame::at(toPixels), .clip = clip});
+    });
 }
 
 DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    SceneWalker walker(nullptr);
-    Context context{.frame = Frame::at(toPixels), .clip = clip};
-    const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
-    if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
-        walker.addFlat(view, context);
-    return std::move(walker.m_items);
+    return list(nullptr, [&](SceneWalker& walker) {
+        Context context{.frame = Frame::at(toPixels), .clip = clip};
+        const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
+        if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
+            walker.addFlat(view, context);
+    });
 }
 
 DrawList SceneWalker::listParts(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    SceneWalker walker(nullptr);
-    Context context{.frame = Frame::at(toPixels), .clip = clip};
-    walker.addContent(view, context, Pace::Still);
-    walker.addChildren(view, context);
-    return std::move(walker.m_items);
+    return list(nullptr, [&](SceneWalker& walker) {
+        Context context{.frame = Frame::at(toPixels), .clip = clip};
+        walker.addContent(view, context, Pace::Still);
+        walker.addChildren(view, context);
+    });
 }
 
 uint64_t SceneWalker::treeKey(const DisplayObject& view) {
@@ -182,21 +202,43 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
     const Matrix shape = pace == Pace::MayMove ? shapeToDraw(view, exact, leaf.bounds) : exact;
     const QRect visible =
         shape == exact ? context.clip.translated(-context.frame.anchor) : surroundings(shape, leaf.bounds);
-    place(LeafCanvas(leaf.bounds, shape, leaf.snapsToPixels, visible).picture(leaf.key, paint), shape, context);
+    const LeafCanvas canvas(leaf.bounds, shape, leaf.snapsToPixels, visible);
+    if (!(m_missing && leaf.paintsOnAnyThread && m_missing->offer(canvas, leaf.key, paint)))
+        place(canvas.picture(leaf.key, paint), shape, context);
 }
 
 void SceneWalker::addContent(const DisplayObject& view, const Context& context, Pace pace) {
     const auto& content = contentOf(view);
-    if (content.paintedBounds.isEmpty())
+    const Look look = context.look;
+    if (content.paintedBounds.isEmpty() || (look == Look::Painted && view.contentIsClear()))
         return;
-    const Leaf leaf{content.paintedBounds, Digest("c").add(content.contentKey, context.look).key(),
-                    view.snapsToPixels()};
-    addLeaf(view, leaf, context, pace, [&](QPainter& painter) {
-        if (context.look == Look::Painted)
+    if (look == Look::Painted && pace == Pace::MayMove && addMovingBitmap(view, context))
+        return;
+    const Leaf leaf{content.paintedBounds, Digest("c").add(content.contentKey, look).key(), view.snapsToPixels(),
+                    view.paintsOnAnyThread()};
+    addLeaf(view, leaf, context, pace, [&view, look](QPainter& painter) {
+        if (look == Look::Painted)
             view.paintContent(painter);
         else
             view.paintSilhouette(painter);
     });
+}
+
+bool SceneWalker::addMovingBitmap(const DisplayObject& view, const Context& context) {
+    const BitmapData* data = view.contentPicture();
+    if (!data || !m_motion || pixelsIn(data->image().rect()) < LEAST_PIXELS_OF_LARGE_BITMAP)
+        return false;
+    // Most large bitmaps are copies of a screen, about to zoom.
+    if (view.m_memo.paintedAt < 0)
+        view.m_memo.reshapedAt = m_motion->now;
+    const Matrix toPixels = Matrix::scaling(data->width() / data->image().width(), data->height() / data->image().height())
+                                .then(context.frame.toPixels);
+    if (!isMoving(view, shapeOf(context.frame.toPixels)) ||
+        std::min(toPixels.stretchX(), toPixels.stretchY()) < MOST_SHRINKING)
+        return false;
+    m_motion->isAtRest = false;
+    addWarped(ownPixelsOf(*data), toQt(toPixels), context);
+    return true;
 }
 
 void SceneWalker::addSlices(const DisplayObject& view, const Context& context, Pace pace) {
@@ -220,6 +262,8 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
     const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
     const QRect clip = shape == exact ? surroundings(shape, bounds) & nearby : surroundings(shape, bounds);
     const DrawList items = groupItems(view, shape, clip, context);
+    if (isScouting())
+        return;
 
     // A panel's shadow is painted apart from what is on the panel, so that a change there does not blur it all again.
     const bool isPlain =
@@ -239,6 +283,8 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
     const Matrix upright = shapeOf(Matrix::scaling(toPixels.stretchX(), toPixels.stretchY()));
     const Matrix shape = standInShape(upright, upright, bounds);
     const DrawList items = groupItems(view, shape, surroundings(shape, bounds), context);
+    if (isScouting())
+        return;
     const SharedPicture picture = flattened(items, view.filters(), filterScale(view, shape));
     if (picture->isEmpty())
         return;
@@ -259,7 +305,7 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
 
 DrawList SceneWalker::groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip,
                                  const Context& outer) {
-    SceneWalker inner(m_motion);
+    SceneWalker inner(m_motion, m_missing);
     Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
     if (outer.vanishingPoint) {
         const Matrix intoGroup = outer.frame.toPixels.inverted().value_or(Matrix{}).then(shape);
@@ -281,7 +327,7 @@ void SceneWalker::addUngrouped(const DrawItem& item, const Context& group) {
 }
 
 void SceneWalker::place(const SharedPicture& picture, const Matrix& shape, const Context& context) {
-    if (picture->isEmpty())
+    if (picture->isEmpty() || isScouting())
         return;
     const Frame& frame = context.frame;
     if (shape == shapeOf(frame.toPixels))
@@ -329,10 +375,12 @@ bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame,
 }
 
 bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context) {
-    SceneWalker inner(m_motion);
+    SceneWalker inner(m_motion, m_missing);
     Context maskContext{.frame = frame, .clip = context.clip, .look = look, .isInMask = true};
     inner.addFlat(mask, maskContext);
     const DrawList& items = inner.m_items;
+    if (isScouting())
+        return true;
     if (items.empty())
         return false;
 
@@ -345,9 +393,7 @@ bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Lo
     return !context.clip.isEmpty();
 }
 
-Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds) {
-    if (!m_motion)
-        return exact;
+bool SceneWalker::isMoving(const DisplayObject& view, const Matrix& exact) {
     auto& memo = view.m_memo;
     if (exact != memo.screenShape && memo.paintedAt >= 0)
         memo.reshapedAt = m_motion->now;
@@ -355,9 +401,14 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, 
         memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;
     memo.screenShape = exact;
     memo.paintedAt = m_motion->now;
+    return m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+}
 
-    const bool isMoving = m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
-    memo.pictureShape = isMoving ? standInShape(exact, memo.pictureShape, bounds) : exact;
+Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds) {
+    if (!m_motion)
+        return exact;
+    auto& memo = view.m_memo;
+    memo.pictureShape = isMoving(view, exact) ? standInShape(exact, memo.pictureShape, bounds) : exact;
     if (memo.pictureShape != exact)
         m_motion->isAtRest = false;
     return memo.pictureShape;

@@ -4,6 +4,8 @@
 
 namespace vq {
 
+class PictureBatch;
+
 /// Turns a tree of views into a list of kept pictures on whole pixels. A view's "shape" is its scale and rotation on
 /// screen: each is rasterised once for its shape, and while that keeps changing, a nearby picture is warped instead.
 class SceneWalker {
@@ -59,15 +61,24 @@ private:
         Rect bounds;
         uint64_t key = 0;
         bool snapsToPixels = false;
+        bool paintsOnAnyThread = false;
     };
 
-    explicit SceneWalker(Motion* motion) : m_motion(motion) {}
+    SceneWalker(Motion* motion, PictureBatch* missing) : m_motion(motion), m_missing(missing) {}
+
+    /// Walks once, or twice when the first walk has found pictures missing, which are drawn in between.
+    template <class Walk>
+    static DrawList list(Motion* motion, const Walk& walk);
+    /// Whether this walk only looks for more missing pictures, so that its list is of no use.
+    bool isScouting() const;
 
     void addChild(const DisplayObject& view, const Context& parent);
     void addFlat(const DisplayObject& view, Context& context);
     void addParts(const DisplayObject& view, Context& context, Pace pace);
     void addChildren(const DisplayObject& view, Context& context);
     void addContent(const DisplayObject& view, const Context& context, Pace pace);
+    /// Warps a large bitmap's own pixels while it moves or is new on the screen; false when it needs a kept picture.
+    bool addMovingBitmap(const DisplayObject& view, const Context& context);
     void addSlices(const DisplayObject& view, const Context& context, Pace pace);
     template <class Paint>
     void addLeaf(const DisplayObject& view, const Leaf& leaf, const Context& context, Pace pace, const Paint& paint);
@@ -88,12 +99,15 @@ private:
     bool applyMask(const DisplayObject& view, const Frame& parentFrame, Context& context);
     bool applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context);
 
+    /// Notes the view's shape, and tells whether that has changed of late.
+    bool isMoving(const DisplayObject& view, const Matrix& exact);
     Matrix shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds);
     /// What the view and its visible children paint, filters aside. Art may overflow the bounds that it reports.
     static Rect extentOf(const DisplayObject& view);
     static const DisplayObject::PaintMemo& contentOf(const DisplayObject& view);
 
     Motion* m_motion;
+    PictureBatch* m_missing;
     DrawList m_items;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+namespace vq {
+
+/// Qt hands the fills of anything higher than this to its thread pool.
+inline constexpr int MOST_ROWS_FILLED_AT_ONCE = 24;
+
+/// Lets `paint` draw on the painter's image in bands, each on a thread and with a painter of its own, which has the
+/// given one's transform and hints. `paint` must keep to the rules of Parallel.h.
+void paintInBands(const QPainter& onImage, const std::function<void(QPainter&)>& paint);
+
+/// A path notes things down as it is drawn, so each thread needs its own.
+QPainterPath unshared(const QPainterPath& path);
+
+} // namespace vq
