@@ -5,6 +5,7 @@
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/base/Globals.h"
 #include "runtime/base/Resources.h"
+#include "runtime/base/Heap.h"
 #include "runtime/host/Options.h"
 #include "runtime/host/WindowHost.h"
 #include "runtime/net/HttpMessage.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    keepHeapSmall();
     std::signal(SIGPIPE, SIG_IGN);
     int qtArgumentCount = 1;
     qInstallMessageHandler(exitWithoutDisplay);

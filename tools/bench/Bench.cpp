@@ -31,7 +31,14 @@ void report(std::string_view name, double value) {
 }
 
 Milliseconds frameCopyTime() {
-    static const Milliseconds time = measureFrameCopy();
+    // A slow copy would flatter every figure, so the quickest of several medians counts.
+    static const Milliseconds time = [] {
+        constexpr int ROUNDS = 7;
+        FrameTimes medians;
+        for (int round = 0; round < ROUNDS; ++round)
+            medians.add(measureFrameCopy());
+        return medians.percentile(0);
+    }();
     return time;
 }
 

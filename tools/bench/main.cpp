@@ -1,3 +1,4 @@
+#include "runtime/base/Heap.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/TourTimer.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     listeners.Append(new FailurePrinter);
     listeners.Append(new vq::TourTimer);
 
+    vq::keepHeapSmall();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     vq::report("frame_copy_ms", vq::frameCopyTime().count());

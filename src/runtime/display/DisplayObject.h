@@ -7,11 +7,11 @@
 
 #include <string>
 
-class BitmapData;
 class QPainter;
 
 namespace vq {
 
+class BitmapData;
 class Sprite;
 class Stage;
 

@@ -1,5 +1,8 @@
 #include "runtime/display/paint/KeptPicture.h"
 
+#include "runtime/base/Heap.h"
+#include "runtime/display/paint/QtTypes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +11,15 @@ namespace vq {
 namespace {
 
 constexpr int LEAST_PIXELS_FOR_CORE = 4000;
+constexpr double LEAST_SHARE_TO_SPARE_A_COPY = 0.9;
+
+/// Shares the image's memory, and keeps it alive.
+QImage partOf(QImage image, const QRect& area) {
+    auto owner = std::make_unique<QImage>(std::move(image));
+    QImage& all = *owner;
+    const auto release = [](void* kept) { std::default_delete<QImage>()(static_cast<QImage*>(kept)); };
+    return {reinterpret_cast<uchar*>(rowOf(all, area.y()) + area.x()), area.width(), area.height(), all.bytesPerLine(), all.format(), release, owner.release()};
+}
 
 QRect inkedArea(const QImage& image) {
     const auto isInked = [](QRgb pixel) { return pixel != 0; };
@@ -84,8 +96,11 @@ KeptPicture KeptPicture::trimmed(QImage image, Point offset) {
     const QRect area = inkedArea(image);
     if (area.isEmpty())
         return {};
-    if (area != image.rect())
+    // A thin border is cheaper to keep in memory than to copy the picture for.
+    if (pixelsIn(area) < pixelsIn(image.rect()) * LEAST_SHARE_TO_SPARE_A_COPY)
         image = image.copy(area);
+    else if (area != image.rect())
+        image = partOf(std::move(image), area);
     return whole(std::move(image), offset + Point{double(area.x()), double(area.y())});
 }
 
@@ -102,8 +117,10 @@ QImage bandOf(const QImage& image, int top, int height) {
 
 QImage blankImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
+    if (!image.isNull()) {
+        preferLargePages(image.bits(), image.sizeInBytes());
         std::memset(image.bits(), 0, image.sizeInBytes());
+    }
     return image;
 }
 

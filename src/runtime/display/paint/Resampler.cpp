@@ -72,6 +72,7 @@ public:
         : Resampler(size, QImage::Format_ARGB32_Premultiplied),
           m_source(source),
           m_pixels(rowOf(source, 0)),
+          m_stride(source.bytesPerLine() / sizeof(QRgb)),
           m_width(source.width()),
           m_height(source.height()),
           m_toSource(toSource) {}
@@ -107,13 +108,13 @@ private:
         std::fill(row, at(touched.first), 0);
         sample(at(touched.first), {touched.first, inside.first}, start, nearEdge);
         sample(at(inside.first), inside, start,
-               [pixels = m_pixels, width = m_width](int64_t x, int64_t y) { return pairFrom(pixels + y * width + x); });
+               [pixels = m_pixels, stride = m_stride](int64_t x, int64_t y) { return pairFrom(pixels + y * stride + x); });
         sample(at(inside.end), {inside.end, touched.end}, start, nearEdge);
         std::fill(at(touched.end), at(columns.end), 0);
     }
 
     QRgb pixelAt(int64_t x, int64_t y) const {
-        return x >= 0 && x < m_width && y >= 0 && y < m_height ? m_pixels[y * m_width + x] : 0;
+        return x >= 0 && x < m_width && y >= 0 && y < m_height ? m_pixels[y * m_stride + x] : 0;
     }
 
     template <class PairAt>
@@ -149,6 +150,7 @@ private:
 
     QImage m_source;
     const QRgb* m_pixels;
+    int64_t m_stride;
     int m_width;
     int m_height;
     Matrix m_toSource;

@@ -1,0 +1,33 @@
+#include "runtime/base/Heap.h"
+
+#include <cstdlib>
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
+
+namespace vq {
+
+void keepHeapSmall() {
+#ifdef __GLIBC__
+    // Left alone, glibc gives each thread a heap of its own, and soon keeps even whole screens in them for good.
+    constexpr int HEAPS = 3;
+    constexpr int LEAST_MAPPED_BYTES = 2 << 20;
+    constexpr int MOST_SPARE_BYTES = 4 << 20;
+    mallopt(M_ARENA_MAX, HEAPS);
+    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
+    mallopt(M_TRIM_THRESHOLD, MOST_SPARE_BYTES);
+#endif
+}
+
+void preferLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t LARGE_PAGE = 2 << 20;
+    if (std::align(LARGE_PAGE, LARGE_PAGE, block, bytes))
+        madvise(block, bytes / LARGE_PAGE * LARGE_PAGE, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace vq
