@@ -93,8 +93,9 @@ void runGame(const Launch& launch) {
         standin::installDeviceServices();
         host->stage().addChild(make<Velquist_Mobile_Android>(launch.server, launch.clientsFolder));
     });
-    // Finding the sound card can take a while, and the start screen is silent.
+    // The icon and the sound card take a while, and the start screen needs neither.
     host->realTime().runUntil([&] { return host->hasShownFrame(); }, 1s);
+    QGuiApplication::setWindowIcon(applicationIcon());
     openAudioOutput();
     host->run();
 }
@@ -132,7 +133,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(exitWithoutDisplay);
     const QGuiApplication application(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
-    QGuiApplication::setWindowIcon(applicationIcon());
     if (launch.dataFolder.empty())
         launch.dataFolder = defaultDataFolder();
 

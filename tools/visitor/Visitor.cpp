@@ -22,6 +22,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -94,7 +95,7 @@ class Visitor {
 public:
     /// Percent of one core, all threads together.
     double idleInLobby() {
-        constexpr Seconds WATCHED{10};
+        constexpr Seconds WATCHED{8};
         awaitLobby();
         closePopups();
         wait(1s);
@@ -125,8 +126,7 @@ public:
             run([this] { m_host.setInBackground(true); });
             await([] { return !Shell::gameScreen(); });
             run([this] { m_host.setInBackground(false); });
-            await([] { return Shell::gameScreen() != nullptr; });
-            wait(150ms);
+            awaitLobby();
             if (login == FIRST_WEIGHED)
                 before = megabytesInLobby();
         }
@@ -140,9 +140,14 @@ private:
         m_host.realTime().runUntil([] { return false; }, time);
     }
 
+    /// The game's own pauses go by quickly meanwhile.
     void await(const std::function<bool()>& condition) {
-        if (!m_host.realTime().runUntil(condition, 20s))
-            throw Error("The game did not go on");
+        const QDeadlineTimer deadline(20s);
+        while (!m_host.realTime().runUntil(condition, 5ms)) {
+            if (deadline.hasExpired())
+                throw Error("The game did not go on");
+            m_host.realTime().skip(200ms);
+        }
     }
 
     void awaitLobby() {

@@ -149,6 +149,8 @@ protected:
     virtual bool contentIsClear() const { return false; }
     /// Whether painting only reads, so that other threads may do it while the game waits.
     virtual bool paintsOnAnyThread() const { return false; }
+    /// The colour that fills contentBounds(), as 0xAARRGGBB, if the content is no more than that.
+    virtual std::optional<uint32_t> contentColor() const { return std::nullopt; }
     /// The picture that fills contentBounds(), if the content is one.
     virtual const BitmapData* contentPicture() const { return nullptr; }
     /// Call whenever one of the answers above changes.

@@ -30,6 +30,10 @@ void Shape::paintSilhouette(QPainter& painter) const {
     m_graphics.drawing().paintSilhouette(painter);
 }
 
+std::optional<uint32_t> Shape::contentColor() const {
+    return m_graphics.drawing().flatColor();
+}
+
 bool Shape::contentIsClear() const {
     return m_graphics.drawing().isClear();
 }

@@ -135,6 +135,10 @@ void Sprite::paintSilhouette(QPainter& painter) const {
         m_graphics->drawing().paintSilhouette(painter);
 }
 
+std::optional<uint32_t> Sprite::contentColor() const {
+    return m_graphics ? m_graphics->drawing().flatColor() : std::nullopt;
+}
+
 bool Sprite::contentIsClear() const {
     return m_graphics && m_graphics->drawing().isClear();
 }

@@ -93,6 +93,7 @@ protected:
     void paintContent(QPainter& painter) const override;
     void paintSilhouette(QPainter& painter) const override;
     bool contentIsRectangle() const override;
+    std::optional<uint32_t> contentColor() const override;
     bool contentIsClear() const override;
     bool paintsOnAnyThread() const override { return true; }
 

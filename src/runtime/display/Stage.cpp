@@ -127,7 +127,7 @@ QRegion Stage::render(QImage& frame) {
     const Matrix toPixels{m_pixelScale, 0, 0, m_pixelScale, m_pixelOffset.x, m_pixelOffset.y};
     const QRect area(nearestPixel(m_pixelOffset),
                      QSize(pixelsFor(m_size.width * m_pixelScale), pixelsFor(m_size.height * m_pixelScale)));
-    const QRegion damage = m_renderer->render(frame, *this, {toPixels, area, m_color});
+    const QRegion damage = m_renderer->render(frame, *this, {toPixels, area, m_color, contentDensity()});
     m_needsPaint = false;
     if (!m_renderer->isAtRest())
         noteChange();

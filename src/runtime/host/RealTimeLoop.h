@@ -24,6 +24,9 @@ public:
     /// Lets real time pass until the condition holds; false when the limit came first.
     bool runUntil(const std::function<bool()>& condition, Milliseconds limit);
 
+    /// Puts the clock forward, for a measurement that cannot wait.
+    void skip(Milliseconds time) { m_loopTimeAtStart += time; }
+
 private:
     Milliseconds realNow() const;
     void runDueTasks();

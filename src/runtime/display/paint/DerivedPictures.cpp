@@ -111,6 +111,15 @@ SharedPicture backdropOf(const DrawList& items, const Filters& filters, double f
     return filtered(Digest("backdrop"), outlineMakers(items), filters, filterScale, makeBackdrop);
 }
 
+SharedPicture flatRectangle(QRgb color, const QRect& area) {
+    return pictureCache().get(Digest("fill").add(color, keyOf(fromQt(area))).key(), Life::Fleeting, [&] {
+        KeptPicture picture{.offset = cornerOf(area), .resampler = Resampler::filling(qPremultiply(color), area.size())};
+        if (picture.isOpaque())
+            picture.core = QRect({}, area.size());
+        return picture;
+    });
+}
+
 SharedPicture ownPixelsOf(const BitmapData& data) {
     return pictureCache().get(Digest("own").add(data.key()).key(), Life::Fleeting,
                               [&] { return KeptPicture::whole(data.image(), {}); });

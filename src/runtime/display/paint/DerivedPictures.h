@@ -20,7 +20,10 @@ SharedPicture recolored(const SharedPicture& picture, const ColorTransform& colo
 /// only ever repainted from such a finished picture, so that no pixel depends on the area repainted.
 SharedPicture warped(const SharedPicture& picture, const QTransform& transform, const QRect& clip);
 
-/// A bitmap just as it is, to be warped.
+/// A rectangle of one colour, given as 0xAARRGGBB. It cannot be warped or recoloured.
+SharedPicture flatRectangle(QRgb color, const QRect& area);
+
+/// A bitmap just as it is.
 SharedPicture ownPixelsOf(const BitmapData& data);
 
 } // namespace vq

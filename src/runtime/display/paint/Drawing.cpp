@@ -118,6 +118,12 @@ bool Drawing::contains(Point point) const {
     });
 }
 
+std::optional<uint32_t> Drawing::flatColor() const {
+    if (!isRectangle() || m_layers.front().brush.style() != Qt::SolidPattern)
+        return std::nullopt;
+    return m_layers.front().brush.color().rgba();
+}
+
 bool Drawing::isClear() const {
     return std::ranges::all_of(m_layers, [](const Layer& layer) {
         const QBrush& brush = layer.pen ? layer.pen->brush() : layer.brush;

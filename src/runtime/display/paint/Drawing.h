@@ -28,6 +28,8 @@ public:
     Rect paintedBounds() const;
     bool contains(Point point) const;
     bool isRectangle() const { return m_rectangleCount == 1 && m_pieceCount == 1 && m_layers.size() == 1; }
+    /// The colour of a drawing that is one flat rectangle.
+    std::optional<uint32_t> flatColor() const;
     uint64_t key() const { return m_digest.key(); }
     /// Whether it is there only to be hit, or to mask.
     bool isClear() const;

@@ -16,9 +16,10 @@ constexpr double LEAST_SHARE_TO_SPARE_A_COPY = 0.9;
 /// Shares the image's memory, and keeps it alive.
 QImage partOf(QImage image, const QRect& area) {
     auto owner = std::make_unique<QImage>(std::move(image));
-    QImage& all = *owner;
+    const QImage& all = *owner;
+    auto* start = const_cast<QRgb*>(rowOf(all, area.y()) + area.x());
     const auto release = [](void* kept) { std::default_delete<QImage>()(static_cast<QImage*>(kept)); };
-    return {reinterpret_cast<uchar*>(rowOf(all, area.y()) + area.x()), area.width(), area.height(), all.bytesPerLine(), all.format(), release, owner.release()};
+    return {reinterpret_cast<uchar*>(start), area.width(), area.height(), all.bytesPerLine(), all.format(), release, owner.release()};
 }
 
 QRect inkedArea(const QImage& image) {
@@ -84,6 +85,7 @@ QRect opaqueCore(const QImage& image) {
 KeptPicture KeptPicture::whole(QImage image, Point offset) {
     QRect core;
     if (isOpaqueAllOver(image)) {
+        image = partOf(image, image.rect()); // Or Qt would copy a shared image for its new format.
         image.reinterpretAsFormat(QImage::Format_RGB32);
         core = image.rect();
     } else if (image.width() * image.height() >= LEAST_PIXELS_FOR_CORE) {

@@ -15,7 +15,7 @@ struct KeptPicture {
     Point offset;
     /// A part of the image that is known to be opaque; empty for a small picture that is not so all over.
     QRect core;
-    /// Stands in for the image of one step of a movement, which is not worth storing.
+    /// Stands in for an image that is not worth storing: one step of a movement, or one flat colour.
     std::shared_ptr<const Resampler> resampler;
     uint64_t key = 0;
 

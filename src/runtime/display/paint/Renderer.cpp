@@ -3,6 +3,7 @@
 #include "runtime/base/Loop.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/Damage.h"
+#include "runtime/display/paint/LeafCanvas.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/SceneWalker.h"
 
@@ -16,7 +17,7 @@ constexpr QRgb BLACK = 0xFF000000;
 
 QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewport& viewport) {
     const QRect area = viewport.area & frame.rect();
-    SceneWalker::Motion motion{.now = loop().now().count(), .mustSettle = std::exchange(m_mustSettle, false)};
+    SceneWalker::Motion motion{.now = loop().now().count(), .mustSettle = std::exchange(m_mustSettle, false), .usualShape = shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
     const DrawList before = std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion));
     m_isAtRest = motion.isAtRest;
 

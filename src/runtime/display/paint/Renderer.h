@@ -14,6 +14,8 @@ public:
         Matrix toPixels;
         QRect area;
         uint32_t color = 0;
+        /// Screen pixels to a design pixel.
+        Point contentDensity;
     };
 
     /// Returns what it repainted. A change of viewport needs invalidateAll().

@@ -212,7 +212,27 @@ private:
     Taps m_down;
 };
 
+class Fill : public Resampler {
+public:
+    Fill(QRgb color, QSize size)
+        : Resampler(size, qAlpha(color) == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
+          m_color(color) {}
+
+    QImage piece(const QRect& area) const override {
+        QImage image(area.size(), format());
+        image.fill(m_color);
+        return image;
+    }
+
+private:
+    QRgb m_color;
+};
+
 } // namespace
+
+std::shared_ptr<const Resampler> Resampler::filling(QRgb color, QSize size) {
+    return std::make_shared<Fill>(color, size);
+}
 
 std::shared_ptr<const Resampler> Resampler::stretching(const QImage& source, QSize size, const Matrix& toSource) {
     return std::make_shared<Stretch>(source, size, toSource);

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<const Resampler> stretching(const QImage& source, QSize size, const Matrix& toSource);
     /// For any matrix. It is transparent beyond the source's edges, which smooths them.
     static std::shared_ptr<const Resampler> rotating(const QImage& source, QSize size, const Matrix& toSource);
+    /// One premultiplied colour all over.
+    static std::shared_ptr<const Resampler> filling(QRgb color, QSize size);
 
     virtual ~Resampler() = default;
 

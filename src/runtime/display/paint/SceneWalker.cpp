@@ -24,7 +24,8 @@ constexpr double NEAREST_DEPTH = 0.1;
 /// How far filters may reach beyond a view's extent, in its own units.
 constexpr double OVERHANG = 100;
 constexpr size_t LEAST_ITEMS_TO_UNGROUP = 3;
-constexpr int LEAST_PIXELS_OF_LARGE_BITMAP = 400'000;
+constexpr int LARGE_PIXELS = 200'000;
+constexpr double FAINT_ALPHA = 0.5;
 constexpr size_t USUAL_ITEM_COUNT = 512;
 
 bool isDrawable(const Matrix& toPixels) {
@@ -199,7 +200,7 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
         !toPixels.map(leaf.bounds).inflated(ROUNDING, ROUNDING).intersects(fromQt(context.clip)))
         return;
     const Matrix exact = shapeOf(toPixels);
-    const Matrix shape = pace == Pace::MayMove ? shapeToDraw(view, exact, leaf.bounds) : exact;
+    const Matrix shape = pace == Pace::MayMove ? shapeToDraw(view, context, leaf.bounds) : exact;
     const QRect visible =
         shape == exact ? context.clip.translated(-context.frame.anchor) : surroundings(shape, leaf.bounds);
     const LeafCanvas canvas(leaf.bounds, shape, leaf.snapsToPixels, visible);
@@ -212,7 +213,7 @@ void SceneWalker::addContent(const DisplayObject& view, const Context& context, 
     const Look look = context.look;
     if (content.paintedBounds.isEmpty() || (look == Look::Painted && view.contentIsClear()))
         return;
-    if (look == Look::Painted && pace == Pace::MayMove && addMovingBitmap(view, context))
+    if (look == Look::Painted && (addFlatColor(view, context) || addOwnPixels(view, context, pace)))
         return;
     const Leaf leaf{content.paintedBounds, Digest("c").add(content.contentKey, look).key(), view.snapsToPixels(),
                     view.paintsOnAnyThread()};
@@ -224,17 +225,38 @@ void SceneWalker::addContent(const DisplayObject& view, const Context& context, 
     });
 }
 
-bool SceneWalker::addMovingBitmap(const DisplayObject& view, const Context& context) {
-    const BitmapData* data = view.contentPicture();
-    if (!data || !m_motion || pixelsIn(data->image().rect()) < LEAST_PIXELS_OF_LARGE_BITMAP)
+bool SceneWalker::addFlatColor(const DisplayObject& view, const Context& context) {
+    const std::optional<uint32_t> color = view.contentColor();
+    const Matrix shape = shapeOf(context.frame.toPixels);
+    if (!color || context.color || !shape.isUpright())
         return false;
+    const QRect visible = context.clip.translated(-context.frame.anchor);
+    const QRect area = LeafCanvas(contentOf(view).paintedBounds, shape, true, visible).area;
+    if (pixelsIn(area) < LARGE_PIXELS)
+        return false;
+    addItem(flatRectangle(*color, area), context.frame.anchor, context);
+    return true;
+}
+
+bool SceneWalker::addOwnPixels(const DisplayObject& view, const Context& context, Pace pace) {
+    const BitmapData* data = view.contentPicture();
+    if (!data || pixelsIn(data->image().rect()) < LARGE_PIXELS)
+        return false;
+    const QSize size = data->image().size();
+    const Matrix shape = shapeOf(context.frame.toPixels);
+    if (shape.isUpright() && snappedPixels(shape.map(view.contentBounds())) == data->image().rect()) {
+        place(ownPixelsOf(*data), shape, context);
+        return true;
+    }
+    if (!m_motion || pace == Pace::Still)
+        return false;
+
     // Most large bitmaps are copies of a screen, about to zoom.
     if (view.m_memo.paintedAt < 0)
         view.m_memo.reshapedAt = m_motion->now;
-    const Matrix toPixels = Matrix::scaling(data->width() / data->image().width(), data->height() / data->image().height())
-                                .then(context.frame.toPixels);
-    if (!isMoving(view, shapeOf(context.frame.toPixels)) ||
-        std::min(toPixels.stretchX(), toPixels.stretchY()) < MOST_SHRINKING)
+    const Matrix toPixels =
+        Matrix::scaling(data->width() / size.width(), data->height() / size.height()).then(context.frame.toPixels);
+    if (!isMoving(view, shape) || std::min(toPixels.stretchX(), toPixels.stretchY()) < MOST_SHRINKING)
         return false;
     m_motion->isAtRest = false;
     addWarped(ownPixelsOf(*data), toQt(toPixels), context);
@@ -256,7 +278,7 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
     if (!toPixels.map(bounds.inflated(OVERHANG, OVERHANG)).intersects(fromQt(context.clip)))
         return;
     const Matrix exact = shapeOf(toPixels);
-    const Matrix shape = view.scale9Grid() ? exact : shapeToDraw(view, exact, bounds);
+    const Matrix shape = view.scale9Grid() ? exact : shapeToDraw(view, context, bounds);
     // A generous margin lets a view slide in or out without being filtered anew at each step.
     constexpr int SLIDING_ROOM = 1000;
     const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
@@ -404,10 +426,18 @@ bool SceneWalker::isMoving(const DisplayObject& view, const Matrix& exact) {
     return m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
 }
 
-Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds) {
+Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& context, const Rect& bounds) {
+    const Matrix exact = shapeOf(context.frame.toPixels);
     if (!m_motion)
         return exact;
     auto& memo = view.m_memo;
+    // What first shows faint and enlarged is taken to be flying in, and is drawn at the size that it will come to.
+    const Matrix& usual = m_motion->usualShape;
+    const bool fliesIn = memo.paintedAt < 0 && context.alpha < FAINT_ALPHA && exact.a > usual.a;
+    if (fliesIn && standInShape(exact, usual, bounds) == usual) {
+        memo.pictureShape = usual;
+        memo.reshapedAt = m_motion->now;
+    }
     memo.pictureShape = isMoving(view, exact) ? standInShape(exact, memo.pictureShape, bounds) : exact;
     if (memo.pictureShape != exact)
         m_motion->isAtRest = false;

@@ -14,6 +14,8 @@ public:
     struct Motion {
         double now = 0;
         bool mustSettle = false;
+        /// The shape of a view that is not scaled within the app.
+        Matrix usualShape;
         /// Set by the walk.
         bool isAtRest = true;
     };
@@ -77,8 +79,9 @@ private:
     void addParts(const DisplayObject& view, Context& context, Pace pace);
     void addChildren(const DisplayObject& view, Context& context);
     void addContent(const DisplayObject& view, const Context& context, Pace pace);
-    /// Warps a large bitmap's own pixels while it moves or is new on the screen; false when it needs a kept picture.
-    bool addMovingBitmap(const DisplayObject& view, const Context& context);
+    /// These two spare large content a kept picture of its own, and answer false when it needs one.
+    bool addFlatColor(const DisplayObject& view, const Context& context);
+    bool addOwnPixels(const DisplayObject& view, const Context& context, Pace pace);
     void addSlices(const DisplayObject& view, const Context& context, Pace pace);
     template <class Paint>
     void addLeaf(const DisplayObject& view, const Leaf& leaf, const Context& context, Pace pace, const Paint& paint);
@@ -101,7 +104,7 @@ private:
 
     /// Notes the view's shape, and tells whether that has changed of late.
     bool isMoving(const DisplayObject& view, const Matrix& exact);
-    Matrix shapeToDraw(const DisplayObject& view, const Matrix& exact, const Rect& bounds);
+    Matrix shapeToDraw(const DisplayObject& view, const Context& context, const Rect& bounds);
     /// What the view and its visible children paint, filters aside. Art may overflow the bounds that it reports.
     static Rect extentOf(const DisplayObject& view);
     static const DisplayObject::PaintMemo& contentOf(const DisplayObject& view);
