@@ -226,10 +226,31 @@ TEST_F(Painter, AMovingViewShowsWhereItWillRest) {
     }
 }
 
+// Large pictures are drawn, filtered and painted in bands, around whatever is opaque.
+TEST_F(Painter, LargePicturesShowNoSeams) {
+    constexpr int SIDE = 900;
+    stage().setStageSize({SIDE, SIDE});
+    frame = QImage(SIDE, SIDE, QImage::Format_RGB32);
+    const auto bar = stage().addChild(make<Shape>());
+    bar->graphics().lineStyle(3, RED).beginFill(BLUE).drawRoundRect(200.3, -60, 400, SIDE + 120, 10);
+    bar->setFilters({DropShadowFilter{.distance = 9, .color = WHITE, .blurX = 8, .blurY = 8, .quality = 2},
+                     GlowFilter{.color = RED, .blurX = 6, .blurY = 6, .strength = 12}});
+    stage().addChild(makeBox({300, 0, 500, SIDE}, WHITE))->setAlpha(0.5);
+    const auto expectEqualRows = [&] {
+        render();
+        EXPECT_NE(frame.pixel(100, 0), frame.pixel(250, 0));
+        for (int y = 1; y < SIDE; ++y)
+            ASSERT_EQ(frame.copy(0, y, SIDE, 1), frame.copy(0, 0, SIDE, 1)) << "row " << y;
+    };
+    expectEqualRows();
+    bar->setScaleX(1.1); // Now it is resampled.
+    expectEqualRows();
+}
+
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {
     const auto box = stage().addChild(make<Sprite>());
     for (uint32_t color = 1; color <= 16; ++color) {
-        box->graphics().clear().beginFill(color).drawRect(0, 0, 1500, 1500);
+        box->graphics().clear().beginFill(color).drawRoundRect(0, 0, 1500, 1500, 2);
         EXPECT_EQ(colorAt(5, 5), color);
         EXPECT_LE(pictureCache().bytes(), PictureCache::BUDGET_BYTES);
     }

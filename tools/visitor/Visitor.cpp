@@ -27,7 +27,7 @@
 #include <QThread>
 #include <QTimer>
 #include <ctime>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace vq {
 namespace {
@@ -123,6 +123,7 @@ public:
         double before = 0;
         awaitLobby();
         for (int login = 2; login <= LAST; ++login) {
+            await(Shell::needDeactivate);
             run([this] { m_host.setInBackground(true); });
             await([] { return !Shell::gameScreen(); });
             run([this] { m_host.setInBackground(false); });
@@ -145,8 +146,8 @@ private:
         const QDeadlineTimer deadline(20s);
         while (!m_host.realTime().runUntil(condition, 5ms)) {
             if (deadline.hasExpired())
-                throw Error("The game did not go on");
-            m_host.realTime().skip(200ms);
+                throw Error(fmt::format("The game stands still at: {}", fmt::join(shownTexts(m_host.stage()), " | ")));
+            m_host.realTime().skip(100ms);
         }
     }
 

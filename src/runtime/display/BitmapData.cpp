@@ -114,13 +114,13 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
     return picture;
 }
 
-Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement) {
+Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement, std::optional<uint32_t> groundColor) {
     const Size size = usableSize(width, height);
     const Point density = snapshotDensity(view, size);
     QImage image = blankImage({pixelsFor(size.width * density.x), pixelsFor(size.height * density.y)});
     // At the very scale of the screen, the kept pictures serve for the copy too.
     const Matrix toPixels = placement.then(Matrix::scaling(density.x, density.y));
-    composite(image, {}, SceneWalker::listAlone(view, toPixels, image.rect()), image.rect());
+    composite(image, {}, SceneWalker::listAlone(view, toPixels, image.rect()), image.rect(), groundColor);
     pictureCache().keepWithinBudget();
     return make<BitmapData>(image, size);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QImage;
@@ -32,7 +33,7 @@ public:
     /// A copy of a view at screen resolution, from the view's own origin. The view may be hidden or off the stage; its
     /// filters and mask count, its place, scale and alpha do not. `placement` moves or scales it in the copy.
     static Ref<BitmapData> snapshot(const DisplayObject& view, double width, double height,
-                                    const Matrix& placement = {});
+                                    const Matrix& placement = {}, std::optional<uint32_t> groundColor = {});
     /// A copy of exactly the view's local bounds, such as an art symbol to tile with.
     static Ref<BitmapData> snapshot(const DisplayObject& view);
 

@@ -8,14 +8,9 @@ namespace vq {
 Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
     if (!view || !(view->width() > 0 && view->height() > 0))
         return nullptr;
-    Ref<BitmapData> picture = BitmapData::snapshot(*view, view->width(), view->height());
-    if (!m_transparentSnapshot) {
-        const auto backed = make<Sprite>();
-        backed->graphics().beginFill(0).drawRect(0, 0, view->width(), view->height()).endFill();
-        backed->addChild(make<Bitmap>(picture));
-        picture = BitmapData::snapshot(*backed);
-    }
-    const auto copy = make<Bitmap>(picture);
+    constexpr uint32_t BLACK = 0;
+    const auto ground = m_transparentSnapshot ? std::nullopt : std::optional(BLACK);
+    const auto copy = make<Bitmap>(BitmapData::snapshot(*view, view->width(), view->height(), {}, ground));
     copy->setPosition(view->position());
     return copy;
 }

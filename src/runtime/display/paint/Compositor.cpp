@@ -13,6 +13,7 @@ namespace {
 
 using Items = std::span<const DrawItem>;
 
+constexpr QRgb OPAQUE = 0xFF000000;
 /// So many resampled pixels at a time stay in the processor's cache.
 constexpr int STRIP_PIXELS = 16'000;
 /// An opaque piece smaller than this is not worth painting around.
@@ -75,7 +76,7 @@ private:
 
     void fill(const QRect& part) {
         for (int y = part.top(); m_ground && y <= part.bottom(); ++y)
-            std::fill_n(pixelAt(part.x(), y), part.width(), *m_ground);
+            std::fill_n(pixelAt(part.x(), y), part.width(), OPAQUE | *m_ground);
     }
 
     void paintAll(Items items, const QRect& part) {

@@ -5,6 +5,7 @@
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/Resampler.h"
@@ -17,11 +18,37 @@ namespace {
 
 using Life = PictureCache::Life;
 
+constexpr int MOST_FILTER_BANDS = 8;
+constexpr int LEAST_PIXELS_TO_FILTER_IN_BANDS = 100'000;
+
 Point cornerOf(const QRect& area) {
     return {double(area.x()), double(area.y())};
 }
 
 using FilterStep = void(QImage&, const Filters&, double);
+
+/// A large area is filtered in bands side by side, each with as many rows of its neighbours as the filters reach.
+QImage filteredImage(const DrawList& items, const QRect& area, const Filters& filters, double scale, FilterStep step) {
+    const auto filterPart = [&](const QRect& part) {
+        QImage image = blankImage(part.size());
+        composite(image, part.topLeft(), items, part);
+        step(image, filters, scale);
+        return image;
+    };
+    const int reach = filterReachInRows(filters, scale);
+    const int bands = std::min(MOST_FILTER_BANDS, area.height() / (2 * reach));
+    if (bands < 2 || pixelsIn(area) < LEAST_PIXELS_TO_FILTER_IN_BANDS)
+        return filterPart(area);
+
+    QImage whole = blankImage(area.size());
+    inBands(area, bands, [&](const QRect& band) {
+        const QRect padded = band.adjusted(0, -reach, 0, reach) & area;
+        const QImage image = filterPart(padded);
+        QImage rows = bandOf(whole, band.y() - area.y(), band.height());
+        std::copy_n(rowOf(image, band.y() - padded.y()), pixelsIn(band), rowOf(rows, 0));
+    });
+    return whole;
+}
 
 SharedPicture filtered(Digest digest, const DrawList& items, const Filters& filters, double scale, FilterStep step) {
     digest.add(keyOf(filters), scale);
@@ -34,10 +61,7 @@ SharedPicture filtered(Digest digest, const DrawList& items, const Filters& filt
         if (area.isEmpty())
             return KeptPicture{};
         area += filterMargins(filters, scale);
-        QImage image = blankImage(area.size());
-        composite(image, area.topLeft(), items, area);
-        step(image, filters, scale);
-        return KeptPicture::trimmed(std::move(image), cornerOf(area));
+        return KeptPicture::trimmed(filteredImage(items, area, filters, scale, step), cornerOf(area));
     });
 }
 

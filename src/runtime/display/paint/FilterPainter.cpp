@@ -207,6 +207,20 @@ void applyFilters(QImage& image, const Filters& filters, double scale) {
         inPixels(filter, scale, [&image](const auto& effect) { apply(image, effect); });
 }
 
+int filterReachInRows(const Filters& filters, double scale) {
+    constexpr int RIM_ROWS = 2;
+    int reach = RIM_ROWS;
+    for (const Filter& filter : filters) {
+        inPixels(filter, scale, [&reach]<class Effect>(const Effect& effect) {
+            if constexpr (std::is_same_v<Effect, Halo>)
+                reach += std::min(effect.margins().top(), effect.margins().bottom()) + std::abs(effect.offset.y());
+            else if constexpr (std::is_same_v<Effect, Blur>)
+                reach += effect.margins().top();
+        });
+    }
+    return reach;
+}
+
 bool isBackdrop(const Filters& filters) {
     if (filters.size() != 1)
         return false;

@@ -11,6 +11,8 @@ namespace vq {
 
 /// The transparent border that applyFilters() needs around the picture.
 QMargins filterMargins(const Filters& filters, double scale);
+/// How many rows above and below a pixel have a say in it.
+int filterReachInRows(const Filters& filters, double scale);
 void applyFilters(QImage& image, const Filters& filters, double scale);
 
 /// Whether the filters are one glow or shadow that lies wholly behind the picture.

@@ -52,6 +52,10 @@ void inBands(const QRect& area, const std::function<void(const QRect&)>& job, Ca
         return;
     const int64_t worthwhile = pixelsIn(area) / LEAST_BAND_PIXELS;
     const int count = static_cast<int>(std::clamp<int64_t>(worthwhile, 1, std::min(MOST_BANDS, area.height())));
+    inBands(area, count, job, caller);
+}
+
+void inBands(const QRect& area, int count, const std::function<void(const QRect&)>& job, Caller caller) {
     const auto topOf = [&](int band) { return area.y() + area.height() * band / count; };
     inParallel(
         count, [&](int band) { job({area.x(), topOf(band), area.width(), topOf(band + 1) - topOf(band)}); }, caller);

@@ -19,5 +19,6 @@ void inParallel(int count, const std::function<void(int)>& job, Caller caller = 
 
 /// Runs the job on bands of rows that make up the area. A small area is one band, whatever the number of cores.
 void inBands(const QRect& area, const std::function<void(const QRect&)>& job, Caller caller = Caller::Helps);
+void inBands(const QRect& area, int count, const std::function<void(const QRect&)>& job, Caller caller = Caller::Helps);
 
 } // namespace vq

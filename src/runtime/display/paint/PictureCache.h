@@ -9,7 +9,7 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 48 << 20;
+    static constexpr size_t BUDGET_BYTES = 32 << 20;
 
     enum class Life {
         Lasting,

@@ -11,7 +11,7 @@ namespace vq {
 
 namespace {
 
-constexpr QRgb BLACK = 0xFF000000;
+constexpr QRgb BLACK = 0;
 
 } // namespace
 
@@ -24,7 +24,7 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     const bool isWhole = std::exchange(m_frameSize, frame.size()) != frame.size();
     const QRegion damage = isWhole ? frame.rect() : damageBetween(before, m_shown, area);
     composite(frame, {}, {}, damage - area, BLACK);
-    composite(frame, {}, m_shown, damage & area, BLACK | viewport.color);
+    composite(frame, {}, m_shown, damage & area, viewport.color);
     pictureCache().endFrame();
     return damage;
 }
