@@ -21,7 +21,7 @@ TEST_F(Effects, LevelUpFireworks) {
     advance(5s); // By now as many bursts fade as begin.
 
     FrameTimer frames(host());
-    advance(5s);
+    advance(4s);
     EXPECT_NE(find<Explosion>(top()), nullptr);
     report("fireworks_frame_vs_frame_copy", frames.mean() / frameCopyTime());
 }

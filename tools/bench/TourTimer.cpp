@@ -17,6 +17,22 @@ bool isScene(const testing::TestInfo& test) {
 
 } // namespace
 
+std::string TourTimer::oneLayoutEach() {
+    std::string filter = "-";
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    int scenes = 0;
+    for (int suite = 0; suite < run.total_test_suite_count(); ++suite) {
+        for (int index = 0; index < run.GetTestSuite(suite)->total_test_count(); ++index) {
+            const testing::TestInfo& test = *run.GetTestSuite(suite)->GetTestInfo(index);
+            const std::string_view name = test.name();
+            if (isScene(test) && name.ends_with("/1"))
+                filter +=
+                    fmt::format("{}.{}{}:", test.test_suite_name(), name.substr(0, name.size() - 1), scenes++ % 2);
+        }
+    }
+    return filter;
+}
+
 void TourTimer::OnTestStart(const testing::TestInfo& test) {
     if (!isScene(test))
         return;
@@ -36,6 +52,8 @@ void TourTimer::OnTestProgramEnd(const testing::UnitTest&) {
         return;
     report("tour_frames", m_frames.count());
     report("tour_mean_frame_vs_frame_copy", m_frames.mean() / frameCopyTime());
+    report("tour_p99_frame_ms", m_frames.percentile(99).count());
+    report("tour_worst_frame_ms", m_frames.percentile(100).count());
     report("tour_p99_frame_vs_frame_copy", m_frames.percentile(99) / frameCopyTime());
     report("tour_worst_frame_vs_frame_copy", m_frames.percentile(100) / frameCopyTime());
 }

@@ -7,6 +7,10 @@ namespace vq {
 /// Times every frame of the tour's scenes, which are linked into the benchmark, and reports at the end of the run.
 /// Each scene begins with no kept picture. With VELQUIST_SLOW_FRAME_MS set, it names the frames that took longer.
 class TourTimer : public testing::EmptyTestEventListener {
+public:
+    /// A GoogleTest filter that plays each scene with two layouts in only one, taking them in turns.
+    static std::string oneLayoutEach();
+
 private:
     void OnTestStart(const testing::TestInfo& test) override;
     void OnTestEnd(const testing::TestInfo& test) override;

@@ -20,10 +20,13 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        fmt::print(stderr, "Usage: {} [--gtest_filter=PATTERN]\n", argv[0]);
+    const bool isWholeTour = argc == 2 && argv[1] == std::string_view("--whole-tour");
+    if (argc > 1 && !isWholeTour) {
+        fmt::print(stderr, "Usage: {} [--whole-tour] [--gtest_filter=PATTERN]\n", argv[0]);
         return 2;
     }
+    if (!isWholeTour && GTEST_FLAG_GET(filter) == "*")
+        GTEST_FLAG_SET(filter, vq::TourTimer::oneLayoutEach());
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);

@@ -76,8 +76,8 @@ Point snapshotDensity(const DisplayObject& view, Size size) {
     }
     const double width = std::max(size.width, 1.0);
     const double height = std::max(size.height, 1.0);
-    const double most = std::min(
-        {double{MAX_DENSITY}, MAX_SIDE / std::max(width, height), std::sqrt(BitmapData::MAX_PIXELS / (width * height))});
+    const double most = std::min({double{MAX_DENSITY}, MAX_SIDE / std::max(width, height),
+                                  std::sqrt(BitmapData::MAX_PIXELS / (width * height))});
     return {std::min(density.x, most), std::min(density.y, most)};
 }
 
@@ -114,7 +114,8 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
     return picture;
 }
 
-Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement, std::optional<uint32_t> groundColor) {
+Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement,
+                                     std::optional<uint32_t> groundColor) {
     const Size size = usableSize(width, height);
     const Point density = snapshotDensity(view, size);
     QImage image = blankImage({pixelsFor(size.width * density.x), pixelsFor(size.height * density.y)});

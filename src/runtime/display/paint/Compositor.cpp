@@ -84,7 +84,8 @@ private:
             if (!item.area.intersects(part))
                 continue;
             const QRect shown = item.area & part;
-            const int rows = item.picture->resampler || item.stencil ? STRIP_PIXELS / shown.width() + 1 : shown.height();
+            const int rows =
+                item.picture->resampler || item.stencil ? STRIP_PIXELS / shown.width() + 1 : shown.height();
             for (int y = shown.top(); y <= shown.bottom(); y += rows)
                 paintPiece(item, QRect(shown.x(), y, shown.width(), rows) & shown);
         }

@@ -137,7 +137,8 @@ SharedPicture backdropOf(const DrawList& items, const Filters& filters, double f
 
 SharedPicture flatRectangle(QRgb color, const QRect& area) {
     return pictureCache().get(Digest("fill").add(color, keyOf(fromQt(area))).key(), Life::Fleeting, [&] {
-        KeptPicture picture{.offset = cornerOf(area), .resampler = Resampler::filling(qPremultiply(color), area.size())};
+        KeptPicture picture{.offset = cornerOf(area),
+                            .resampler = Resampler::filling(qPremultiply(color), area.size())};
         if (picture.isOpaque())
             picture.core = QRect({}, area.size());
         return picture;

@@ -19,7 +19,13 @@ QImage partOf(QImage image, const QRect& area) {
     const QImage& all = *owner;
     auto* start = const_cast<QRgb*>(rowOf(all, area.y()) + area.x());
     const auto release = [](void* kept) { std::default_delete<QImage>()(static_cast<QImage*>(kept)); };
-    return {reinterpret_cast<uchar*>(start), area.width(), area.height(), all.bytesPerLine(), all.format(), release, owner.release()};
+    return {reinterpret_cast<uchar*>(start),
+            area.width(),
+            area.height(),
+            all.bytesPerLine(),
+            all.format(),
+            release,
+            owner.release()};
 }
 
 QRect inkedArea(const QImage& image) {

@@ -58,7 +58,11 @@ void inBands(const QRect& area, const std::function<void(const QRect&)>& job, Ca
 void inBands(const QRect& area, int count, const std::function<void(const QRect&)>& job, Caller caller) {
     const auto topOf = [&](int band) { return area.y() + area.height() * band / count; };
     inParallel(
-        count, [&](int band) { job({area.x(), topOf(band), area.width(), topOf(band + 1) - topOf(band)}); }, caller);
+        count,
+        [&](int band) {
+            job({area.x(), topOf(band), area.width(), topOf(band + 1) - topOf(band)});
+        },
+        caller);
 }
 
 } // namespace vq

@@ -10,6 +10,8 @@ namespace {
 
 /// Trimming goes well below the budget, so that it is rarely needed.
 constexpr size_t TRIMMED_BYTES = PictureCache::BUDGET_BYTES / 4 * 3;
+/// Room for what snapshots use, which is mostly what the next screen will show.
+constexpr size_t MOST_BYTES_BETWEEN_FRAMES = 12 << 20;
 constexpr size_t OVERHEAD_BYTES = 512;
 
 size_t costOf(const KeptPicture& picture) {
@@ -20,6 +22,7 @@ size_t costOf(const KeptPicture& picture) {
 
 void PictureCache::endFrame() {
     m_lastFrameStart = std::exchange(m_lastFrameEnd, m_clock);
+    m_lastFrameBytes = std::exchange(m_usedBytes, 0);
     std::erase_if(m_fleetingKeys, [this](uint64_t key) {
         const auto found = m_entries.find(key);
         if (found != m_entries.end() && found->second.lastUse > m_lastFrameStart)
@@ -31,7 +34,8 @@ void PictureCache::endFrame() {
 }
 
 void PictureCache::keepWithinBudget() {
-    if (m_bytes <= BUDGET_BYTES)
+    const size_t needed = m_lastFrameBytes + std::min(m_usedBytes, MOST_BYTES_BETWEEN_FRAMES);
+    if (m_bytes <= needed + BUDGET_BYTES)
         return;
     std::vector<std::pair<uint64_t, uint64_t>> keysByAge;
     for (const auto& [key, entry] : m_entries) {
@@ -40,7 +44,7 @@ void PictureCache::keepWithinBudget() {
     }
     std::sort(keysByAge.begin(), keysByAge.end());
     for (const auto& [lastUse, key] : keysByAge) {
-        if (m_bytes > TRIMMED_BYTES)
+        if (m_bytes > needed + TRIMMED_BYTES)
             drop(key);
     }
 }
@@ -49,6 +53,8 @@ SharedPicture PictureCache::find(uint64_t key) {
     const auto found = m_entries.find(key);
     if (found == m_entries.end())
         return nullptr;
+    if (found->second.lastUse <= m_lastFrameEnd)
+        m_usedBytes += costOf(*found->second.picture);
     found->second.lastUse = ++m_clock;
     return found->second.picture;
 }
@@ -57,6 +63,7 @@ SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
     picture.key = key;
     ++m_drawnCount;
     m_bytes += costOf(picture);
+    m_usedBytes += costOf(picture);
     if (life == Life::Fleeting)
         m_fleetingKeys.push_back(key);
     Entry& entry = m_entries[key] = {std::make_shared<KeptPicture>(std::move(picture)), ++m_clock};

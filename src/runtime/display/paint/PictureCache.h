@@ -9,7 +9,8 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 32 << 20;
+    /// For the pictures that the last frame did not use.
+    static constexpr size_t BUDGET_BYTES = 14 << 20;
 
     enum class Life {
         Lasting,
@@ -48,6 +49,9 @@ private:
     std::unordered_map<uint64_t, Entry> m_entries;
     std::vector<uint64_t> m_fleetingKeys;
     size_t m_bytes = 0;
+    /// Of the pictures used since the last frame ended, and by that frame.
+    size_t m_usedBytes = 0;
+    size_t m_lastFrameBytes = 0;
     uint64_t m_drawnCount = 0;
     /// Counts uses; the two marks bracket those of the last frame.
     uint64_t m_clock = 0;

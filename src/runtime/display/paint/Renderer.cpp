@@ -17,7 +17,10 @@ constexpr QRgb BLACK = 0;
 
 QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewport& viewport) {
     const QRect area = viewport.area & frame.rect();
-    SceneWalker::Motion motion{.now = loop().now().count(), .mustSettle = std::exchange(m_mustSettle, false), .usualShape = shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
+    SceneWalker::Motion motion{.now = loop().now().count(),
+                               .mustSettle = std::exchange(m_mustSettle, false),
+                               .usualShape =
+                                   shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
     const DrawList before = std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion));
     m_isAtRest = motion.isAtRest;
 

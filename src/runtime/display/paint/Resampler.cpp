@@ -107,8 +107,9 @@ private:
         const auto at = [&](int column) { return row + column - columns.first; };
         std::fill(row, at(touched.first), 0);
         sample(at(touched.first), {touched.first, inside.first}, start, nearEdge);
-        sample(at(inside.first), inside, start,
-               [pixels = m_pixels, stride = m_stride](int64_t x, int64_t y) { return pairFrom(pixels + y * stride + x); });
+        sample(at(inside.first), inside, start, [pixels = m_pixels, stride = m_stride](int64_t x, int64_t y) {
+            return pairFrom(pixels + y * stride + x);
+        });
         sample(at(inside.end), {inside.end, touched.end}, start, nearEdge);
         std::fill(at(touched.end), at(columns.end), 0);
     }
@@ -203,7 +204,8 @@ private:
             const auto pair = [&](int lane) { return pairFrom(source + places[x + lane]); };
             FourPixels fourWeights;
             std::memcpy(&fourWeights, weights + x, sizeof fourWeights);
-            store(betweenPairs(TwoPairs{pair(0), pair(1)}, TwoPairs{pair(2), pair(3)}, fourWeights), row + x, width - x);
+            store(betweenPairs(TwoPairs{pair(0), pair(1)}, TwoPairs{pair(2), pair(3)}, fourWeights), row + x,
+                  width - x);
         }
     }
 
