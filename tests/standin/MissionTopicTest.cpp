@@ -55,14 +55,13 @@ TEST_F(StandinMissions, EachAsksOnlyForWhatItsLevelHasOpenedAndHasAPicture) {
     }
 }
 
-TEST_F(StandinMissions, OnlyPositionsThatSuitAndAreNewCount) {
-    buy(1, DOWN);
+TEST_F(StandinMissions, PositionsThatSuitCountThoughBoughtEarlier) {
+    buy(3, DOWN);
     offer(BEAR_HUG);
     buy(2, UP);
     buy(instrumentIdsOf(6).front(), DOWN);
-    buy(3, DOWN);
     EXPECT_EQ(active()["partiallyCompletedTO"], Json::array({3}));
-    for (const int id : {1, 2, 3})
+    for (const int id : {2, 3})
         sell(id);
     const Json row = active();
     EXPECT_EQ(row["fullyCompletedTO"], Json::array({3}));

@@ -92,7 +92,7 @@ TEST_F(ServedWorld, PricesDependOnTheSeedAloneAndAMinuteMatters) {
         moved += std::abs(change);
         rises += change > 0;
     }
-    EXPECT_NEAR(moved / MINUTES, 2, 1) << "percent a minute";
+    EXPECT_NEAR(moved / MINUTES, 4, 1) << "percent a minute";
     EXPECT_NEAR(rises, MINUTES / 2, MINUTES / 10);
 }
 

@@ -16,7 +16,7 @@ struct Wave {
 
 // The short waves are far taller than a real market's, so that a trade of one minute is worth watching.
 constexpr Wave WAVES[] = {
-    {3 * SECOND, 0.003}, {11 * SECOND, 0.011}, {37 * SECOND, 0.029}, {110 * SECOND, 0.042}, {7 * MINUTE, 0.04},
+    {3 * SECOND, 0.005}, {11 * SECOND, 0.02}, {31 * SECOND, 0.065}, {110 * SECOND, 0.05}, {7 * MINUTE, 0.025},
     {41 * MINUTE, 0.03}, {5 * HOUR, 0.035},    {43 * HOUR, 0.06},    {9 * DAY, 0.1},
 };
 

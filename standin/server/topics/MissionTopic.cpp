@@ -164,8 +164,8 @@ bool reachesGoal(const MissionTask& task, const Position& position, int64_t payo
 /// The indexes of the open tasks that the position counts toward.
 std::vector<int> tasksServedBy(const Position& position, const Attempt& attempt) {
     std::vector<int> served;
-    if (position.gameType != ORDINARY_GAME || position.boughtAt < attempt.since ||
-        (attempt.isTimed() && !attempt.started))
+    const bool isInTime = !attempt.isTimed() || (attempt.started && position.boughtAt >= attempt.since);
+    if (position.gameType != ORDINARY_GAME || !isInTime)
         return served;
     for (int i = 0; i < std::ssize(attempt.mission->tasks); ++i) {
         const bool isOpen = std::count(attempt.completedTasks.begin(), attempt.completedTasks.end(), i) == 0;
@@ -203,7 +203,7 @@ Json activeMissions(Call& call) {
     return rows;
 }
 
-// An untimed mission has counted trades ever since it was handed out, and a second start restarts no clock.
+// An untimed mission has counted sales ever since it was handed out, and a second start restarts no clock.
 Json startMission(Call& call) {
     const int id = call.arguments.integer("id");
     for (const Attempt& attempt : activeAttempts(call)) {
