@@ -9,8 +9,10 @@ namespace vq::standin {
 namespace {
 
 constexpr int MOST_SLOTS = 3;
+constexpr int BANKS_CATEGORY = 5;
 constexpr int FOOD_CATEGORY = 7;
 constexpr int RESOURCES_CATEGORY = 10;
+constexpr int TRAVEL_CATEGORY = 13;
 constexpr int PLUCKBOT = 1;
 
 std::vector<MissionTask> times(size_t count, const MissionTask& task) {
@@ -48,6 +50,14 @@ const std::vector<Mission>& missions() {
          5, 0, 1000, 35, times(1, {.worldId = LONG_WORLD, .gainPercent = 10})},
         {MOTHER_LODE, "Mother Lode", "Gain 10% on 2 Resources positions within 10 minutes.", "mission_lode.png",
          5, 600, 1500, 50, times(2, {.categoryId = RESOURCES_CATEGORY, .gainPercent = 10})},
+        {BANK_RUN, "Bank Run", "Buy and sell all 4 Banks in Speed Trading within 2 minutes.", "mission_bank.png",
+         7, 120, 1500, 60, eachInstrumentOf(BANKS_CATEGORY)},
+        {HIGH_ROLLER, "High Roller", "Sell a Speed Trading position with a gain of 500 coins.", "mission_roller.png",
+         9, 0, 2500, 80, times(1, {.worldId = SPEED_WORLD, .gainCoins = 500})},
+        {JET_SET, "Jet Set", "Gain 20% on 2 Travel positions within 10 minutes.", "mission_jet.png",
+         12, 600, 4000, 120, times(2, {.categoryId = TRAVEL_CATEGORY, .gainPercent = 20})},
+        {MOONSHOT, "Moonshot", "Sell a Speed Trading position with a gain of 50% or more.", "mission_moon.png",
+         15, 0, 6000, 160, times(1, {.worldId = SPEED_WORLD, .gainPercent = 50})},
     };
     // clang-format on
     return all;

@@ -43,6 +43,10 @@ enum MissionId {
     RIPE_FOR_PICKING,
     THE_LONG_VIEW,
     MOTHER_LODE,
+    BANK_RUN,
+    HIGH_ROLLER,
+    JET_SET,
+    MOONSHOT,
 };
 
 /// In the order in which a player meets them.

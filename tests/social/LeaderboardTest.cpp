@@ -132,6 +132,19 @@ TEST_F(Leaderboard, AFailureLeavesItLoadingAndClosable) {
     EXPECT_TRUE(isLoading());
 }
 
+TEST_F(Leaderboard, TheWheelScrollsTheRowsAndTheirSlider) {
+    play();
+    open("leaderboardBtn");
+    chooseLeaderboardTab(1);
+    const Point row = cells()[1]->boundsIn(stage()).center();
+    stage().pointerWheel(row, -6);
+    EXPECT_EQ(shownTexts(*cells().front())[0], "6");
+    EXPECT_GT(find<VSlider>(top())->value(), 0);
+    stage().pointerWheel(row, 30);
+    EXPECT_EQ(shownTexts(*cells().front())[0], "4");
+    EXPECT_EQ(find<VSlider>(top())->value(), 0);
+}
+
 TEST_F(Leaderboard, APlaceOrAScrolledRowOpensThatPlayersPortfolio) {
     play();
     open("leaderboardBtn");

@@ -1,5 +1,6 @@
 #include "social/leaderboard/LeaderBoardPopupSection.h"
 
+#include "core/ConstrainSliderAndList.h"
 #include "core/Logger.h"
 #include "core/stats/Report.h"
 #include "data/actions/SocialRequests.h"
@@ -213,8 +214,7 @@ void LeaderBoardPopupSection::rebuildTable() {
     m_list->setPosition(LIST_BOX.topLeft());
     m_list->setProvider(this);
 
-    const auto scroll = [list = m_list.get()](Event& event) { list->setValue(event.targetAs<VSlider>()->value()); };
-    m_table->addChild(makeSlider())->addEventListener(Event::CHANGE, {m_list, scroll});
+    m_scrolling = make<ConstrainSliderAndList>(m_table->addChild(makeSlider()), m_list);
 }
 
 Ref<BaseView> LeaderBoardPopupSection::cellForPosition(int position) {

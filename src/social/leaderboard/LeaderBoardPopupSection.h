@@ -6,6 +6,7 @@
 
 namespace vq {
 
+class ConstrainSliderAndList;
 class LeaderboardPodium;
 class List;
 class SrvBaseAction;
@@ -40,6 +41,7 @@ private:
     Ref<LeaderboardPodium> m_podium;
     Ref<Sprite> m_table;
     Ref<List> m_list;
+    Ref<ConstrainSliderAndList> m_scrolling;
     Ref<Sprite> m_loadingClip;
     Ref<TooltipData> m_tabTooltip;
 

@@ -1,5 +1,6 @@
 #include "social/leads/NewCollectLeadsPhoneForm.h"
 
+#include "core/ConstrainSliderAndList.h"
 #include "core/text/Lexicon.h"
 #include "data/model/UserModel.h"
 #include "runtime/display/FocusEvent.h"
@@ -122,7 +123,7 @@ void NewCollectLeadsPhoneForm::buildList() {
     thumb->setX((SLIDER_WIDTH - THUMB_SIZE.width) / 2);
     m_slider->setPosition(LIST_BOX.right() - SLIDER_WIDTH, LIST_BOX.y);
     m_slider->setBackgroundColor(TRACK_COLOR, 1, INK, LIST_BORDER);
-    m_slider->addEventListener(Event::CHANGE, {this, [this] { m_list->setValue(m_slider->value()); }});
+    m_scrolling = make<ConstrainSliderAndList>(m_slider, m_list);
 }
 
 void NewCollectLeadsPhoneForm::buildCountryBox() {

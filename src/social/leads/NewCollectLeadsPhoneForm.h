@@ -5,6 +5,7 @@
 
 namespace vq {
 
+class ConstrainSliderAndList;
 class KeyboardEvent;
 class List;
 class ListDataProvider;
@@ -57,6 +58,7 @@ private:
     Ref<ListDataProvider> m_provider;
     Ref<List> m_list;
     Ref<VSlider> m_slider;
+    Ref<ConstrainSliderAndList> m_scrolling;
     Ref<NewCollectLeadsComboBox> m_countryBox;
 };
 

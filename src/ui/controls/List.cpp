@@ -1,5 +1,7 @@
 #include "ui/controls/List.h"
 
+#include "runtime/display/PointerEvent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,12 +11,19 @@ namespace {
 
 constexpr double OFFSET_TOLERANCE = 1e-6;
 constexpr int SPARE_CELLS = 2;
+constexpr double PIXELS_PER_WHEEL_LINE = 16;
 
 } // namespace
 
 List::List(double width, double height, Direction direction)
     : BaseView(width, height), m_direction(direction), m_cells(addChild(make<Sprite>())) {
     setMaskToBounds(true);
+    if (direction == DIRECTION_VERTICAL)
+        addEventListener(PointerEvent::MOUSE_WHEEL, {this, &List::handleWheel});
+}
+
+void List::handleWheel(PointerEvent& event) {
+    setOffset(m_offset - event.delta() * PIXELS_PER_WHEEL_LINE);
 }
 
 void List::setProvider(IListProvider* provider) {

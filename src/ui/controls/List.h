@@ -5,7 +5,10 @@
 
 namespace vq {
 
+class PointerEvent;
+
 /// A scrolling run of equal cells that holds only the visible ones. Fires Event::CHANGE for every new offset.
+/// A vertical one follows the mouse wheel.
 class List : public BaseView, public IValue {
 public:
     enum Direction { DIRECTION_VERTICAL, DIRECTION_HORIZONTAL };
@@ -43,6 +46,7 @@ public:
     void retire() override;
 
 private:
+    void handleWheel(PointerEvent& event);
     double visibleLength() const;
     double contentLength() const;
     void poolCellsOutside(int first, int end);

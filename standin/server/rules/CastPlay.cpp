@@ -68,7 +68,7 @@ Record castRecordBetween(const Person& person, uint64_t seed, int64_t from, int6
         Dice dice = diceOf(person, seed, -dayOf(start));
         const int64_t played = std::min(start + DAY, until) - std::max(start, from);
         const int64_t invested = dice.between(1, 6) * maxBid * played / DAY;
-        record.xp += 1 + dice.between(2, 20 + 8 * person.level) * played / DAY;
+        record.xp += 1 + dice.between(20, 150 + 30 * person.level) * played / DAY;
         record.invested += invested;
         record.profit += invested * dice.between(-14, 20) / 100;
     }

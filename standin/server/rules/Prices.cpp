@@ -17,7 +17,7 @@ struct Wave {
 // The short waves are far taller than a real market's, so that a trade of one minute is worth watching.
 constexpr Wave WAVES[] = {
     {3 * SECOND, 0.005}, {11 * SECOND, 0.02}, {31 * SECOND, 0.065}, {110 * SECOND, 0.05}, {7 * MINUTE, 0.025},
-    {41 * MINUTE, 0.03}, {5 * HOUR, 0.035},    {43 * HOUR, 0.06},    {9 * DAY, 0.1},
+    {41 * MINUTE, 0.03}, {5 * HOUR, 0.035},   {43 * HOUR, 0.06},    {9 * DAY, 0.1},
 };
 
 double heightAt(const Wave& wave, uint64_t key, int64_t time) {
@@ -34,12 +34,11 @@ double heightAt(const Wave& wave, uint64_t key, int64_t time) {
 } // namespace
 
 double Prices::at(const Instrument& instrument, int64_t time) const {
-    if (const auto held = m_held.find(instrument.id); held != m_held.end()) {
-        const auto later = held->second.upper_bound(time);
-        if (later != held->second.begin())
-            return std::prev(later)->second;
-    }
-    return simulated(*instrument.asset, time);
+    return held(instrument, time).value_or(simulated(*instrument.asset, time));
+}
+
+double Prices::trend(const Instrument& instrument, int64_t time) const {
+    return held(instrument, time).value_or(simulated(*instrument.asset, time, MINUTE));
 }
 
 double Prices::opening(const Instrument& instrument, int64_t time) const {
@@ -50,12 +49,22 @@ void Prices::hold(const Instrument& instrument, int64_t time, double price) {
     m_held[instrument.id][time] = price;
 }
 
-double Prices::simulated(const Asset& asset, int64_t time) const {
+std::optional<double> Prices::held(const Instrument& instrument, int64_t time) const {
+    const auto prices = m_held.find(instrument.id);
+    if (prices == m_held.end())
+        return std::nullopt;
+    const auto later = prices->second.upper_bound(time);
+    return later == prices->second.begin() ? std::nullopt : std::optional(std::prev(later)->second);
+}
+
+double Prices::simulated(const Asset& asset, int64_t time, int64_t shortestPeriod) const {
     const auto assetNumber = static_cast<uint64_t>(&asset - assets().data());
     const auto key = static_cast<uint64_t>(Dice({m_seed, assetNumber}).between(0, INT64_MAX - 1));
     double height = 0;
-    for (const Wave& wave : WAVES)
-        height += heightAt(wave, key, time);
+    for (const Wave& wave : WAVES) {
+        if (wave.period >= shortestPeriod)
+            height += heightAt(wave, key, time);
+    }
     return rounded(asset.typicalPrice * std::exp(height));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace vq::standin {
 
@@ -13,6 +14,8 @@ public:
     explicit Prices(uint64_t seed) : m_seed(seed) {}
 
     double at(const Instrument& instrument, int64_t time) const;
+    /// The price without its waves of less than a minute, which a graph of minutes would show as mere noise.
+    double trend(const Instrument& instrument, int64_t time) const;
     /// The price that the day's change is measured from.
     double opening(const Instrument& instrument, int64_t time) const;
 
@@ -20,7 +23,8 @@ public:
     void hold(const Instrument& instrument, int64_t time, double price);
 
 private:
-    double simulated(const Asset& asset, int64_t time) const;
+    std::optional<double> held(const Instrument& instrument, int64_t time) const;
+    double simulated(const Asset& asset, int64_t time, int64_t shortestPeriod = 0) const;
 
     uint64_t m_seed;
     std::map<int, std::map<int64_t, double>> m_held; ///< By instrument, then by time.

@@ -18,11 +18,13 @@ Json quotes(Call& call) {
 /// The day's change at each of the last whole minutes, oldest first, and lastly now.
 Json daySeries(Call& call) {
     const Instrument& instrument = call.instrument(call.arguments.integer("id"));
-    const double opening = call.game.prices.opening(instrument, call.now);
+    const Prices& prices = call.game.prices;
+    const double opening = prices.opening(instrument, call.now);
     const int64_t thisMinute = call.now / MINUTE * MINUTE;
     std::string series;
     for (int ago = SERIES_MINUTES - 1; ago >= 0; --ago) {
-        const double price = call.game.prices.at(instrument, ago == 0 ? call.now : thisMinute - ago * MINUTE);
+        const double price =
+            ago == 0 ? prices.at(instrument, call.now) : prices.trend(instrument, thisMinute - ago * MINUTE);
         series += fmt::format("{:.2f}{}", percentChange(opening, price), ago == 0 ? "" : ",");
     }
     return {{"id", instrument.id}, {"series", series}};
