@@ -11,7 +11,7 @@ namespace vq {
 namespace {
 
 Milliseconds measureFrameCopy() {
-    constexpr int COPIES = 201;
+    constexpr int COPIES = 61;
     const auto pixels = static_cast<size_t>(BENCH_SCREEN.width * BENCH_SCREEN.height);
     std::vector<uint32_t> from(pixels, 1);
     std::vector<uint32_t> to(pixels, 2);
@@ -31,14 +31,11 @@ void report(std::string_view name, double value) {
 }
 
 Milliseconds frameCopyTime() {
-    // A slow copy would flatter every figure, so the quickest of several medians counts.
-    static const Milliseconds time = [] {
-        constexpr int ROUNDS = 7;
-        FrameTimes medians;
-        for (int round = 0; round < ROUNDS; ++round)
-            medians.add(measureFrameCopy());
-        return medians.percentile(0);
-    }();
+    // A slow copy would flatter every figure, so the quickest median that the run has seen counts.
+    constexpr int ROUNDS = 2;
+    static Milliseconds time = Milliseconds::max();
+    for (int round = 0; round < ROUNDS; ++round)
+        time = std::min(time, measureFrameCopy());
     return time;
 }
 

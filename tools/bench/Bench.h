@@ -21,7 +21,7 @@ inline constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 /// Prints one "name value" line.
 void report(std::string_view name, double value);
 
-/// The median time to copy one whole frame to another, measured once in a run.
+/// The median time to copy one whole frame to another. It measures anew, so ask after the timed work.
 Milliseconds frameCopyTime();
 
 /// How long the function takes in real time.

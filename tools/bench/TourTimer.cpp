@@ -56,6 +56,7 @@ void TourTimer::OnTestProgramEnd(const testing::UnitTest&) {
     report("tour_worst_frame_ms", m_frames.percentile(100).count());
     report("tour_p99_frame_vs_frame_copy", m_frames.percentile(99) / frameCopyTime());
     report("tour_worst_frame_vs_frame_copy", m_frames.percentile(100) / frameCopyTime());
+    report("quickest_frame_copy_ms", frameCopyTime().count());
 }
 
 void TourTimer::endFrame(HeadlessHost& host, Milliseconds waitLeft) {

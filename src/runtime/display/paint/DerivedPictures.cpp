@@ -6,6 +6,7 @@
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
 #include "runtime/display/paint/Parallel.h"
+#include "runtime/display/paint/PictureBatch.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/Resampler.h"
@@ -50,19 +51,25 @@ QImage filteredImage(const DrawList& items, const QRect& area, const Filters& fi
     return whole;
 }
 
-SharedPicture filtered(Digest digest, const DrawList& items, const Filters& filters, double scale, FilterStep step) {
+SharedPicture filtered(Digest digest, const DrawList& items, const Filters& filters, double scale, FilterStep step,
+                       PictureBatch* batch = nullptr) {
     digest.add(keyOf(filters), scale);
     QRect area;
     for (const DrawItem& item : items) {
         digest.add(item.signature);
         area |= item.area;
     }
-    return pictureCache().get(digest.key(), Life::Lasting, [&] {
+    if (const SharedPicture kept = pictureCache().find(digest.key()))
+        return kept;
+    const auto draw = [=] {
         if (area.isEmpty())
             return KeptPicture{};
-        area += filterMargins(filters, scale);
-        return KeptPicture::trimmed(filteredImage(items, area, filters, scale, step), cornerOf(area));
-    });
+        const QRect reached = area + filterMargins(filters, scale);
+        return KeptPicture::trimmed(filteredImage(items, reached, filters, scale, step), cornerOf(reached));
+    };
+    if (batch && pixelsIn(area) < LEAST_PIXELS_TO_FILTER_IN_BANDS && batch->offer(digest.key(), area, draw))
+        return nullptr;
+    return pictureCache().keep(digest.key(), Life::Lasting, draw());
 }
 
 /// Leaves out the items that lie on an opaque one, as they add nothing to the outline.
@@ -127,8 +134,8 @@ KeptPicture project(const KeptPicture& picture, const QTransform& projection, co
 
 } // namespace
 
-SharedPicture flattened(const DrawList& items, const Filters& filters, double filterScale) {
-    return filtered(Digest("flat"), items, filters, filterScale, applyFilters);
+SharedPicture flattened(const DrawList& items, const Filters& filters, double filterScale, PictureBatch* batch) {
+    return filtered(Digest("flat"), items, filters, filterScale, applyFilters, batch);
 }
 
 SharedPicture backdropOf(const DrawList& items, const Filters& filters, double filterScale) {

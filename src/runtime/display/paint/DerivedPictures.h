@@ -8,8 +8,12 @@
 
 namespace vq {
 
+class PictureBatch;
+
 /// The items as one picture, with the filters applied at `filterScale` pixels to a unit.
-SharedPicture flattened(const DrawList& items, const Filters& filters = {}, double filterScale = 1);
+/// Null when the batch has taken the work on.
+SharedPicture flattened(const DrawList& items, const Filters& filters = {}, double filterScale = 1,
+                        PictureBatch* batch = nullptr);
 
 /// The items' glow or shadow alone (see isBackdrop()). It stays the same while things change on an opaque ground.
 SharedPicture backdropOf(const DrawList& items, const Filters& filters, double filterScale);

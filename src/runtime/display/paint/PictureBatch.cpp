@@ -1,7 +1,8 @@
 #include "runtime/display/paint/PictureBatch.h"
 
-#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/Parallel.h"
+#include "runtime/display/paint/PictureCache.h"
+#include "runtime/display/paint/QtTypes.h"
 
 #include <algorithm>
 
@@ -9,18 +10,15 @@ namespace vq {
 
 namespace {
 
-/// A larger picture keeps all cores busy by itself.
 constexpr int64_t MOST_PIXELS = 400'000;
 
 } // namespace
 
-bool PictureBatch::offer(const LeafCanvas& canvas, uint64_t contentKey, const Paint& paint) {
-    if (canvas.area.height() <= MOST_ROWS_FILLED_AT_ONCE || pixelsIn(canvas.area) > MOST_PIXELS)
+bool PictureBatch::offer(uint64_t key, const QRect& area, std::function<KeptPicture()> draw) {
+    if (pixelsIn(area) > MOST_PIXELS || pictureCache().has(key))
         return false;
-    const uint64_t key = canvas.keyFor(contentKey);
-    if (pictureCache().has(key))
-        return false;
-    m_orders.try_emplace(key, canvas, paint);
+    m_orders.try_emplace(key, pixelsIn(area), std::move(draw));
+    ++m_takenCount;
     return true;
 }
 
@@ -28,11 +26,11 @@ void PictureBatch::drawAll() {
     std::vector<Order*> largestFirst;
     for (auto& [key, order] : m_orders)
         largestFirst.push_back(&order);
-    std::ranges::sort(largestFirst, std::greater(), [](const Order* order) { return pixelsIn(order->canvas.area); });
+    std::ranges::sort(largestFirst, std::greater(), &Order::pixels);
 
     const auto draw = [&](int index) {
         Order& order = *largestFirst[index];
-        order.picture = order.canvas.draw(order.paint);
+        order.picture = order.draw();
     };
     inParallel(static_cast<int>(largestFirst.size()), draw, Caller::Waits);
     for (auto& [key, order] : m_orders)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/paint/LeafCanvas.h"
+#include "runtime/display/paint/KeptPicture.h"
 
 #include <functional>
 #include <map>
@@ -10,22 +10,23 @@ namespace vq {
 /// Pictures that a walk found missing, to be drawn side by side.
 class PictureBatch {
 public:
-    using Paint = std::function<void(QPainter&)>;
-
-    /// Takes on a picture that is not kept and gains by waiting. `paint` must keep to the rules of Parallel.h.
-    bool offer(const LeafCanvas& canvas, uint64_t contentKey, const Paint& paint);
-    bool isEmpty() const { return m_orders.empty(); }
+    /// Takes on a picture that is not kept, unless it is large enough to keep all cores busy by itself. `draw` must
+    /// keep to the rules of Parallel.h.
+    bool offer(uint64_t key, const QRect& area, std::function<KeptPicture()> draw);
+    /// How many offers it has taken, also repeated ones.
+    int takenCount() const { return m_takenCount; }
     /// Leaves them in the picture cache.
     void drawAll();
 
 private:
     struct Order {
-        LeafCanvas canvas;
-        Paint paint;
+        int64_t pixels = 0;
+        std::function<KeptPicture()> draw;
         KeptPicture picture;
     };
 
     std::map<uint64_t, Order> m_orders;
+    int m_takenCount = 0;
 };
 
 } // namespace vq

@@ -25,6 +25,8 @@ public:
         return keep(key, life, draw());
     }
 
+    /// Null when it is not kept.
+    SharedPicture find(uint64_t key);
     bool has(uint64_t key) const { return m_entries.contains(key); }
     /// For a key that is not kept.
     SharedPicture keep(uint64_t key, Life life, KeptPicture picture);
@@ -43,7 +45,6 @@ private:
         uint64_t lastUse = 0;
     };
 
-    SharedPicture find(uint64_t key);
     void drop(uint64_t key);
 
     std::unordered_map<uint64_t, Entry> m_entries;

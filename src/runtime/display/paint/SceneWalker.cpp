@@ -2,6 +2,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/DerivedPictures.h"
 #include "runtime/display/paint/FilterPainter.h"
 #include "runtime/display/paint/Keys.h"
@@ -75,19 +76,22 @@ uint64_t placementKey(const DisplayObject& view) {
 
 template <class Walk>
 DrawList SceneWalker::list(Motion* motion, const Walk& walk) {
-    PictureBatch missing;
-    SceneWalker walker(motion, &missing);
-    walk(walker);
-    if (!missing.isEmpty()) {
-        missing.drawAll();
-        walker = SceneWalker(motion, nullptr);
+    PictureBatch leaves;
+    PictureBatch groups;
+    SceneWalker walker(motion, {});
+    for (const Batches batches : {Batches{.leaves = &leaves}, Batches{.groups = &groups}, Batches{}}) {
+        walker = SceneWalker(motion, batches);
         walk(walker);
+        if (walker.gapCount() == 0)
+            break;
+        (batches.leaves ? leaves : groups).drawAll();
     }
     return std::move(walker.m_items);
 }
 
-bool SceneWalker::isScouting() const {
-    return m_missing && !m_missing->isEmpty();
+int SceneWalker::gapCount() const {
+    const PictureBatch* batch = m_batches.leaves ? m_batches.leaves : m_batches.groups;
+    return batch ? batch->takenCount() : 0;
 }
 
 DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
@@ -204,7 +208,11 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
     const QRect visible =
         shape == exact ? context.clip.translated(-context.frame.anchor) : surroundings(shape, leaf.bounds);
     const LeafCanvas canvas(leaf.bounds, shape, leaf.snapsToPixels, visible);
-    if (!(m_missing && leaf.paintsOnAnyThread && m_missing->offer(canvas, leaf.key, paint)))
+    const uint64_t key = canvas.keyFor(leaf.key);
+    if (const SharedPicture kept = pictureCache().find(key))
+        return place(kept, shape, context);
+    const bool mayWait = m_batches.leaves && leaf.paintsOnAnyThread && canvas.area.height() > MOST_ROWS_FILLED_AT_ONCE;
+    if (!mayWait || !m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
         place(canvas.picture(leaf.key, paint), shape, context);
 }
 
@@ -283,8 +291,9 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
     constexpr int SLIDING_ROOM = 1000;
     const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
     const QRect clip = shape == exact ? surroundings(shape, bounds) & nearby : surroundings(shape, bounds);
+    const int gapsBefore = gapCount();
     const DrawList items = groupItems(view, shape, clip, context);
-    if (isScouting())
+    if (gapCount() > gapsBefore || (m_batches.leaves && gapsBefore > 0)) // The next walk has a batch for it.
         return;
 
     // A panel's shadow is painted apart from what is on the panel, so that a change there does not blur it all again.
@@ -294,8 +303,8 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
         place(backdropOf(items, view.filters(), filterScale(view, shape)), shape, context);
         for (const DrawItem& item : items)
             addUngrouped(item, context);
-    } else {
-        place(flattened(items, view.filters(), filterScale(view, shape)), shape, context);
+    } else if (const auto picture = flattened(items, view.filters(), filterScale(view, shape), m_batches.groups)) {
+        place(picture, shape, context);
     }
 }
 
@@ -304,8 +313,9 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
     const Rect bounds = extentOf(view);
     const Matrix upright = shapeOf(Matrix::scaling(toPixels.stretchX(), toPixels.stretchY()));
     const Matrix shape = standInShape(upright, upright, bounds);
+    const int gapsBefore = gapCount();
     const DrawList items = groupItems(view, shape, surroundings(shape, bounds), context);
-    if (isScouting())
+    if (gapCount() > gapsBefore)
         return;
     const SharedPicture picture = flattened(items, view.filters(), filterScale(view, shape));
     if (picture->isEmpty())
@@ -327,7 +337,7 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
 
 DrawList SceneWalker::groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip,
                                  const Context& outer) {
-    SceneWalker inner(m_motion, m_missing);
+    SceneWalker inner(m_motion, m_batches);
     Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
     if (outer.vanishingPoint) {
         const Matrix intoGroup = outer.frame.toPixels.inverted().value_or(Matrix{}).then(shape);
@@ -349,7 +359,7 @@ void SceneWalker::addUngrouped(const DrawItem& item, const Context& group) {
 }
 
 void SceneWalker::place(const SharedPicture& picture, const Matrix& shape, const Context& context) {
-    if (picture->isEmpty() || isScouting())
+    if (picture->isEmpty())
         return;
     const Frame& frame = context.frame;
     if (shape == shapeOf(frame.toPixels))
@@ -397,11 +407,12 @@ bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame,
 }
 
 bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context) {
-    SceneWalker inner(m_motion, m_missing);
+    SceneWalker inner(m_motion, m_batches);
     Context maskContext{.frame = frame, .clip = context.clip, .look = look, .isInMask = true};
+    const int gapsBefore = gapCount();
     inner.addFlat(mask, maskContext);
     const DrawList& items = inner.m_items;
-    if (isScouting())
+    if (gapCount() > gapsBefore)
         return true;
     if (items.empty())
         return false;

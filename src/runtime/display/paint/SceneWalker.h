@@ -66,13 +66,19 @@ private:
         bool paintsOnAnyThread = false;
     };
 
-    SceneWalker(Motion* motion, PictureBatch* missing) : m_motion(motion), m_missing(missing) {}
+    /// Where a walk leaves the pictures that it misses; with none, it draws them as it goes.
+    struct Batches {
+        PictureBatch* leaves = nullptr;
+        PictureBatch* groups = nullptr;
+    };
 
-    /// Walks once, or twice when the first walk has found pictures missing, which are drawn in between.
+    SceneWalker(Motion* motion, Batches batches) : m_motion(motion), m_batches(batches) {}
+
+    /// Walks once if it can. Otherwise the missing leaves are drawn side by side, and then the missing groups.
     template <class Walk>
     static DrawList list(Motion* motion, const Walk& walk);
-    /// Whether this walk only looks for more missing pictures, so that its list is of no use.
-    bool isScouting() const;
+    /// How many pictures have been left to a batch. While this grows, what is being listed is incomplete.
+    int gapCount() const;
 
     void addChild(const DisplayObject& view, const Context& parent);
     void addFlat(const DisplayObject& view, Context& context);
@@ -110,7 +116,7 @@ private:
     static const DisplayObject::PaintMemo& contentOf(const DisplayObject& view);
 
     Motion* m_motion;
-    PictureBatch* m_missing;
+    Batches m_batches;
     DrawList m_items;
 };
 
