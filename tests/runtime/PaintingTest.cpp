@@ -248,12 +248,11 @@ TEST_F(Painter, LargePicturesShowNoSeams) {
 }
 
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {
-    constexpr size_t SHOWN_BYTES = 10 << 20;
     const auto box = stage().addChild(make<Sprite>());
     for (uint32_t color = 1; color <= 16; ++color) {
         box->graphics().clear().beginFill(color).drawRoundRect(0, 0, 1500, 1500, 2);
         EXPECT_EQ(colorAt(5, 5), color);
-        EXPECT_LE(pictureCache().bytes(), PictureCache::BUDGET_BYTES + SHOWN_BYTES);
+        EXPECT_LE(pictureCache().bytes(), PictureCache::BUDGET_BYTES);
     }
 }
 

@@ -75,6 +75,10 @@ QPainterPath outlineOf(const SvgDrawing::Figure& figure) {
     return stroker.createStroke(figure.path);
 }
 
+bool shows(const SvgDrawing::Figure& figure) {
+    return figure.opacity > 0 && (figure.pen.style() != Qt::NoPen || figure.brush != Qt::transparent);
+}
+
 QRectF boundsOf(const SvgDrawing::Figure& figure) {
     const bool isStroked = figure.pen.style() != Qt::NoPen;
     return figure.transform.map(isStroked ? outlineOf(figure) : figure.path).boundingRect();
@@ -124,17 +128,12 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
         figure.bounds = boundsOf(figure);
         m_bounds |= figure.bounds;
     }
+    m_isClear = std::ranges::none_of(m_figures, shows);
 }
 
 bool SvgDrawing::contains(QPointF point) const {
     return m_bounds.contains(point) &&
            std::ranges::any_of(m_figures, [point](const Figure& figure) { return covers(figure, point); });
-}
-
-bool SvgDrawing::isClear() const {
-    return std::ranges::all_of(m_figures, [](const Figure& figure) {
-        return figure.opacity == 0 || (figure.pen.style() == Qt::NoPen && figure.brush == Qt::transparent);
-    });
 }
 
 void SvgDrawing::paint(QPainter& painter) const {

@@ -31,7 +31,7 @@ public:
     /// Whether a fill or an outline covers the point, however transparent it is.
     bool contains(QPointF point) const;
     /// Whether it is there only to be hit.
-    bool isClear() const;
+    bool isClear() const { return m_isClear; }
     /// Paints onto the painter's image, of whose state only the transform counts.
     void paint(QPainter& painter) const;
     /// Paints every fill and outline opaque, for use as a mask.
@@ -40,6 +40,7 @@ public:
 private:
     std::vector<Figure> m_figures;
     QRectF m_bounds;
+    bool m_isClear = false;
 };
 
 } // namespace vq

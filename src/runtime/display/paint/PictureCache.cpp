@@ -8,10 +8,10 @@ namespace vq {
 
 namespace {
 
-/// Trimming goes well below the budget, so that it is rarely needed.
-constexpr size_t TRIMMED_BYTES = PictureCache::BUDGET_BYTES / 4 * 3;
-/// Room for what snapshots use, which is mostly what the next screen will show.
-constexpr size_t MOST_BYTES_BETWEEN_FRAMES = 12 << 20;
+/// For glyphs and the other frames of clips, which the screen needs again soon.
+constexpr size_t LEAST_SPARE_BYTES = 6 << 20;
+/// Trimming goes so far below the budget, so that it is rarely needed.
+constexpr size_t SLACK_BYTES = 2 << 20;
 constexpr size_t OVERHEAD_BYTES = 512;
 
 size_t costOf(const KeptPicture& picture) {
@@ -34,8 +34,8 @@ void PictureCache::endFrame() {
 }
 
 void PictureCache::keepWithinBudget() {
-    const size_t needed = m_lastFrameBytes + std::min(m_usedBytes, MOST_BYTES_BETWEEN_FRAMES);
-    if (m_bytes <= needed + BUDGET_BYTES)
+    const size_t budget = std::max(BUDGET_BYTES, m_lastFrameBytes + LEAST_SPARE_BYTES);
+    if (m_bytes <= budget)
         return;
     std::vector<std::pair<uint64_t, uint64_t>> keysByAge;
     for (const auto& [key, entry] : m_entries) {
@@ -44,7 +44,7 @@ void PictureCache::keepWithinBudget() {
     }
     std::sort(keysByAge.begin(), keysByAge.end());
     for (const auto& [lastUse, key] : keysByAge) {
-        if (m_bytes > needed + TRIMMED_BYTES)
+        if (m_bytes > budget - SLACK_BYTES)
             drop(key);
     }
 }

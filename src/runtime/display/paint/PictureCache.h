@@ -9,8 +9,8 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    /// For the pictures that the last frame did not use.
-    static constexpr size_t BUDGET_BYTES = 14 << 20;
+    /// A screen that needs more than this by itself gets that, and a little besides.
+    static constexpr size_t BUDGET_BYTES = 28 << 20;
 
     enum class Life {
         Lasting,
