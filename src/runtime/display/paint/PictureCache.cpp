@@ -9,7 +9,7 @@ namespace vq {
 namespace {
 
 /// For glyphs and the other frames of clips, which the screen needs again soon.
-constexpr size_t LEAST_SPARE_BYTES = 6 << 20;
+constexpr size_t LEAST_SPARE_BYTES = 14 << 20;
 /// Trimming goes so far below the budget, so that it is rarely needed.
 constexpr size_t SLACK_BYTES = 2 << 20;
 constexpr size_t OVERHEAD_BYTES = 512;

@@ -9,7 +9,7 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    /// A screen that needs more than this by itself gets that, and a little besides.
+    /// A screen that needs more than this by itself gets that, and some room besides.
     static constexpr size_t BUDGET_BYTES = 28 << 20;
 
     enum class Life {

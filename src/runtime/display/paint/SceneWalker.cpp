@@ -286,7 +286,8 @@ void SceneWalker::addGroup(const DisplayObject& view, const Context& context) {
     if (!toPixels.map(bounds.inflated(OVERHANG, OVERHANG)).intersects(fromQt(context.clip)))
         return;
     const Matrix exact = shapeOf(toPixels);
-    const Matrix shape = view.scale9Grid() ? exact : shapeToDraw(view, context, bounds);
+    const Matrix shape =
+        view.scale9Grid() ? slicedShapeToDraw(view, context, bounds) : shapeToDraw(view, context, bounds);
     // A generous margin lets a view slide in or out without being filtered anew at each step.
     constexpr int SLIDING_ROOM = 1000;
     const QRect nearby = context.clip.translated(-context.frame.anchor) + (QMargins() + SLIDING_ROOM);
@@ -453,6 +454,13 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& contex
     if (memo.pictureShape != exact)
         m_motion->isAtRest = false;
     return memo.pictureShape;
+}
+
+Matrix SceneWalker::slicedShapeToDraw(const DisplayObject& view, Context context, const Rect& bounds) {
+    const Matrix exact = shapeOf(context.frame.toPixels);
+    context.frame.toPixels = withoutSliceStretch(view, context.frame.toPixels);
+    const Matrix shape = shapeToDraw(view, context, sliceStretch(view).map(bounds));
+    return shape == shapeOf(context.frame.toPixels) ? exact : shapeOf(sliceStretch(view).then(shape));
 }
 
 Rect SceneWalker::extentOf(const DisplayObject& view) {

@@ -111,6 +111,8 @@ private:
     /// Notes the view's shape, and tells whether that has changed of late.
     bool isMoving(const DisplayObject& view, const Matrix& exact);
     Matrix shapeToDraw(const DisplayObject& view, const Context& context, const Rect& bounds);
+    /// Its own stretch is always exact, since warping would pull its corners.
+    Matrix slicedShapeToDraw(const DisplayObject& view, Context context, const Rect& bounds);
     /// What the view and its visible children paint, filters aside. Art may overflow the bounds that it reports.
     static Rect extentOf(const DisplayObject& view);
     static const DisplayObject::PaintMemo& contentOf(const DisplayObject& view);
