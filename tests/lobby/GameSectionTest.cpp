@@ -215,7 +215,8 @@ TEST_F(GameScreen, ThePromotionChainPassesOverMessagesThatHaveNoPopupHere) {
 }
 
 TEST_F(GameScreen, NoPromotionsForANewcomerOrWhenSwitchedOff) {
-    for (const Player& player : {Player{.level = 2}, Player{.settings = {R"(DISABLE_PROMOTIONS="1")"}}}) {
+    for (const Player& player : {Player{.level = 2}, Player{.settings = {R"(DISABLE_PROMOTIONS="1")"}},
+                                 Player{.settings = {"DISABLE_PROMOTIONS=1"}}}) {
         restartClient();
         play(player);
         advance(3s);

@@ -28,7 +28,7 @@ bool comparesSessions() {
 } // namespace
 
 void PromotionChain::initPromotionMessages() {
-    if (Config::Instance().getValueFor(Config::KEY_DISABLE_PROMOTIONS) == Value("1"))
+    if (Config::Instance().isOn(Config::KEY_DISABLE_PROMOTIONS))
         return;
     Promotions::instance().addEventListener(Event::CHANGE, {this, &PromotionChain::promotionUpdateHandler});
     Promotions::instance().update();

@@ -1,3 +1,4 @@
+#include "core/bridges/ReceiptRequests.h"
 #include "core/config/Config.h"
 #include "core/protocol/SrvCompositeActionWrapper.h"
 #include "data/DataTest.h"
@@ -96,6 +97,12 @@ std::vector<Case> everyRequest() {
          make<SrvActionPairRaceBuyUpDown>(8, 4, 50)},
         {387, R"({"gameId":8,"gameType":3})", make<SrvActionPairRaceSell>(8)},
         {400, "null", make<SrvActionGetSideGames>()},
+        {420,
+         R"({"productId":"a","transactionId":"o","receipt":"{\"purchases\":[{\"itemId\":\"a\",\"orderId\":\"o\"}]}"})",
+         make<SrvActionProcessGooglePlayReceipt>(json(R"({"purchases":[{"itemId":"a","orderId":"o"}]})"))},
+        {430,
+         R"({"ticket":"{\"invalidProductIds\":null,\"originalErrorId\":null,\"originalTransactionId\":null,\"productId\":\"p\",\"transactionId\":null,\"validProducts\":null,\"receipt\":\"r\"}"})",
+         make<SrvActionProcessAppStoreReceipt>(json(R"({"receipt":"r","productId":"p"})"))},
         {440, R"({"filter_type":"1","criteria":"2"})", make<SrvActionGetGameFeed>("1", "2")},
         {441, R"({"filterType":"0","criteria":"","intervalType":"2"})",
          make<SrvActionGetGameFeedAggregated>("0", "", "2")},
