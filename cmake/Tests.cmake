@@ -61,3 +61,6 @@ endforeach()
 
 # The test of the real window starts the game itself.
 add_dependencies(test_app velquist)
+
+# The stand-in's tests start its own program too.
+add_dependencies(test_standin velquist-standin)

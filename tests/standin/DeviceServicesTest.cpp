@@ -1,3 +1,4 @@
+#include "runtime/device/DeviceServices.h"
 #include "core/bridges/AndroidBilling.h"
 #include "core/bridges/FacebookAndroid.h"
 #include "core/bridges/RatingAndroid.h"
@@ -163,6 +164,38 @@ TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodByTheNextOne) {
     cancel();
     EXPECT_EQ(outcomes.errors.at(1).errorID(), BillingNotice::USER_CANCELED);
     EXPECT_EQ(server.count(420), 3);
+}
+
+TEST_F(DeviceStandIns, EveryServiceAnswersOnALaterTurn) {
+    installDeviceServices(); // Without the bridges, which would answer some notices with requests of their own.
+    DeviceServices& services = deviceServices();
+    std::vector<std::string> heard;
+    const auto listen = [&heard](EventDispatcher& service, const std::vector<const char*>& types) {
+        for (const char* type : types)
+            service.addEventListener(type, detached([&heard, type] { heard.emplace_back(type); }));
+    };
+    listen(*services.social, {SocialNotice::GRAPH_FAILED, SocialNotice::LOGGED_OUT});
+    listen(*services.billing, {BillingNotice::SERVICE_READY, BillingNotice::INVENTORY_LOADED,
+                               BillingNotice::CONSUME_FAILED, BillingNotice::PURCHASE_FAILED});
+    const GraphHandler graphAnswer = detached([&heard](const Value&, const Value&) { heard.emplace_back("graph"); });
+
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { services.social->requestGraph(SocialNotice::FRIENDS_PATH, Value()); }, SocialNotice::GRAPH_FAILED},
+        {[&] { services.social->logout(); }, SocialNotice::LOGGED_OUT},
+        {[&] { services.graph->fqlQuery(FRIENDS_QUERY, graphAnswer); }, "graph"},
+        {[&] { services.graph->fqlMultiQuery({}, graphAnswer); }, "graph"},
+        {[&] { services.billing->startService("key"); }, BillingNotice::SERVICE_READY},
+        {[&] { services.billing->loadInventory(); }, BillingNotice::INVENTORY_LOADED},
+        {[&] { services.billing->consumeItem("coins_1"); }, BillingNotice::CONSUME_FAILED},
+        {[&] { services.billing->purchaseItem("no such item"); }, BillingNotice::PURCHASE_FAILED},
+    };
+    for (const auto& [act, answer] : cases) {
+        heard.clear();
+        act();
+        EXPECT_THAT(heard, testing::IsEmpty()) << answer;
+        settle();
+        EXPECT_THAT(heard, testing::ElementsAre(answer));
+    }
 }
 
 TEST_F(DeviceStandIns, TheRatingPromptWaitsForThreeLaunchesAndADay) {

@@ -85,8 +85,19 @@ TEST_F(Protocol, TheEnvironmentFollowsTheOptions) {
         EXPECT_TRUE(text.starts_with("var ENV="));
         return Json::parse(text.substr(text.find('{')));
     };
-    EXPECT_EQ(environment()["MOBILE"], true);
-    EXPECT_EQ(environment()["ASSET_SERVER_URL"], "http://standin.test/static/images/");
+    const Json served = environment();
+    const std::pair<const char*, Json> required[] = {
+        {"MOBILE", true},
+        {"MAIN_SERVER_URL", "http://standin.test/frontend/backend"},
+        {"ASSET_SERVER_URL", "http://standin.test/static/images/"},
+        {"ALLOW_BUY_COINS", 1},
+        {"ALLOW_BUY_LEVERAGE", 1},
+        {"AB_TEST_COLLECT_LEADS_API", "0"},
+        {"AB_TEST_LAST_SESSION_POPUP", "1"},
+    };
+    for (const auto& [key, value] : required)
+        EXPECT_EQ(served[key], value) << key;
+    EXPECT_NE(served.value("APPLICATION_ID", ""), "");
 
     server.options().web = true;
     server.options().settings = {"DEBUG=\"1\"", "LOCALE=en_GB", "MISSIONS_ENABLED=null"};

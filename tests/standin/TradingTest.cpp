@@ -180,10 +180,15 @@ TEST_F(Trading, BoardsSeeBonusGamesAndMissionsGetUntypedRows) {
     ask(START_UP_DOWN, bet(firstGameOf(UP_DOWN_CATEGORY), UP));
 
     EXPECT_EQ(ask(POSITIONS, {{"id", ""}, {"gameType", "1"}}).size(), 2u);
+    for (const Json& row : ask(POSITIONS)) {
+        for (const char* key : {"state", "toId", "gameType", "categoryId"})
+            EXPECT_TRUE(row.contains(key)) << key << " in " << row;
+    }
     EXPECT_EQ(ask(POSITIONS_BY_INSTRUMENT, {{"toIds", {2}}, {"gameType", nullptr}})[0]["entityType"], 8);
     const Json missionRows = ask(POSITIONS_BY_INSTRUMENT, {{"toIds", {1, 2}}});
     ASSERT_EQ(missionRows.size(), 1u);
     EXPECT_FALSE(missionRows[0].contains("entityType"));
+    EXPECT_EQ(missionRows[0]["gameType"], ORDINARY_GAME);
 }
 
 } // namespace

@@ -78,6 +78,35 @@ TEST_F(ServedWorld, MarketsChangeWhenTheySayAndANewcomerCanAlwaysTrade) {
     }
 }
 
+TEST_F(ServedWorld, LocationsAndExchangesAgreeWithTheMarketsThatTakeBuys) {
+    for (now = START; now < START + 7 * DAY; now += 5 * HOUR + 7 * MINUTE) {
+        const Json locations = ask(LOCATION_STATES);
+        const Json exchanges = ask(EXCHANGE_STATES);
+        ASSERT_TRUE(locations.is_object() && exchanges.is_array());
+        for (const Market& market : markets()) {
+            const Json& location = locations.at(std::to_string(market.id));
+            const auto exchange =
+                std::ranges::find(exchanges, Json(market.exchangeId), [](const Json& row) { return row.at("id"); });
+            ASSERT_NE(exchange, exchanges.end()) << market.name;
+            EXPECT_TRUE(location["status"] == 0 || location["status"] == 1) << location;
+            EXPECT_GE(location["nextStatus"], 1);
+            EXPECT_EQ(std::tuple((*exchange)["status"], (*exchange)["nextStatus"]),
+                      std::tuple(location["status"], location["nextStatus"]));
+        }
+    }
+
+    now = START + 10 * HOUR; // Europe closes at midnight.
+    const int european = instrumentIdsOf(1).front();
+    const Json europe = ask(LOCATION_STATES)[std::to_string(EUROPE_MARKET)];
+    ASSERT_EQ(europe["status"], 0);
+    EXPECT_EQ(attempt(BUY, order(european, 100)), MARKET_CLOSED);
+    now += (europe["nextStatus"].get<int64_t>() - 1) * SECOND;
+    EXPECT_EQ(attempt(BUY, order(european, 100)), MARKET_CLOSED);
+    now += SECOND;
+    EXPECT_EQ(ask(LOCATION_STATES)[std::to_string(EUROPE_MARKET)]["status"], 1);
+    EXPECT_EQ(attempt(BUY, order(european, 100)), ACCEPTED);
+}
+
 TEST_F(ServedWorld, PricesDependOnTheSeedAloneAndAMinuteMatters) {
     const Instrument& instrument = instruments().front();
     const Prices prices(1);
