@@ -12,6 +12,7 @@
 #include "ui/controls/ListBox.h"
 #include "ui/controls/ListDataProvider.h"
 #include "ui/controls/Reflection.h"
+#include "ui/controls/SwitchControl.h"
 #include "ui/controls/TextFieldExtended.h"
 #include "ui/popups/AlertManager.h"
 #include "ui/skin/AssetFactory.h"
@@ -80,6 +81,17 @@ protected:
         const auto data = make<TooltipData>(std::move(text));
         data->position = anchor;
         return data;
+    }
+
+    /// Every state of a four-state button symbol side by side, at `at` and rightwards.
+    Point placeButtonStates(std::string_view symbol, Point at, double scale) {
+        const Ref<SimpleButton> source = makeButtonSymbol(symbol);
+        for (const Ref<DisplayObject>& art : {source->upState(), source->overState(), source->downState()}) {
+            const auto still = place(make<SimpleButton>(art), at);
+            still->setScale(scale);
+            at.x += still->width() + 6;
+        }
+        return at;
     }
 
     void placeFitted(const Ref<DisplayObject>& view, const Rect& cell) {
@@ -156,8 +168,9 @@ TEST_F(UiScenes, Controls) {
     listBox->slider()->setValue(0.4003);
 
     for (const int value : {1, 3, 5}) {
-        const auto slider = place(make<HSlider>(140, 10, makeSymbol(SkinAssets::QUESTION_MARK_ICON), 1, 5, 1),
-                                  {300, 200.0 + 35 * value});
+        const char* thumb =
+            value < 5 ? SkinAssets::TO_INVESTMENT_SLIDER_GADGET_IMAGE : SkinAssets::TO_LEVERAGE_SLIDER_GADGET_IMAGE;
+        const auto slider = place(make<HSlider>(140, 10, makeSymbol(thumb), 1, 5, 1), {300, 200.0 + 35 * value});
         slider->bgContainer()->addChild(make<InnerShadowItem>())->setSize(140, 10);
         slider->setTrack(make<ProgressBar>(140, box(4, 10, 0xFFB820)));
         slider->setValue(value);
@@ -166,6 +179,19 @@ TEST_F(UiScenes, Controls) {
     }
     const auto shield = place(makeSymbol(SkinAssets::LEVEL_UP_SHIELD_7), {475, 220});
     place(make<Reflection>(shield, ReflectionStyle{.gradientSpread = 120}), {475, 380});
+
+    // The pack choices of the stores: one radio of each colour under one switch, the middle one chosen.
+    const auto packs = make<SwitchControl>();
+    const char* radioSkins[] = {SkinAssets::POPUP_BUY_RADIO_BUTTON_SOURCE_MC,
+                                SkinAssets::POPUP_BUY_BLUE_RADIO_BUTTON_SOURCE_MC,
+                                SkinAssets::POPUP_BUY_BROWN_RADIO_BUTTON_SOURCE_MC};
+    for (int index = 0; index < 3; ++index) {
+        const auto radio = place(ButtonFromMC(makeSymbol(radioSkins[index])), {300 + 40.0 * index, 486});
+        packs->addButton(radio, std::to_string(index));
+    }
+    packs->setValue("1");
+    Point states = placeButtonStates("asset_popup_close_button", {430, 478}, 0.9);
+    placeButtonStates(SkinAssets::TOOLTIP_ACTIVITY_CLOSE_BUTTON, states + Point{10, 8}, 1);
     hover(*glossy[1]);
     advance(100ms);
     shoot("ui-controls");
