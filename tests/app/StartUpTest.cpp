@@ -1,10 +1,13 @@
 #include "app/AdvPopup.h"
+#include "app/IntroSection.h"
 #include "app/NeedToConnectPopup.h"
 #include "app/Velquist.h"
 #include "app/VelquistBackground.h"
 #include "core/Logger.h"
 #include "core/config/Config.h"
+#include "core/protocol/SrvActionEngine.h"
 #include "core/protocol/SrvBaseAction.h"
+#include "data/actions/SessionRequests.h"
 #include "data/commands/PageCommands.h"
 #include "data/model/Model.h"
 #include "runtime/base/Loop.h"
@@ -254,6 +257,25 @@ TEST_F(StartUp, TheMainViewsDestroyDropsItsLexiconLoadAndReLoginEvenWithoutBeing
     loop().runTurn([&] { view->destroy(); });
     advance(5s);
     EXPECT_FALSE(view->visible()) << "the late reply showed it again";
+}
+
+TEST_F(StartUp, AGoneSessionStartTakesNoWorldAndAnswersNoFailedPoll) {
+    prepare({.login = Login::Anonymous});
+    launch();
+    server.delayNext(FIGURES, 3s);
+    tap(stage(), "laterBtn");
+    advance(500ms);
+    ASSERT_EQ(server.count(FIGURES), 1) << "the world is on its way";
+    loop().runTurn([&] { find<IntroSection>(stage())->destroy(); });
+    advance(10s);
+    EXPECT_EQ(server.count(FIGURES), 1) << "the world came, and the polling began";
+    EXPECT_FALSE(Shell::gameScreen());
+
+    server.setDown(true);
+    loop().runTurn(
+        [] { SrvActionEngine::addAction(make<SrvActionGetVolitileUserDetails>(nullptr, nullptr, Lazy::Yes), 1); });
+    advance(30s);
+    EXPECT_FALSE(shows(stage(), "Connection Error"));
 }
 
 TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
