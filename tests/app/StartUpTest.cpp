@@ -12,6 +12,7 @@
 #include "data/model/Model.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/DeviceServices.h"
+#include "runtime/device/GraphClient.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/HtmlView.h"
 #include "runtime/tween/Tween.h"
@@ -276,6 +277,13 @@ TEST_F(StartUp, AGoneSessionStartTakesNoWorldAndAnswersNoFailedPoll) {
         [] { SrvActionEngine::addAction(make<SrvActionGetVolitileUserDetails>(nullptr, nullptr, Lazy::Yes), 1); });
     advance(30s);
     EXPECT_FALSE(shows(stage(), "Connection Error"));
+}
+
+TEST_F(StartUp, InTheWebLayoutAFailedLookAtThePlayersOwnDetailsHoldsNothingUp) {
+    prepare({.layout = Layout::Web});
+    deviceServices().graph = make<GraphClient>(); // It answers every query with a failure.
+    play();
+    expectPolling();
 }
 
 TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
