@@ -137,6 +137,17 @@ TEST_F(StartUp, ConnectingMergesTheAnonymousAccountOnceTheServerHasAnswered) {
     EXPECT_EQ(server.count(MERGE), 1);
 }
 
+TEST_F(StartUp, AMergeThatTheServerRefusedIsNotTriedAgain) {
+    prepare({.login = Login::Anonymous});
+    server.failNext(MERGE, RESPONSE_ERROR_PROCCESSING_FAILD);
+    launch();
+    connect();
+    EXPECT_EQ(LocalStore("mergeAccounts").get("hasMerge"), Value(true));
+    logOut();
+    connect();
+    EXPECT_EQ(server.count(MERGE), 1);
+}
+
 TEST_F(StartUp, AnAccountWithoutAnIdLeavesTheMergeDue) {
     prepare({.login = Login::Anonymous});
     server.reply(REQUEST_TYPE_ACCOUNT_DETAILS, Value::record());
