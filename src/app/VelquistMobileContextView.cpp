@@ -255,22 +255,29 @@ void Root::createMainView() {
     FXOverlay::shared().setScaleX(1 / m_mainView->scaleX());
     FXOverlay::shared().setScaleY(1 / m_mainView->scaleY());
 
-    m_mainView->addEventListener(Shell::REFRESH_PAGE, {this, &Root::onRefreshPage});
-    m_mainView->addEventListener(Shell::SHOW_ADV, {this, &Root::onShowAdv});
-    m_mainView->addEventListener(Shell::LOGOUT, {this, &Root::logoutToConnectScreen});
-    m_mainView->addEventListener(Shell::NEED_TO_CONNECT, {this, &Root::onNeedToConnect});
-    m_mainView->addEventListener(Shell::AUTH_COMPLETE, {this, &Root::onAuthComplete});
-    m_mainView->addEventListener(Shell::CLOSE_PRELOADER, {this, &Root::onClosePreloader});
+    for (const auto& [type, handler] : mainViewEvents())
+        m_mainView->addEventListener(type, {this, handler});
+}
+
+const std::vector<std::pair<const char*, void (Root::*)()>>& Root::mainViewEvents() {
+    static const std::vector<std::pair<const char*, void (Root::*)()>> events{
+        {Shell::REFRESH_PAGE, &Root::onRefreshPage},   {Shell::SHOW_ADV, &Root::onShowAdv},
+        {Shell::LOGOUT, &Root::logoutToConnectScreen}, {Shell::NEED_TO_CONNECT, &Root::onNeedToConnect},
+        {Shell::AUTH_COMPLETE, &Root::onAuthComplete}, {Shell::CLOSE_PRELOADER, &Root::onClosePreloader},
+    };
+    return events;
 }
 
 void Root::killMainView() {
     const Ref<Velquist> mainView = std::exchange(m_mainView, nullptr);
     if (!mainView)
         return;
+    for (const auto& [type, handler] : mainViewEvents())
+        mainView->removeEventListener(type, {this, handler});
     Config::Instance().deleteValue(Config::KEY_MAIN_VIEW);
     mainView->removeFromParent();
     mainView->destroy();
-    mainView->retire(); // From here on nothing of it acts, and none of its events reaches this view.
+    mainView->retire(); // From here on nothing of it acts.
     openStartUpPopupLayer();
 }
 

@@ -50,6 +50,8 @@ private:
     void onFBLoginError();
     void enterGame();
 
+    /// The bubbling events of the main view that this view answers, with their handlers.
+    static const std::vector<std::pair<const char*, void (VelquistMobileContextView::*)()>>& mainViewEvents();
     void createMainView();
     void killMainView();
     void openStartUpPopupLayer();

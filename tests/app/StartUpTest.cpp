@@ -1,14 +1,18 @@
 #include "app/AdvPopup.h"
+#include "app/IntroSection.h"
 #include "app/NeedToConnectPopup.h"
 #include "app/Velquist.h"
 #include "app/VelquistBackground.h"
 #include "core/Logger.h"
 #include "core/config/Config.h"
+#include "core/protocol/SrvActionEngine.h"
 #include "core/protocol/SrvBaseAction.h"
+#include "data/actions/SessionRequests.h"
 #include "data/commands/PageCommands.h"
 #include "data/model/Model.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/DeviceServices.h"
+#include "runtime/device/GraphClient.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/HtmlView.h"
 #include "runtime/tween/Tween.h"
@@ -133,6 +137,17 @@ TEST_F(StartUp, ConnectingMergesTheAnonymousAccountOnceTheServerHasAnswered) {
     EXPECT_EQ(server.count(MERGE), 1);
 }
 
+TEST_F(StartUp, AMergeThatTheServerRefusedIsNotTriedAgain) {
+    prepare({.login = Login::Anonymous});
+    server.failNext(MERGE, RESPONSE_ERROR_PROCCESSING_FAILD);
+    launch();
+    connect();
+    EXPECT_EQ(LocalStore("mergeAccounts").get("hasMerge"), Value(true));
+    logOut();
+    connect();
+    EXPECT_EQ(server.count(MERGE), 1);
+}
+
 TEST_F(StartUp, AnAccountWithoutAnIdLeavesTheMergeDue) {
     prepare({.login = Login::Anonymous});
     server.reply(REQUEST_TYPE_ACCOUNT_DETAILS, Value::record());
@@ -197,6 +212,89 @@ TEST_F(StartUp, WithoutAnApplicationIdTheTestSettingsApply) {
     EXPECT_TRUE(Config::isMobile());
     EXPECT_EQ(Config::Instance().getValueFor("TOKEN_EXP_TIME"), Value(100001));
     EXPECT_EQ(server.count(REQUEST_TYPE_AUTH), 1) << "no test token is built in";
+    EXPECT_TRUE(Config::Instance().getValueFor(Config::KEY_FAKE_TOKEN).isNull());
+}
+
+TEST_F(StartUp, ATestTokenFromTheSettingsLogsInTheTestPlayer) {
+    prepare({.login = Login::Anonymous, .settings = {"APPLICATION_ID=null", R"(FAKE_TOKEN="123456789")"}});
+    launch();
+    tap(stage(), "laterBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_AUTH), 0);
+    EXPECT_THAT(server.requests(REQUESET_TYPE_MOCKUP_AUTH),
+                ElementsAre(Value::record({{"extId", "123456789"}, {"extAppId", 3}, {"deviceId", 3}})));
+}
+
+TEST_F(StartUp, NoEventOfALoggedOutMainViewActs) {
+    launch();
+    tap(stage(), "laterBtn");
+    advance(1200ms); // The lobby has come, and the start screen is still to go.
+    const Ref<Velquist> formerView = Velquist::instance();
+    ASSERT_TRUE(formerView && Shell::gameScreen());
+    goToBackground();
+    server.clearLog();
+    for (const char* type : {Shell::CLOSE_PRELOADER, Shell::LOGOUT, Shell::NEED_TO_CONNECT, Shell::AUTH_COMPLETE,
+                             Shell::REFRESH_PAGE, Shell::SHOW_ADV})
+        loop().runTurn([&] { formerView->dispatchEvent(Event(type, Bubbles::Yes)); });
+    advance(20s);
+
+    EXPECT_THAT(server.types(), Each(REQUEST_TYPE_GET_VOLATILE_GEOLOCATION_DATA));
+    EXPECT_TRUE(shows(stage(), "Loading..."));
+    EXPECT_FALSE(Velquist::instance());
+    EXPECT_FALSE(find<NeedToConnectPopup>(stage()) || find<AdvPopup>(stage()));
+    EXPECT_EQ(LocalStore("lastConnectType").get("appType"), Value(Config::APP_TYPE_ANONYMOUS));
+    returnToForeground();
+    awaitLobby();
+}
+
+TEST_F(StartUp, TheMainViewsDestroyDropsItsLexiconLoadAndReLoginEvenWithoutBeingRetired) {
+    prepare({.login = Login::Anonymous});
+    launch();
+    server.setLatency(2s);
+    tap(stage(), "laterBtn");
+    advance(500ms);
+    loop().runTurn([&] { find<Velquist>(stage())->destroy(); });
+    advance(5s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_AUTH), 0) << "the lexicon came, and started a session";
+
+    restartClient();
+    play({.login = Login::Anonymous});
+    advance(605s);
+    ASSERT_TRUE(shows(stage(), "Hey, still there?"));
+    tap(Point{5, 400}); // Closes the advert above the alert.
+    server.delayNext(REQUEST_TYPE_AUTH, 3s);
+    retry();
+    const Ref<Velquist> view = Velquist::instance();
+    ASSERT_FALSE(view->visible()) << "it logs in again";
+    loop().runTurn([&] { view->destroy(); });
+    advance(5s);
+    EXPECT_FALSE(view->visible()) << "the late reply showed it again";
+}
+
+TEST_F(StartUp, AGoneSessionStartTakesNoWorldAndAnswersNoFailedPoll) {
+    prepare({.login = Login::Anonymous});
+    launch();
+    server.delayNext(FIGURES, 3s);
+    tap(stage(), "laterBtn");
+    advance(500ms);
+    ASSERT_EQ(server.count(FIGURES), 1) << "the world is on its way";
+    loop().runTurn([&] { find<IntroSection>(stage())->destroy(); });
+    advance(10s);
+    EXPECT_EQ(server.count(FIGURES), 1) << "the world came, and the polling began";
+    EXPECT_FALSE(Shell::gameScreen());
+
+    server.setDown(true);
+    loop().runTurn(
+        [] { SrvActionEngine::addAction(make<SrvActionGetVolitileUserDetails>(nullptr, nullptr, Lazy::Yes), 1); });
+    advance(30s);
+    EXPECT_FALSE(shows(stage(), "Connection Error"));
+}
+
+TEST_F(StartUp, InTheWebLayoutAFailedLookAtThePlayersOwnDetailsHoldsNothingUp) {
+    prepare({.layout = Layout::Web});
+    deviceServices().graph = make<GraphClient>(); // It answers every query with a failure.
+    play();
+    expectPolling();
 }
 
 TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
