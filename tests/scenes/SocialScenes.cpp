@@ -125,6 +125,12 @@ TEST_P(SocialScenes, LeadForm) {
     type("5550100");
     choose("submitButton");
     picture("lead-failed");
+
+    run(PopupManager::clear);
+    ABTestModel::instance().init(isWeb() ? 0 : ABTestModel::AB_TEST_COLLECT_LEADS_TEXTS);
+    openLeadForm();
+    advance(1s);
+    picture("lead-other-texts");
 }
 
 } // namespace

@@ -77,6 +77,18 @@ TEST_F(FriendsBar, FreePlacesGoToNonPlayersWhicheverQueryAnswersFirst) {
     EXPECT_THAT(shownTexts(*cells[4]), ElementsAre("7", "G2", "$0"));
 }
 
+TEST_F(FriendsBar, AFriendWithoutASocialIdIsNotLookedUpAndHasNoName) {
+    play();
+    ScriptedGraph& graph = holdQueries();
+    server.reply(FRIENDS, json(R"([{"extId": "2", "accountId": 2, "currentXp": 50},
+                                   {"extId": "2 OR 1=1", "accountId": 3, "currentXp": 9}])"));
+    pollAgain();
+    ASSERT_EQ(graph.calls[0].method, "fql.multiquery");
+    EXPECT_EQ(graph.calls[0].argument.size(), 1);
+    answer(graph.calls[0], Value::list({user("2", "G2")}));
+    EXPECT_THAT(names(), ElementsAre("+", "+", "+", "", "G2"));
+}
+
 TEST_F(FriendsBar, DropsTheAnswersOfAnEarlierPoll) {
     play();
     ScriptedGraph& graph = holdQueries();

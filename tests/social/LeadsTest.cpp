@@ -119,19 +119,26 @@ TEST_F(Leads, AnAnswerFromBeforeALogoutOpensNothing) {
 }
 
 TEST_F(Leads, ThePageGetsAFormattedNumberAndIsNotWaitedFor) {
-    playWithPromotions({.settings = {abTest("AB_TEST_COLLECT_LEADS_API", true)}}, {"leads_popup", "buy_coins"});
     const auto lastNumber = [] {
         return json(analytics().all(Service::Web, "Collect leads").back()["label"].toText())["phoneNumber"];
     };
-    submit("1234567");
-    EXPECT_EQ(lastNumber(), "+01-00-01234567");
-    EXPECT_THAT(openPopups(), ElementsAre("PromotionBuyCoinsPopup"));
+    for (const Layout layout : {Layout::Device, Layout::Web}) {
+        restartClient();
+        callbackRuns = 0;
+        playWithPromotions({.layout = layout, .settings = {abTest("AB_TEST_COLLECT_LEADS_API", true)}},
+                           {"leads_popup", "buy_coins"});
+        submit("1234567");
+        EXPECT_EQ(lastNumber(), "+01-00-01234567");
+        EXPECT_THAT(openPopups(), ElementsAre("PromotionBuyCoinsPopup"));
 
-    openForm("he_IL");
-    submit("123456789");
-    EXPECT_EQ(lastNumber(), "+97-21-23456789");
-    EXPECT_EQ(callbackRuns, 1);
-    EXPECT_THAT(leadRequests(), IsEmpty());
+        openForm("he_IL");
+        submit("123456789");
+        advance(10s);
+        EXPECT_EQ(lastNumber(), "+97-21-23456789");
+        EXPECT_EQ(callbackRuns, 1);
+        EXPECT_THAT(openPopups(), ElementsAre("PromotionBuyCoinsPopup"));
+        EXPECT_THAT(leadRequests(), IsEmpty());
+    }
 }
 
 TEST_F(Leads, TheCountryFollowsTheCode) {

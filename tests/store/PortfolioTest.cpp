@@ -203,6 +203,8 @@ TEST_F(Portfolio, SharingPostsTheTotalButAsksAnAnonymousPlayerToConnect) {
     tapText(top(), "Share Portfolio");
     advance(1s);
     EXPECT_TRUE(shows(stage().overlay(), "I have over $12,345 at Velquist."));
+    answerSheet("confirm");
+    EXPECT_EQ(server.count(REQUEST_TYPE_REPORT_SOCIAL_ACTIONS), 0); // The feed dialog never answers.
 
     restartClient();
     openWith(0, {.login = Login::Anonymous});
