@@ -1,14 +1,18 @@
 #include "support/TutorialTest.h"
 #include "tutorial/widgets/TutorialMMB.h"
 
+#include <fmt/format.h>
+
 namespace vq {
 namespace {
 
 class TutorialScenes : public TutorialTest {
 protected:
-    void tour(Layout layout) {
+    void tour(Layout layout, std::optional<Size> size = {}) {
         m_prefix = layout == Layout::Web ? "tutorial-web-" : "tutorial-device-";
-        setScreenSize(layout == Layout::Web ? Size{912, 750} : Size{1280, 720});
+        if (size)
+            m_prefix += fmt::format("{}x{}-", size->width, size->height);
+        setScreenSize(size.value_or(layout == Layout::Web ? Size{912, 750} : Size{1280, 720}));
         arrive(layout);
         picture("01-welcome", 0s);
         showPracticeTrade();
@@ -71,6 +75,15 @@ TEST_F(TutorialScenes, Device) {
 
 TEST_F(TutorialScenes, Web) {
     tour(Layout::Web);
+}
+
+// The smallest phone, and a window as large as a common screen; a large phone looks as the device tour does.
+TEST_F(TutorialScenes, SmallPhone) {
+    tour(Layout::Device, Size{800, 480});
+}
+
+TEST_F(TutorialScenes, LargeWindow) {
+    tour(Layout::Web, Size{1920, 1080});
 }
 
 TEST_F(TutorialScenes, SoundButtonAndMessageBox) {

@@ -55,13 +55,17 @@ protected:
         tap(middle);
     }
 
-    /// Taps all over the dimmed part of the screen, down to its real lower edge.
+    /// Taps all over the dimmed part of the screen, from edge to edge, around the hole over the first panel (which
+    /// the device stretches with the dimming).
     void expectDimmingToSwallowTaps() {
+        constexpr Rect AROUND_THE_HOLE{8, 103, 174, 464};
         const int state = stateOf(Intro::KEY);
         const Size size = GetParam().size;
         for (double y = 4; y < size.height; y += size.height / 24) {
-            for (double x = size.width / 4; x < size.width; x += size.width / 30) {
-                ASSERT_TRUE(layer().background().hitTestPoint({x, y}));
+            for (double x = 4; x < size.width; x += size.width / 30) {
+                if (AROUND_THE_HOLE.contains(layer().background().globalToLocal({x, y})))
+                    continue;
+                ASSERT_TRUE(layer().background().hitTestPoint({x, y})) << x << ", " << y;
                 const InteractiveObject* target = stage().viewAt({x, y});
                 ASSERT_TRUE(layer().contains(target)) << x << ", " << y;
                 if (target->parent() == &layer())
@@ -182,7 +186,8 @@ TEST_P(TutorialPlaythrough, FranticTappingSkipsNeitherTheBuyNorTheSaleNorTheLeve
 INSTANTIATE_TEST_SUITE_P(On, TutorialPlaythrough,
                          testing::Values(Screen{"SmallPhone", Layout::Device, {800, 480}},
                                          Screen{"LargePhone", Layout::Device, {1920, 1080}},
-                                         Screen{"TallWindow", Layout::Web, {600, 560}}),
+                                         Screen{"TallWindow", Layout::Web, {600, 560}},
+                                         Screen{"WideWindow", Layout::Web, {1920, 1080}}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
