@@ -91,6 +91,27 @@ TEST_F(Panel, TheSellFormChangesItsSkinWithTheSignButNotDuringASwap) {
     EXPECT_TRUE(sellButton->filters().empty()) << "The glow goes with its banner";
 }
 
+TEST_F(Panel, AFormBuiltAnewByANewLevelKeepsWhatThePanelWasTold) {
+    panel->updateBidData({.bid = 5000, .leverage = 3, .buyUp = false});
+    panel->updateCoinsErrorData(0.99, 4200);
+    panel->updateLeverageErrorData(10, 100'000);
+    const std::pair<int, Texts> cases[] = {{TradeObjectView::TRADE_STATE_SELL, {"$5,000", "3"}},
+                                           {TradeObjectView::TRADE_STATE_BOMB, {"$5,000", "3"}},
+                                           {TradeObjectView::TRADE_STATE_ERROR_COINS, {"0.99", "4.2K"}},
+                                           {TradeObjectView::TRADE_STATE_ERROR_LEVERAGE, {"100K", "10"}}};
+    for (const auto& [state, texts] : cases) {
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true}});
+        enter(state);
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true, .time = 60}});
+        advance(1s);
+        for (const std::string& text : texts)
+            EXPECT_TRUE(shows(*panel->formView(), text)) << state << " " << text;
+        if (const auto bidArrow = findNamed(*panel->formView(), "bidArrow").as<MovieClip>()) {
+            EXPECT_EQ(bidArrow->currentFrame(), 2) << state;
+        }
+    }
+}
+
 TEST_F(Panel, EveryTextOfEveryFormFitsItsBox) {
     panel->updateBuyFormValues({100, 10'000, 10'000, 1, 10, 10});
     for (const int time : {0, 60}) {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vq {
 
@@ -413,6 +414,7 @@ TEST_F(BoardFigures, ThePriceLabelNeverShowsWhatIsNoNumber) {
     EXPECT_EQ(priceLabelOf(50, -100), "50.000");
     EXPECT_EQ(priceLabelOf(50, NOT_A_NUMBER), "50.000");
     EXPECT_EQ(priceLabelOf(NOT_A_NUMBER, 1), "");
+    EXPECT_EQ(priceLabelOf(-std::numeric_limits<double>::infinity(), 1), "");
 }
 
 TEST_F(BoardFigures, EachBoundOfTheFeedbackBelongsToTheBandBelowIt) {
