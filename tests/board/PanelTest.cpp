@@ -112,6 +112,34 @@ TEST_F(Panel, AFormBuiltAnewByANewLevelKeepsWhatThePanelWasTold) {
     }
 }
 
+TEST_F(Panel, TheArtHasWhatTheBoardAndTheTutorialRelyOn) {
+    std::vector<Ref<TradeObjectForm>> forms;
+    for (const bool isBuyUp : {false, true}) {
+        for (const bool isBuyDown : {false, true})
+            forms.push_back(make<TradeObjectBuyView>(FormSwitches{.isBuyUp = isBuyUp, .isBuyDown = isBuyDown}));
+    }
+    for (const auto skin : {TradeObjectSellView::Skin::Profit, TradeObjectSellView::Skin::Losing}) {
+        for (const int time : {0, 60})
+            forms.push_back(make<TradeObjectSellView>(skin, time));
+    }
+    const Rect safeZone{11, 119, 150, 118};
+    for (const auto& form : forms) {
+        for (const char* name : {"buyBtn", "buyUpBtn", "buyDownBtn", "sellBtn"}) {
+            if (const auto button = findNamed(*form, name))
+                EXPECT_EQ(safeZone.united(button->boundsIn(*form)), safeZone) << name;
+        }
+    }
+    EXPECT_TRUE(findNamed(*forms[2], "buyBtn") && findNamed(*forms[2], "buyUpBtn"));
+
+    EXPECT_GE(makeSymbol("Asset_TradingObject_BombForm")->child<MovieClip>("bomb_animation")->totalFrames(), 97);
+    EXPECT_EQ(symbolBitmapData("asset_daily_graph_green_pattern")->width(), 3);
+
+    const auto bar = makeSymbol("Asset_TradingObject_Timer")->child("progress");
+    const Rect bounds = bar->boundsIn(*bar);
+    const auto picture = BitmapData::snapshot(*bar, bounds.right(), bounds.bottom());
+    EXPECT_EQ(picture->pixelAt(bounds.center()) & 0xFFFFFF, 0xFFFFFFu) << "The timer tints it";
+}
+
 TEST_F(Panel, EveryTextOfEveryFormFitsItsBox) {
     panel->updateBuyFormValues({100, 10'000, 10'000, 1, 10, 10});
     for (const int time : {0, 60}) {
