@@ -91,6 +91,55 @@ TEST_F(Panel, TheSellFormChangesItsSkinWithTheSignButNotDuringASwap) {
     EXPECT_TRUE(sellButton->filters().empty()) << "The glow goes with its banner";
 }
 
+TEST_F(Panel, AFormBuiltAnewByANewLevelKeepsWhatThePanelWasTold) {
+    panel->updateBidData({.bid = 5000, .leverage = 3, .buyUp = false});
+    panel->updateCoinsErrorData(0.99, 4200);
+    panel->updateLeverageErrorData(10, 100'000);
+    const std::pair<int, Texts> cases[] = {{TradeObjectView::TRADE_STATE_SELL, {"$5,000", "3"}},
+                                           {TradeObjectView::TRADE_STATE_BOMB, {"$5,000", "3"}},
+                                           {TradeObjectView::TRADE_STATE_ERROR_COINS, {"0.99", "4.2K"}},
+                                           {TradeObjectView::TRADE_STATE_ERROR_LEVERAGE, {"100K", "10"}}};
+    for (const auto& [state, texts] : cases) {
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true}});
+        enter(state);
+        panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true, .time = 60}});
+        advance(1s);
+        for (const std::string& text : texts)
+            EXPECT_TRUE(shows(*panel->formView(), text)) << state << " " << text;
+        if (const auto bidArrow = findNamed(*panel->formView(), "bidArrow").as<MovieClip>()) {
+            EXPECT_EQ(bidArrow->currentFrame(), 2) << state;
+        }
+    }
+}
+
+TEST_F(Panel, TheArtHasWhatTheBoardAndTheTutorialRelyOn) {
+    std::vector<Ref<TradeObjectForm>> forms;
+    for (const bool isBuyUp : {false, true}) {
+        for (const bool isBuyDown : {false, true})
+            forms.push_back(make<TradeObjectBuyView>(FormSwitches{.isBuyUp = isBuyUp, .isBuyDown = isBuyDown}));
+    }
+    for (const auto skin : {TradeObjectSellView::Skin::Profit, TradeObjectSellView::Skin::Losing}) {
+        for (const int time : {0, 60})
+            forms.push_back(make<TradeObjectSellView>(skin, time));
+    }
+    const Rect safeZone{11, 119, 150, 118};
+    for (const auto& form : forms) {
+        for (const char* name : {"buyBtn", "buyUpBtn", "buyDownBtn", "sellBtn"}) {
+            if (const auto button = findNamed(*form, name))
+                EXPECT_EQ(safeZone.united(button->boundsIn(*form)), safeZone) << name;
+        }
+    }
+    EXPECT_TRUE(findNamed(*forms[2], "buyBtn") && findNamed(*forms[2], "buyUpBtn"));
+
+    EXPECT_GE(makeSymbol("Asset_TradingObject_BombForm")->child<MovieClip>("bomb_animation")->totalFrames(), 97);
+    EXPECT_EQ(symbolBitmapData("asset_daily_graph_green_pattern")->width(), 3);
+
+    const auto bar = makeSymbol("Asset_TradingObject_Timer")->child("progress");
+    const Rect bounds = bar->boundsIn(*bar);
+    const auto picture = BitmapData::snapshot(*bar, bounds.right(), bounds.bottom());
+    EXPECT_EQ(picture->pixelAt(bounds.center()) & 0xFFFFFF, 0xFFFFFFu) << "The timer tints it";
+}
+
 TEST_F(Panel, EveryTextOfEveryFormFitsItsBox) {
     panel->updateBuyFormValues({100, 10'000, 10'000, 1, 10, 10});
     for (const int time : {0, 60}) {

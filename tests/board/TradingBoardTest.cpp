@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vq {
 
@@ -311,7 +312,9 @@ TEST_F(TradingBoard, FireworksRiseOverTheWonBonusGameAndGoWithTheBoard) {
     awaitRefresh();
     EXPECT_TRUE(shows(panel(0), "+7.00%"));
     ASSERT_TRUE(find<FXFirework>(stage()));
-    EXPECT_EQ(find<FXFirework>(stage())->x(), panel(2).x());
+    const auto fireworks = find<FXFirework>(stage());
+    EXPECT_NEAR(fireworks->localToGlobal({}).x, panel(2).localToGlobal({}).x, 0.01);
+    EXPECT_EQ(fireworks->y(), 0) << "They rise from the foot of the screen";
     goBack();
     EXPECT_FALSE(find<FXFirework>(stage()));
 }
@@ -413,6 +416,7 @@ TEST_F(BoardFigures, ThePriceLabelNeverShowsWhatIsNoNumber) {
     EXPECT_EQ(priceLabelOf(50, -100), "50.000");
     EXPECT_EQ(priceLabelOf(50, NOT_A_NUMBER), "50.000");
     EXPECT_EQ(priceLabelOf(NOT_A_NUMBER, 1), "");
+    EXPECT_EQ(priceLabelOf(-std::numeric_limits<double>::infinity(), 1), "");
 }
 
 TEST_F(BoardFigures, EachBoundOfTheFeedbackBelongsToTheBandBelowIt) {

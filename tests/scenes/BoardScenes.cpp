@@ -1,5 +1,6 @@
 #include "core/protocol/Protocol.h"
 #include "data/actions/StoreRequests.h"
+#include "data/model/SideGamesModel.h"
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/popups/PopupManager.h"
@@ -125,6 +126,16 @@ TEST_P(BoardScenes, RefusalsAndClosedMarket) {
     panel(2).updateTradeState(TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO);
     advance(1s);
     shootBoard("refusals");
+}
+
+/// The device shows the bonus game's figures without the fireworks.
+TEST_P(BoardScenes, WonBonusGame) {
+    playOn(TECH, {.layout = GetParam()});
+    const auto game = Value::record({{"toId", instrumentAt(2)}, {"timeLeft", 0}, {"win", true}, {"change", 7}});
+    SideGamesModel::instance().updateActiveGamesData(Value::list({game}));
+    awaitRefresh();
+    advance(1200ms);
+    shootBoard("bonus-won");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BoardScenes, testing::Values(Layout::Device, Layout::Web));

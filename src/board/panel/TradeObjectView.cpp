@@ -122,9 +122,17 @@ Ref<TradeObjectForm> TradeObjectView::makeForm() const {
     }
 }
 
+bool TradeObjectView::holdsPosition() const {
+    return m_tradeState == TRADE_STATE_SELL || m_tradeState == TRADE_STATE_BOMB ||
+           m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_RUNNING || m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_BOMBED;
+}
+
+/// A form that is built anew, for a new level say, shows the position at once rather than at the next refresh.
 void TradeObjectView::fillForm() {
     giveRanges();
     giveOffer();
+    if (holdsPosition())
+        m_formView->setBid(m_position);
     if (m_tradeState == TRADE_STATE_SELL)
         m_formView->setTimerSeconds(m_currentTime);
     else if (const auto form = m_formView.as<TradeObjectSideGameView>())
@@ -225,8 +233,7 @@ void TradeObjectView::updateMarketSocial(int count, const std::vector<Ref<UserPr
 
 void TradeObjectView::updateBidData(const BidData& position) {
     m_position = position;
-    if (m_tradeState == TRADE_STATE_SELL || m_tradeState == TRADE_STATE_BOMB ||
-        m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_RUNNING || m_tradeState == TRADE_STATE_SIDEGAME_UPDOWN_BOMBED)
+    if (holdsPosition())
         m_formView->setBid(position);
 }
 
@@ -256,10 +263,8 @@ void TradeObjectView::updateTradeStatus(const TradeStatus& figures) {
 
 void TradeObjectView::refreshSellForm(const TradeStatus& figures, bool profitChanged) {
     const bool hasWrongSkin = m_formView.as<TradeObjectSellView>()->profit() == isLoss(m_profit);
-    if (hasWrongSkin && m_runningSwaps == 0) {
+    if (hasWrongSkin && m_runningSwaps == 0)
         updateTradeState(TRADE_STATE_SELL);
-        m_formView->setBid(m_position);
-    }
     const auto form = m_formView.as<TradeObjectSellView>();
     if (hasWrongSkin && profitChanged)
         form->setStatus(TradeObjectSellView::STATUS_0);

@@ -126,6 +126,8 @@ private:
     };
 
     void buildBody();
+    /// The states whose form shows the position's bid, power play and direction.
+    bool holdsPosition() const;
     Ref<TradeObjectForm> makeForm() const;
     void fillForm();
     void showSideGamePhase(TradeObjectSideGameView& form);

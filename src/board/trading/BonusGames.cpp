@@ -65,7 +65,10 @@ void BonusGames::updateFireworks(const GameBoardView& board) {
         m_fireworks = make<FXFirework>();
         FXManager::add(m_fireworks);
     }
-    m_fireworks->setPosition(panel->position());
+    // The effects' layer need not lie where the board does: it is the panel's column that counts.
+    const DisplayObject* layer = m_fireworks->parent();
+    const double x = layer ? layer->globalToLocal(panel->localToGlobal({})).x : panel->x();
+    m_fireworks->setPosition(x, 0);
 }
 
 void BonusGames::hideFireworks() {
