@@ -286,6 +286,7 @@ TEST_F(Painter, AlphaBlendsAndColours) {
     box->setAlpha(3);
     holder->setAlpha(0.5);
     EXPECT_EQ(colorAt(5, 5), 0x602020u);
+    EXPECT_EQ(box->alpha(), 3) << "clamped only when painted";
     holder->setAlpha(1);
     holder->setBlendMode(BlendMode::Add);
     EXPECT_EQ(colorAt(5, 5), 0xC04040u);
@@ -424,6 +425,23 @@ TEST_F(Painter, ATurnedCardIsTallerAtItsNearEdge) {
     EXPECT_EQ(colorAt(30, 75), 0u);
     card->setRotationY(90);
     EXPECT_EQ(colorAt(103, 75), 0u);
+}
+
+TEST_F(Painter, DepthShrinksAViewTowardItsContainersPerspectiveCentre) {
+    const auto holder = stage().addChild(make<Sprite>());
+    const auto card = holder->addChild(make<Sprite>());
+    card->graphics().beginFill(WHITE).drawRect(-20, -20, 40, 40);
+    card->setPosition(100, 75);
+    card->setZ(730); // One focal length away: half the size.
+    EXPECT_EQ(colorAt(100, 75), WHITE);
+    EXPECT_EQ(colorAt(108, 75), WHITE);
+    EXPECT_EQ(colorAt(112, 75), 0u);
+
+    holder->setPerspectiveCenter(Point{0, 0});
+    EXPECT_EQ(colorAt(50, 37), WHITE);
+    EXPECT_EQ(colorAt(58, 45), WHITE);
+    EXPECT_EQ(colorAt(62, 37), 0u);
+    EXPECT_EQ(colorAt(100, 75), 0u);
 }
 
 TEST_F(Painter, ASnapshotIsTakenFromTheOriginAtScreenResolution) {
