@@ -1,10 +1,12 @@
 #include "runtime/base/Globals.h"
+#include "runtime/base/Numbers.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/RealTimeLoop.h"
 #include "runtime/host/WindowHost.h"
 #include "support/Boxes.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -41,7 +43,8 @@ protected:
         host->realTime().runUntil([] { return false; }, time);
     }
 
-    /// What the window shows, in its own pixels.
+    /// What the window shows, in the screen's pixels. At a high density Qt's screen without a monitor gives only the
+    /// window's first size in pixels of it, which is enough here.
     QImage shown() {
         letPass(100ms);
         return window().screen()->grabWindow(window().winId()).toImage();
@@ -85,19 +88,40 @@ TEST_F(Window, ResizingScalesTheWholeStageInProportionAndStaysSharp) {
     window().resize(800, 500);
     const QImage picture = shown();
 
-    // The stage keeps its shape at 5/3 of its size, in the middle.
-    const Point topLeft = stage().pixelToStage({66, 0});
-    const Point bottomRight = stage().pixelToStage({66 + 2000 / 3.0, 500});
+    // The stage keeps its shape at 5/3 of its size in the window's units, in the middle, drawn in the screen's own
+    // pixels.
+    const double ratio = window().devicePixelRatio();
+    const double scale = 5 / 3.0 * ratio;
+    const double margin = std::floor((800 - SCREEN.width * 5 / 3.0) / 2 * ratio);
+    const Point topLeft = stage().pixelToStage({margin, 0});
+    const Point bottomRight = stage().pixelToStage({margin + SCREEN.width * scale, 500 * ratio});
     EXPECT_NEAR(topLeft.x, 0, 1e-9);
     EXPECT_NEAR(topLeft.y, 0, 1e-9);
     EXPECT_NEAR(bottomRight.x, SCREEN.width, 1e-9);
     EXPECT_NEAR(bottomRight.y, SCREEN.height, 1e-9);
-    ASSERT_EQ(picture.size(), QSize(800, 500));
-    // The bar covers columns 165 to 170 of the stage's picture, which begins at column 66.
-    for (int x = 230; x <= 236; ++x) {
-        const bool isInside = x > 230 && x < 236;
-        EXPECT_EQ(picture.pixel(x, 250) & 0xFFFFFF, isInside ? INK : 0u) << "column " << x;
+    // The bar's edges fall on whole pixels, so it has no soft edge.
+    const int left = toInt(margin + 99 * scale);
+    const int right = toInt(margin + 102 * scale);
+    ASSERT_GT(picture.width(), right);
+    for (int x = left - 1; x <= right; ++x) {
+        const bool isInside = x >= left && x < right;
+        EXPECT_EQ(picture.pixel(x, 100) & 0xFFFFFF, isInside ? INK : 0u) << "column " << x;
     }
+}
+
+// Qt reads the density once, when the program starts, so this runs the test above again in a program of its own.
+TEST(HighDensityWindow, IsDrawnInTheScreensOwnPixels) {
+    QProcess self;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "2");
+    self.setProcessEnvironment(environment);
+    self.setProcessChannelMode(QProcess::MergedChannels);
+    self.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=Window.ResizingScalesTheWholeStageInProportionAndStaysSharp"});
+    ASSERT_TRUE(self.waitForFinished(60'000));
+    const std::string output = self.readAll().toStdString();
+    EXPECT_EQ(self.exitCode(), 0) << output;
+    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
 } // namespace
