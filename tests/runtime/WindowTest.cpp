@@ -114,6 +114,8 @@ TEST(HighDensityWindow, IsDrawnInTheScreensOwnPixels) {
     QProcess self;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_SCALE_FACTOR", "2");
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     self.setProcessEnvironment(environment);
     self.setProcessChannelMode(QProcess::MergedChannels);
     self.start(QCoreApplication::applicationFilePath(),
