@@ -5,7 +5,7 @@
 #include "runtime/base/Timer.h"
 #include "runtime/tween/Tween.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vq {
 namespace {
@@ -161,6 +161,15 @@ TEST_F(Base, ATimersCountSurvivesStopAndStart) {
     advance(5s);
     EXPECT_EQ(node->level, 3);
     EXPECT_FALSE(timer.running());
+
+    timer.start();
+    advance(500ms);
+    timer.reset();
+    EXPECT_EQ(timer.currentCount(), 0);
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    advance(10s);
+    EXPECT_EQ(node->calls, 6) << "a reset timer runs its whole count again";
 }
 
 TEST_F(Base, ATweenReadsItsStartAfterTheDelayAndLandsExactly) {
@@ -196,6 +205,26 @@ TEST_F(Base, ANewerTweenTakesOverPropertyByProperty) {
     advance(2s);
     EXPECT_EQ(node->level, 2);
     EXPECT_EQ(node->calls, 3) << "tweens that follow each other both run";
+}
+
+TEST_F(Base, TweensStepInOrderOfCreationAndStartWhenTheirDelayEnds) {
+    std::vector<std::string> log;
+    const auto note = [&log](const char* text) { return detached([&log, text] { log.push_back(text); }); };
+    const auto other = make<Node>();
+    tween(*node).to(LEVEL, 1).seconds(0.1).delay(0.05).onStart(note("start a")).onUpdate(note("a")).then(note("end a"));
+    tween(*other).to(LEVEL, 1).seconds(0.1).onStart(note("start b")).onUpdate(note("b")).then(note("end b"));
+    advance(1s);
+    EXPECT_THAT(log, testing::ElementsAre("start b", "b", "b", "start a", "a", "b", "a", "b", "a", "b", "a", "b",
+                                          "end b", "a", "a", "a", "end a"));
+
+    log.clear();
+    tween(*node).to(LEVEL, 2).to(OTHER, 2).seconds(1).ease(Ease::Linear).then(note("end"));
+    advance(500ms);
+    removeTweens(*node);
+    advance(1s);
+    EXPECT_EQ(node->level, 1.5);
+    EXPECT_EQ(node->other, 1);
+    EXPECT_THAT(log, testing::ElementsAre());
 }
 
 TEST_F(Base, ATweenWhoseStepsThrowStillEnds) {

@@ -2,6 +2,8 @@
 #include "runtime/base/Globals.h"
 #include "runtime/host/RealTimeLoop.h"
 
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
@@ -10,6 +12,47 @@ namespace vq {
 namespace {
 
 using testing::ElementsAre;
+
+/// Speaks TLS with a certificate of its own making, which no authority vouches for, and answers anything it reads.
+class UntrustedServer : public QTcpServer {
+public:
+    UntrustedServer() { listen(QHostAddress::LocalHost); }
+
+    int requests = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        QSslSocket& socket = m_sockets.emplace_back();
+        socket.setSocketDescriptor(descriptor);
+        socket.setLocalCertificate(QSslCertificate(CERTIFICATE));
+        socket.setPrivateKey(QSslKey(KEY, QSsl::Ec));
+        QObject::connect(&socket, &QSslSocket::readyRead, [this, &socket] {
+            ++requests;
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        });
+        socket.startServerEncryption();
+    }
+
+private:
+    static constexpr const char* CERTIFICATE = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUVkX9iUvGyi63GktBsPbJYzKH4zMwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAxNDg0NFoYDzIxMjYxMjA1
+MDE0ODQ0WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAARKyYQJtnpvGqxeRuHxpQEsxj7pASMD7Xqqk+NAVuL5OXOIlozK7fwf
+XQnJMtzm+FCD4+4dIA2wUHu+s74FxlH1o2QwYjAdBgNVHQ4EFgQU67y54+FBlWq5
+9x6XHmtPG+j3EOswHwYDVR0jBBgwFoAU67y54+FBlWq59x6XHmtPG+j3EOswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQC7QzQT8m68men1gMY01G4gmRnrjGZ6iF2Dy1z8UYHsmgIgVNZ4ZBeVgt1u4p92
+54Cm0z9IbXTg9wBaVXIsFFpoEso=
+-----END CERTIFICATE-----)";
+    static constexpr const char* KEY = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgfcTuRF0ELnPIyIpT
+nSoru/03qJkCj+DND8fdwPmitcWhRANCAARKyYQJtnpvGqxeRuHxpQEsxj7pASMD
+7Xqqk+NAVuL5OXOIlozK7fwfXQnJMtzm+FCD4+4dIA2wUHu+s74FxlH1
+-----END PRIVATE KEY-----)";
+
+    std::list<QSslSocket> m_sockets;
+};
 
 /// A real socket on the loopback address, whose behaviour is named by the request's path.
 class Http : public testing::Test {
@@ -109,10 +152,15 @@ TEST_F(Http, ARedirectDoesNotRepeatAPost) {
 }
 
 TEST_F(Http, StalledExchangesDoNotHoldUpTheNext) {
-    for (int count = 0; count < 20; ++count)
-        get(url("/stall"));
+    constexpr int STALLED = 20;
+    for (int count = 0; count < STALLED; ++count)
+        count % 2 ? get(url("/stall")) : send("/stall");
+    ASSERT_TRUE(realTime->runUntil([&] { return paths.size() == STALLED; }, 20s));
+    const auto start = std::chrono::steady_clock::now();
     send("/echo");
-    EXPECT_TRUE(awaitOutcomes(1));
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_EQ(outcomes.front(), "1+1 & é%");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 TEST_F(Http, ACancelledPostStillArrivesButIsNeverAnswered) {
@@ -121,6 +169,14 @@ TEST_F(Http, ACancelledPostStillArrivesButIsNeverAnswered) {
     get(url("/broken"));
     ASSERT_TRUE(awaitOutcomes(1));
     EXPECT_THAT(outcomes, ElementsAre("error 1"));
+}
+
+TEST_F(Http, ACertificateThatNobodyVouchesForIsRefused) {
+    const UntrustedServer server;
+    get(fmt::format("https://127.0.0.1:{}/echo", server.serverPort()));
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_EQ(outcomes.front(), "error 1");
+    EXPECT_EQ(server.requests, 0);
 }
 
 TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {

@@ -279,6 +279,42 @@ TEST_F(Painter, AbsurdMeasuresDoNoHarm) {
     }
 }
 
+TEST_F(Painter, FiguresLieWhereTheirMeasuresSay) {
+    QImage halves(20, 10, QImage::Format_ARGB32_Premultiplied);
+    halves.fill(0xFFFF0000);
+    for (int y = 0; y < 10; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(halves.scanLine(y)) + 10, 10, 0xFF00FF00);
+    const auto tile = make<BitmapData>(halves, Size{20, 10});
+
+    const auto shape = stage().addChild(make<Shape>());
+    Graphics& pen = shape->graphics();
+    const std::function<void()> figures[] = {
+        [&] { pen.beginFill(WHITE).drawRoundRect(0, 0, 100, 100, 40); },
+        [&] { pen.beginFill(WHITE).drawRect(0, 0, 100, 100).drawRect(25, 25, 50, 50); },
+        [&] {
+            pen.beginFill(WHITE).drawWedge({100, 75}, 50, -90, 90);
+        },
+        [&] {
+            pen.beginFill(WHITE).drawStar({100, 75}, 5, 10, 40, -90);
+        },
+        [&] { pen.beginBitmapFill(*tile).drawRect(0, 0, 200, 150); },
+    };
+    const std::vector<std::pair<Point, uint32_t>> pixels[] = {
+        {{{8, 8}, WHITE}, {{4, 4}, 0}, {{50, 1}, WHITE}}, // The corner's 40 is a diameter.
+        {{{10, 10}, WHITE}, {{50, 50}, 0}},
+        {{{120, 55}, WHITE}, {{80, 55}, 0}, {{120, 95}, 0}}, // From 12 o'clock, a quarter clockwise.
+        {{{100, 50}, WHITE}, {{118, 51}, 0}, {{100, 75}, WHITE}},
+        {{{5, 5}, RED}, {{15, 5}, GREEN}, {{25, 145}, RED}, {{135, 75}, GREEN}},
+    };
+    for (size_t index = 0; index < std::size(figures); ++index) {
+        pen.clear();
+        figures[index]();
+        for (const auto& [point, color] : pixels[index])
+            EXPECT_EQ(colorAt(toInt(point.x), toInt(point.y)), color)
+                << "figure " << index << " at " << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(Painter, AlphaBlendsAndColours) {
     stage().setColor(0x404040);
     const auto holder = stage().addChild(make<Sprite>());
@@ -286,6 +322,7 @@ TEST_F(Painter, AlphaBlendsAndColours) {
     box->setAlpha(3);
     holder->setAlpha(0.5);
     EXPECT_EQ(colorAt(5, 5), 0x602020u);
+    EXPECT_EQ(box->alpha(), 3) << "clamped only when painted";
     holder->setAlpha(1);
     holder->setBlendMode(BlendMode::Add);
     EXPECT_EQ(colorAt(5, 5), 0xC04040u);
@@ -424,6 +461,23 @@ TEST_F(Painter, ATurnedCardIsTallerAtItsNearEdge) {
     EXPECT_EQ(colorAt(30, 75), 0u);
     card->setRotationY(90);
     EXPECT_EQ(colorAt(103, 75), 0u);
+}
+
+TEST_F(Painter, DepthShrinksAViewTowardItsContainersPerspectiveCentre) {
+    const auto holder = stage().addChild(make<Sprite>());
+    const auto card = holder->addChild(make<Sprite>());
+    card->graphics().beginFill(WHITE).drawRect(-20, -20, 40, 40);
+    card->setPosition(100, 75);
+    card->setZ(730); // One focal length away: half the size.
+    EXPECT_EQ(colorAt(100, 75), WHITE);
+    EXPECT_EQ(colorAt(108, 75), WHITE);
+    EXPECT_EQ(colorAt(112, 75), 0u);
+
+    holder->setPerspectiveCenter(Point{0, 0});
+    EXPECT_EQ(colorAt(50, 37), WHITE);
+    EXPECT_EQ(colorAt(58, 45), WHITE);
+    EXPECT_EQ(colorAt(62, 37), 0u);
+    EXPECT_EQ(colorAt(100, 75), 0u);
 }
 
 TEST_F(Painter, ASnapshotIsTakenFromTheOriginAtScreenResolution) {
