@@ -159,6 +159,10 @@ TEST_F(StartUp, AnAccountWithoutAnIdLeavesTheMergeDue) {
 
 TEST_F(StartUp, EachSessionIsReportedWithItsPlayer) {
     using Service = standin::AnalyticsLog::Service;
+    server.rewrite(REQUEST_TYPE_ACCOUNT_DETAILS, [](const Value& account) {
+        account.set("invitedBy", 31);
+        return account;
+    });
     play({.coins = 7777});
     const std::vector<Value> sessions = analytics().all(Service::Game, "sessionStart");
     ASSERT_EQ(sessions.size(), 1u);
@@ -173,6 +177,10 @@ TEST_F(StartUp, EachSessionIsReportedWithItsPlayer) {
     connect();
     EXPECT_EQ(analytics().all(Service::Usage, "Old user").size(), 1u);
     EXPECT_EQ(analytics().all(Service::Game, "newUser").size(), 1u);
+    const std::vector<Value> invitations = analytics().all(Service::Game, "requestAccepted");
+    ASSERT_EQ(invitations.size(), 1u);
+    EXPECT_EQ(invitations[0]["senderId"], Value("31"));
+    EXPECT_EQ(invitations[0]["sessionId"], sessions[0]["sessionId"]);
 }
 
 TEST_F(StartUp, AnIdlePlayerIsAskedAndGoesOnWithTheSameScreens) {

@@ -193,5 +193,29 @@ TEST_F(Commands, TheRecorderHearsOnlyOfChangedFigures) {
     EXPECT_THAT(analytics().all(Service::Recorder, "Power Play"), ElementsAre(2.5));
 }
 
+TEST_F(Commands, APowerPlayPackAShareAndAnInvitationReachTheGameAnalyticsInTheirSession) {
+    loadWorld();
+    Config::Instance().addValue("clariticsSessionID", 77);
+    social->loggedIn = true;
+
+    server.replyJson(500, "{}");
+    make<SrvActionBuyPowerup>(1000, 5, "3", outcomes.success(), outcomes.error());
+    settle();
+    make<FBActionShare>("Level Up", FeedPost{})->deliverResult(json(R"({"post_id":"p1"})"));
+    make<FBActionShare>("Level Up", FeedPost{})->deliverResult(json("{}"));
+    make<FBActionInviteFriends>(outcomes.success(), outcomes.error(), Texts{"5", "6"}, "Come along");
+    social->finishRequestDialog(R"({"request":"1","to[0]":"5","to[1]":"6"})");
+    settle();
+
+    EXPECT_THAT(analytics().names(Service::Game), ElementsAre("itemBought", "wallPostSent", "requestSent"));
+    EXPECT_EQ(analytics().all(Service::Game, "itemBought").at(0),
+              json(R"({"location":0,"currency":"COINS","unitPrice":200,"item":"LEVERAGE","quantity":5,
+                       "sessionId":77,"level":2})"));
+    EXPECT_EQ(analytics().all(Service::Game, "wallPostSent").at(0),
+              json(R"({"postType":"Level Up","sessionId":77,"level":2})"));
+    EXPECT_EQ(analytics().all(Service::Game, "requestSent").at(0),
+              json(R"({"message":"Come along","recipients":["5","6"],"sessionId":77,"level":2})"));
+}
+
 } // namespace
 } // namespace vq
