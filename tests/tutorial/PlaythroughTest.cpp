@@ -2,6 +2,7 @@
 #include "board/panel/TradeObjectView.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
+#include "lobby/game/BottomStrip.h"
 #include "runtime/text/TextField.h"
 #include "store/rewards/LevelUpPopupSection.h"
 #include "support/TutorialTest.h"
@@ -9,6 +10,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/views/DesignSize.h"
 #include "ui/widgets/TutorialPointer.h"
+#include "ui/widgets/TutorialSBButton.h"
 
 #include <set>
 
@@ -42,6 +44,24 @@ protected:
         constexpr double REACH = 16;
         const Point tip = find<TutorialPointer>(layer())->position();
         EXPECT_TRUE(view.boundsIn(layer()).inflated(REACH, REACH).contains(tip)) << tip.x << ", " << tip.y;
+    }
+
+    /// The map hint's pointer meets the first island's name where its lettering begins, and on the device the bubble's
+    /// button stands clear of the bottom bar.
+    void expectMapHintToFitTheMap() {
+        constexpr double LETTERING_INSET = 8;
+        constexpr double CLEARANCE = 6;
+        const Rect lettering = findText(stage(), "SPEED TRADING")->boundsIn(layer());
+        const Point tip = find<TutorialPointer>(layer())->position();
+        EXPECT_GE(tip.x, lettering.left());
+        EXPECT_LE(tip.x, lettering.left() + LETTERING_INSET);
+        EXPECT_GT(tip.y, lettering.top());
+        EXPECT_LT(tip.y, lettering.bottom());
+        if (GetParam().layout == Layout::Device) {
+            const Ref<BottomStrip> bar = find<BottomStrip>(stage());
+            EXPECT_LE(find<TutorialSBButton>(layer())->boundsIn(layer()).bottom() + CLEARANCE,
+                      layer().globalToLocal(bar->localToGlobal({0, 0})).y);
+        }
     }
 
     /// Taps a button of the first panel, which must lie in the hole and take taps from its top to its bottom.
@@ -106,6 +126,7 @@ protected:
         advance(3s);
         ASSERT_EQ(stateOf(Intro::KEY), Intro::WORLD_MAP);
         expectPointerAt(*findText(stage(), "SPEED TRADING"));
+        expectMapHintToFitTheMap();
         tapFirstWorld();
         for (const int hint : {Navigation::MARKETS, Navigation::CATEGORIES}) {
             awaitState(Navigation::KEY, hint);

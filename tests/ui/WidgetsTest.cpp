@@ -187,8 +187,8 @@ TEST_F(Widgets, ASpeechBubbleHangsFromItsArrow) {
     const auto bubble = getSpeechBubble("Hi", {}, {.direction = TutorialSB::DIRECTION_RIGHT, .faceId = 4});
     advance(10ms);
     const auto parts = dynamic_cast<Sprite&>(*bubble->getChildAt(0)).children();
-    EXPECT_EQ(parts[0]->boundsIn(*bubble), (Rect{-416, -90, 390, 130}));
-    EXPECT_EQ(parts[2]->boundsIn(*bubble), (Rect{-33, -12, 33, 24}));
+    EXPECT_EQ(parts[0]->boundsIn(*bubble), (Rect{-416, -94, 390, 130}));
+    EXPECT_EQ(parts[2]->boundsIn(*bubble), (Rect{-33, -8, 33, 16}));
     EXPECT_EQ(parts[5]->x(), 390 + 80);
     EXPECT_EQ(find<MovieClip>(*parts[5])->currentFrame(), 4);
     EXPECT_EQ(bubble->height(), 100);

@@ -29,6 +29,9 @@ namespace {
 constexpr double HEIGHT = 500;
 constexpr double DEVICE_TILE_LAYER_Y = 21;
 constexpr double WEB_TILE_LAYER_Y = 16;
+/// The intro's map pointer stands further right on the web than on the device; there the islands follow it, so that it
+/// meets the first name where its lettering begins, as on the device.
+constexpr double WEB_TILE_LAYER_X = 20;
 constexpr Point UPPER_ROW{92, 20};
 constexpr Point LOWER_ROW{220, 160};
 constexpr double COLUMN_PITCH = 261;
@@ -59,7 +62,10 @@ WorldSection::WorldSection(const Value&)
     : LobbyScreen(DESIGN_WIDTH, HEIGHT, {ActivityManager::TYPE_WORLD, "WorldClueId", "section/world", "worlds.clue."}),
       m_tileLayer(addChild(make<Sprite>())) {
     setName("Worlds");
-    m_tileLayer->setY(Config::isMobile() ? DEVICE_TILE_LAYER_Y : WEB_TILE_LAYER_Y);
+    if (Config::isMobile())
+        m_tileLayer->setY(DEVICE_TILE_LAYER_Y);
+    else
+        m_tileLayer->setPosition(WEB_TILE_LAYER_X, WEB_TILE_LAYER_Y);
     markUniverseSeen();
     buildTiles();
     layOutTiles();
