@@ -256,6 +256,26 @@ TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {
     }
 }
 
+// The old screen's pictures go while the new one is drawn, rather than after it, so that the two are never all kept.
+TEST(PictureCacheTest, ANewScreenTakesTheRoomOfTheOld) {
+    constexpr uint64_t PICTURES = 8;
+    constexpr size_t PICTURE_BYTES = 8 << 20;
+    const auto picture = [] { return KeptPicture{QImage(1024, 2048, QImage::Format_ARGB32_Premultiplied)}; };
+    PictureCache cache;
+    std::vector<std::weak_ptr<const KeptPicture>> oldScreen;
+    for (uint64_t key = 0; key < PICTURES; ++key)
+        oldScreen.push_back(cache.keep(key, PictureCache::Life::Lasting, picture()));
+    cache.endFrame();
+
+    std::vector<SharedPicture> newScreen;
+    for (uint64_t key = PICTURES; key < 2 * PICTURES; ++key) {
+        newScreen.push_back(cache.keep(key, PictureCache::Life::Lasting, picture()));
+        EXPECT_LE(cache.bytes(), (PICTURES + 1) * PICTURE_BYTES);
+    }
+    EXPECT_TRUE(std::ranges::all_of(oldScreen, &std::weak_ptr<const KeptPicture>::expired));
+    EXPECT_TRUE(std::ranges::all_of(newScreen, [&cache](const SharedPicture& kept) { return cache.has(kept->key); }));
+}
+
 TEST_F(Painter, AbsurdMeasuresDoNoHarm) {
     const auto view = stage().addChild(makeDisc(10));
     for (const double measure : {0.0, -1.0, 1e-300, 900.0, 1e9, 1e300, NOT_A_NUMBER}) {

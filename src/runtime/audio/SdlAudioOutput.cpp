@@ -25,8 +25,30 @@ struct ChunkDeleter {
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-Chunk decode(const Sound& sound) {
-    const std::string_view file = sound.waveFile();
+unsigned littleEndianAt(std::string_view bytes, size_t offset, size_t size) {
+    unsigned value = 0;
+    for (size_t index = 0; index < size && offset + index < bytes.size(); ++index)
+        value |= static_cast<unsigned>(static_cast<unsigned char>(bytes[offset + index])) << (8 * index);
+    return value;
+}
+
+bool isInOutputFormat(std::string_view file) {
+    constexpr unsigned PCM = 1;
+    constexpr unsigned SAMPLE_BITS = 16;
+    const std::string_view format = waveChunk(file, "fmt ");
+    return littleEndianAt(format, 0, 2) == PCM && littleEndianAt(format, 2, 2) == STEREO &&
+           littleEndianAt(format, 4, 4) == SAMPLE_RATE && littleEndianAt(format, 14, 2) == SAMPLE_BITS;
+}
+
+Chunk decode(const SoundChannel& playback) {
+    const std::string_view file = playback.sound().waveFile();
+    // A built-in clip that needs no converting and plays from its start is played where it lies: a copy of a long
+    // loop would take megabytes. SDL only reads such samples, and leaves them alone when the chunk is freed.
+    if (playback.sound().isBuiltIn() && playback.position() == 0 && isInOutputFormat(file)) {
+        const std::string_view samples = waveChunk(file, "data");
+        auto* start = reinterpret_cast<Uint8*>(const_cast<char*>(samples.data()));
+        return Chunk(Mix_QuickLoad_RAW(start, static_cast<Uint32>(samples.size() / FRAME_BYTES * FRAME_BYTES)));
+    }
     return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
 }
 
@@ -64,7 +86,7 @@ public:
     void start(int voice, const SoundChannel& playback, SoundTransform transform) override {
         stop(voice);
         Chunk& chunk = m_chunks.at(voice);
-        chunk = decode(playback.sound());
+        chunk = decode(playback);
         if (!chunk) {
             debugOutput("Cannot decode " + playback.sound().name() + ": " + Mix_GetError());
             return;

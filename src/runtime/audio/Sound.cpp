@@ -22,8 +22,14 @@ size_t littleEndianAt(std::string_view bytes, size_t offset) {
     return value;
 }
 
-/// The content of a wave file's chunk, or nothing.
-std::string_view chunkOf(std::string_view file, std::string_view id) {
+double millisecondsOf(std::string_view file) {
+    const auto bytesPerSecond = static_cast<double>(littleEndianAt(waveChunk(file, "fmt "), BYTE_RATE_OFFSET));
+    return bytesPerSecond == 0 ? 0 : 1000 * static_cast<double>(waveChunk(file, "data").size()) / bytesPerSecond;
+}
+
+} // namespace
+
+std::string_view waveChunk(std::string_view file, std::string_view id) {
     if (!file.starts_with("RIFF"))
         return {};
     for (size_t offset = FILE_HEADER_BYTES; offset + CHUNK_HEADER_BYTES <= file.size();) {
@@ -34,13 +40,6 @@ std::string_view chunkOf(std::string_view file, std::string_view id) {
     }
     return {};
 }
-
-double millisecondsOf(std::string_view file) {
-    const auto bytesPerSecond = static_cast<double>(littleEndianAt(chunkOf(file, "fmt "), BYTE_RATE_OFFSET));
-    return bytesPerSecond == 0 ? 0 : 1000 * static_cast<double>(chunkOf(file, "data").size()) / bytesPerSecond;
-}
-
-} // namespace
 
 Ref<Sound> Sound::named(std::string_view name) {
     const auto file = findResource("sound/" + std::string(name) + ".wav");
@@ -81,7 +80,7 @@ void Sound::handleLoaded(const std::string& body) {
     m_length = millisecondsOf(m_waveFile);
     dispatchEvent(Event(OPEN));
     dispatchEvent(Event(PROGRESS));
-    if (!chunkOf(m_waveFile, "id3 ").empty())
+    if (!waveChunk(m_waveFile, "id3 ").empty())
         dispatchEvent(Event(ID3));
     dispatchEvent(Event(Event::COMPLETE));
 }

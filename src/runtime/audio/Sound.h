@@ -9,6 +9,9 @@ class Error;
 class HttpExchange;
 class SoundChannel;
 
+/// The content of a wave file's chunk, such as "fmt " or "data"; empty when there is none.
+std::string_view waveChunk(std::string_view file, std::string_view id);
+
 /// A clip of sound: a PCM wave file, built into the program or loaded from an address.
 class Sound : public EventDispatcher {
 public:
@@ -32,6 +35,8 @@ public:
     /// In milliseconds; 0 until it is loaded.
     double length() const { return m_length; }
     std::string_view waveFile() const { return m_waveFile; }
+    /// Whether its file is built into the program, and so lasts as long as the program.
+    bool isBuiltIn() const { return m_download.empty(); }
 
     /// Plays from a position in milliseconds to the end, and then `repeats` more times from the beginning. Throws an
     /// `Error` when there is nothing to play or every channel is busy.

@@ -10,12 +10,19 @@ namespace {
 
 /// For glyphs and the other frames of clips, which the screen needs again soon.
 constexpr size_t LEAST_SPARE_BYTES = 14 << 20;
+/// The spare room ends here: a screen this heavy is mostly on its way, such as two popups that take turns.
+constexpr size_t MOST_BYTES_WITH_SPARE = 2 * PictureCache::BUDGET_BYTES;
 /// Trimming goes so far below the budget, so that it is rarely needed.
 constexpr size_t SLACK_BYTES = 2 << 20;
 constexpr size_t OVERHEAD_BYTES = 512;
 
 size_t costOf(const KeptPicture& picture) {
     return OVERHEAD_BYTES + picture.image.sizeInBytes();
+}
+
+size_t budgetBeside(size_t screenBytes) {
+    return std::max(
+        {PictureCache::BUDGET_BYTES, screenBytes, std::min(screenBytes + LEAST_SPARE_BYTES, MOST_BYTES_WITH_SPARE)});
 }
 
 } // namespace
@@ -34,12 +41,21 @@ void PictureCache::endFrame() {
 }
 
 void PictureCache::keepWithinBudget() {
-    const size_t budget = std::max(BUDGET_BYTES, m_lastFrameBytes + LEAST_SPARE_BYTES);
+    dropOldest(budgetBeside(m_lastFrameBytes),
+               [this](uint64_t lastUse) { return lastUse <= m_lastFrameStart || lastUse > m_lastFrameEnd; });
+}
+
+void PictureCache::keepFrameWithinBudget() {
+    dropOldest(budgetBeside(std::max(m_lastFrameBytes, m_usedBytes)),
+               [this](uint64_t lastUse) { return lastUse <= m_lastFrameEnd; });
+}
+
+void PictureCache::dropOldest(size_t budget, const std::function<bool(uint64_t lastUse)>& mayDrop) {
     if (m_bytes <= budget)
         return;
     std::vector<std::pair<uint64_t, uint64_t>> keysByAge;
     for (const auto& [key, entry] : m_entries) {
-        if (entry.lastUse <= m_lastFrameStart || entry.lastUse > m_lastFrameEnd)
+        if (mayDrop(entry.lastUse))
             keysByAge.emplace_back(entry.lastUse, key);
     }
     std::sort(keysByAge.begin(), keysByAge.end());
@@ -66,8 +82,10 @@ SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
     m_usedBytes += costOf(picture);
     if (life == Life::Fleeting)
         m_fleetingKeys.push_back(key);
-    Entry& entry = m_entries[key] = {std::make_shared<KeptPicture>(std::move(picture)), ++m_clock};
-    return entry.picture;
+    SharedPicture kept = std::make_shared<KeptPicture>(std::move(picture));
+    m_entries[key] = {kept, ++m_clock};
+    keepFrameWithinBudget();
+    return kept;
 }
 
 void PictureCache::drop(uint64_t key) {

@@ -2,6 +2,7 @@
 
 #include "runtime/display/paint/KeptPicture.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace vq {
@@ -9,7 +10,7 @@ namespace vq {
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    /// A screen that needs more than this by itself gets that, and some room besides.
+    /// A screen that needs more than this by itself gets that, and some room besides up to twice this.
     static constexpr size_t BUDGET_BYTES = 28 << 20;
 
     enum class Life {
@@ -45,6 +46,10 @@ private:
         uint64_t lastUse = 0;
     };
 
+    /// While a frame is listed, what it has not used so far may go as well, oldest first: on a new screen, the
+    /// pictures of the old one make room for those of the new.
+    void keepFrameWithinBudget();
+    void dropOldest(size_t budget, const std::function<bool(uint64_t lastUse)>& mayDrop);
     void drop(uint64_t key);
 
     std::unordered_map<uint64_t, Entry> m_entries;

@@ -28,6 +28,12 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     const QRegion damage = isWhole ? frame.rect() : damageBetween(before, m_shown, area);
     composite(frame, {}, {}, damage - area, BLACK);
     composite(frame, {}, m_shown, damage & area, viewport.color);
+    // The next frame compares only signatures and areas with this one. Its pictures are left to the cache, which lets
+    // those of a screen that has gone make room for the next.
+    for (DrawItem& item : m_shown) {
+        item.picture = nullptr;
+        item.stencil = nullptr;
+    }
     pictureCache().endFrame();
     return damage;
 }
