@@ -48,8 +48,10 @@ void TutorialRectangleMark::drawNextEdge(double delay) {
 }
 
 void TutorialRectangleMark::drawTo(Point point) {
-    if (std::exchange(m_pencil, point) != point)
-        m_shape->graphics().lineTo(point.x, point.y);
+    // The tween sets both coordinates at each step, and one of them stays the same along an edge.
+    if (std::exchange(m_pencil, point) == point)
+        return;
+    m_shape->graphics().lineTo(point.x, point.y);
     if (stage())
         dropSparkle();
 }
