@@ -79,10 +79,16 @@ TEST_F(FlyingCoins, OnTheDeviceTheTargetIsScaledAndNothingGlitters) {
 TEST_F(FlyingCoins, ASparkleGlowsOnlyWhenAskedAndEndsWithOrWithoutAParent) {
     const auto glowing = stage().addChild(make<Sparkle>());
     const auto plain = make<Sparkle>(0.1, 0xFFFFFF, BlendMode::Screen, 10, Sparkle::Glow::Off);
+    // The star glows, not the sparkle, and the same all its life: a spinning star is then blurred only once.
+    const DisplayObject& star = *glowing->getChildAt(0);
     advance(50ms);
-    EXPECT_THAT(glowing->filters(), SizeIs(1));
-    EXPECT_TRUE(plain->filters().empty());
-    advance(400ms);
+    const Filters early = star.filters();
+    EXPECT_THAT(early, SizeIs(1));
+    EXPECT_TRUE(glowing->filters().empty());
+    EXPECT_TRUE(plain->getChildAt(0)->filters().empty());
+    advance(100ms);
+    EXPECT_EQ(star.filters(), early);
+    advance(300ms);
     EXPECT_EQ(stage().numChildren() + plain->numChildren() + tweenCount(), 0);
 }
 

@@ -21,7 +21,10 @@ namespace vq {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Le;
 using TutorialWidgetsFactory::getSpeechBubble;
 
 class Widgets : public UiTest {
@@ -150,10 +153,13 @@ TEST_F(Widgets, AMarkGoesRoundClockwiseAfterItsDelay) {
     advance(990ms);
     EXPECT_EQ(FXOverlay::shared().numChildren(), 0);
     advance(15ms);
+    int mostSparkles = 1;
     for (const Point corner : {Point{110, 20}, {110, 70}, {10, 70}, {10, 20}}) {
         advance(500ms);
         EXPECT_LT((Point{mark->pencilX(), mark->pencilY()} - corner).length(), 1);
-        EXPECT_GT(FXOverlay::shared().numChildren(), 0);
+        // A sparkle at each step of the pencil, which is at most one a frame.
+        mostSparkles += PAINTS_PER_SECOND / 2;
+        EXPECT_THAT(FXOverlay::shared().numChildren(), AllOf(Gt(0), Le(mostSparkles)));
     }
     advance(2s);
     EXPECT_EQ(FXOverlay::shared().numChildren(), 0);

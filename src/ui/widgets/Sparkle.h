@@ -22,12 +22,9 @@ public:
 
 private:
     void shrink(Point offset, double seconds);
-    void updateGlow();
     void remove();
 
     Ref<Shape> m_shape;
-    uint32_t m_color;
-    Glow m_glow;
 };
 
 } // namespace vq

@@ -24,18 +24,29 @@ double scatter() {
 
 TutorialRectangleMark::TutorialRectangleMark(const Rect& rect, const MarkStyle& style)
     : m_shape(addChild(make<Shape>())),
+      m_edge(addChild(make<Shape>())),
+      m_style(style),
       m_pencil(rect.topLeft()),
       m_path{{rect.right(), rect.top()}, rect.bottomRight(), {rect.left(), rect.bottom()}, rect.topLeft()} {
     ignorePointer();
+    for (Shape* shape : {m_shape.get(), m_edge.get()}) {
+        shape->setFilters(
+            {GlowFilter{.color = style.color, .blurX = 4, .blurY = 4, .strength = 5, .quality = 3}, HALO});
+        shape->setBlendMode(style.blendMode);
+    }
     m_shape->graphics().lineStyle(style.lineWidth, style.color, LINE_ALPHA).moveTo(rect.x, rect.y);
-    m_shape->setFilters({GlowFilter{.color = style.color, .blurX = 4, .blurY = 4, .strength = 5, .quality = 3}, HALO});
-    m_shape->setBlendMode(style.blendMode);
     drawNextEdge(style.delay);
 }
 
 void TutorialRectangleMark::drawNextEdge(double delay) {
+    // The outline takes over the edge just drawn, in the very same steps, so that the finished mark is one line.
+    for (const Point step : m_steps)
+        m_shape->graphics().lineTo(step.x, step.y);
+    m_steps.clear();
+    m_edge->graphics().clear();
     if (m_path.empty())
         return;
+    m_edge->graphics().lineStyle(m_style.lineWidth, m_style.color, LINE_ALPHA).moveTo(m_pencil.x, m_pencil.y);
     const Point corner = m_path.front();
     m_path.erase(m_path.begin());
     tween(*this)
@@ -48,8 +59,11 @@ void TutorialRectangleMark::drawNextEdge(double delay) {
 }
 
 void TutorialRectangleMark::drawTo(Point point) {
-    if (std::exchange(m_pencil, point) != point)
-        m_shape->graphics().lineTo(point.x, point.y);
+    // The tween sets both coordinates at each step, and one of them stays the same along an edge.
+    if (std::exchange(m_pencil, point) == point)
+        return;
+    m_edge->graphics().lineTo(point.x, point.y);
+    m_steps.push_back(point);
     if (stage())
         dropSparkle();
 }

@@ -29,7 +29,11 @@ private:
     void drawTo(Point point);
     void dropSparkle();
 
+    /// The edges drawn so far. The edge being drawn glows by itself, so that each step blurs only that edge again.
     Ref<Shape> m_shape;
+    Ref<Shape> m_edge;
+    std::vector<Point> m_steps;
+    MarkStyle m_style;
     Point m_pencil;
     std::vector<Point> m_path; ///< The corners still to visit.
 };
