@@ -31,6 +31,11 @@ bool isPayment(int type) {
            type == REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY || type == REQUEST_TYPE_PLACE_ORDER;
 }
 
+bool isSale(int type) {
+    return type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
+           type == REQUEST_TYPE_PAIR_RACE_SELL;
+}
+
 bool movesCoins(int type) {
     return isPayment(type) || type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
            type == REQUEST_TYPE_PAIR_RACE_SELL || type == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT;
@@ -101,6 +106,8 @@ void FaultyNetwork::watch(const Value& envelope) {
         expectNoCoinsMoveIn(envelope);
     if (movesCoins(typeOf(envelope)))
         m_coinRequests.insert(typeOf(envelope));
+    if (isSale(typeOf(envelope)))
+        ++m_salesSent;
     if (isPayment(typeOf(envelope))) {
         EXPECT_TRUE(std::exchange(m_mayPay, false)) << "Request " << envelope << " pays without a touch of its own";
     }
@@ -108,10 +115,28 @@ void FaultyNetwork::watch(const Value& envelope) {
 
 HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
     const HttpReply reply = m_server.answer(request);
+    checkTheServersNotes(envelope, parseJson(reply.body).value_or(Value()));
     if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
         json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
         m_creditedOrders.insert(envelope["requestData"]["transactionId"].toText());
     return reply;
+}
+
+// Before any fault of the line: this is what the server did.
+void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply) {
+    const std::vector<std::string> repeats = m_server.controls().repeatedWork();
+    for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen)
+        ADD_FAILURE() << "The client asked again for work that was done: " << envelope << " was refused with \""
+                      << repeats[m_repeatsSeen] << '"';
+
+    constexpr int GIFT_COMPLETED = 4;
+    constexpr int GIFT_REMOVED = 5;
+    const Value gift = reply["response"];
+    const int status = gift["status"].toInt();
+    if (typeOf(envelope) == REQUEST_TYPE_GIFT_ACTION && (status == GIFT_COMPLETED || status == GIFT_REMOVED)) {
+        EXPECT_TRUE(m_touchedGifts.contains(gift["giftId"].toInt()))
+            << "Gift " << gift["giftId"] << " went (status " << status << ") though the player never touched its row";
+    }
 }
 
 std::string FaultyNetwork::garbled(const std::string& body, const Value& envelope) {

@@ -8,6 +8,8 @@
 #include "data/model/TutorialModel.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
+#include "missions/popups/MissionCompletedPopup.h"
+#include "runtime/audio/Mixer.h"
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/BillingNotice.h"
@@ -16,6 +18,7 @@
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
+#include "social/gifts/GiftRenderer.h"
 #include "standin/services/LocalSocial.h"
 #include "ui/popups/PopupManager.h"
 
@@ -35,6 +38,11 @@ constexpr Key KEYS[] = {Key::Backspace, Key::Enter, Key::Left, Key::Delete, Key:
 constexpr const char* SCREEN_WORDS[] = {"Section", "Popup", "Alert", "View", "Screen"};
 constexpr double LONGEST_STAY_SECONDS = 120;
 constexpr int TAPS_TO_RECOVER = 150;
+constexpr double BURST_CHANCE = 0.08;
+constexpr double SHORTEST_BURST_GAP_SECONDS = 0.03;
+constexpr double LONGEST_BURST_GAP_SECONDS = 0.2;
+/// The sound of a gain, heard once for each result that the player sees.
+constexpr const char* CELEBRATION = "Sound_SellGain";
 
 bool invitesTouch(DisplayObject& view) {
     const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
@@ -74,11 +82,11 @@ void Monkey::TestBody() {
     m_network.setFaultRate(0);
     m_staysUntil = 0ms;
     checkRecovery();
+    checkPurchases();
     if (!HasFailure()) {
         checkToolbar();
         checkNothingPilesUp();
     }
-    checkPurchases();
     for (const int type : m_network.coinRequests())
         reach(fmt::format("(request {})", type));
     // Garbled replies name texts that do not exist.
@@ -172,13 +180,53 @@ Point Monkey::anywhere() {
 
 void Monkey::touch(Point point) {
     m_network.allowPayment();
+    noteTouchedGift(point);
     if (m_dice.chance(0.06))
         return drag(point, point + Point{m_dice.between(-150, 150), m_dice.between(-150, 150)});
-    tap(point);
-    if (m_dice.chance(0.08)) {
+    tapOnce(point);
+    // A burst is one wish of the player's, however many taps it takes.
+    for (int taps = m_dice.chance(BURST_CHANCE) ? 1 + m_dice.below(2) : 0; taps > 0; --taps) {
+        advance(Seconds(m_dice.between(SHORTEST_BURST_GAP_SECONDS, LONGEST_BURST_GAP_SECONDS)));
         m_network.allowPayment();
-        tap(point);
+        tapOnce(point);
     }
+}
+
+// Coins fly and the gain sounds at the tap that sells, so a tap celebrates at most the sales that it sends.
+void Monkey::tapOnce(Point point) {
+    celebrationsHeard();
+    const int sales = m_network.salesSent();
+    tap(point);
+    const int celebrations = celebrationsHeard();
+    const bool mayCelebrateMore =
+        TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
+    if (!mayCelebrateMore) {
+        EXPECT_LE(celebrations, m_network.salesSent() - sales)
+            << "A tap celebrated " << celebrations << " times for " << m_network.salesSent() - sales << " sales";
+    }
+}
+
+void Monkey::noteTouchedGift(Point point) {
+    for (DisplayObject* view = stage().viewAt(point); view; view = view->parent()) {
+        if (const auto* row = dynamic_cast<GiftRenderer*>(view); row && row->data())
+            return m_network.allowGiftToGo(row->data()->id);
+    }
+}
+
+// The history holds the latest few hundred sounds, so the new ones are those after the overlap with what was heard.
+int Monkey::celebrationsHeard() {
+    const std::vector<std::string>& history = Mixer::shared().history();
+    std::size_t dropped = 0;
+    while (
+        dropped < m_heard.size() &&
+        !std::equal(m_heard.begin() + static_cast<std::ptrdiff_t>(dropped), m_heard.end(), history.begin(),
+                    history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped))))
+        ++dropped;
+    const auto fresh =
+        history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped));
+    const int celebrations = static_cast<int>(std::count(fresh, history.end(), CELEBRATION));
+    m_heard = history;
+    return celebrations;
 }
 
 bool Monkey::touchSomething() {
@@ -274,7 +322,8 @@ bool Monkey::tapWayOut() {
         const auto point = way ? tappablePoint(way.as<TextField>() ? *way->parent() : *way) : std::nullopt;
         if (point) {
             m_network.allowPayment();
-            tap(*point);
+            noteTouchedGift(*point);
+            tapOnce(*point);
             return true;
         }
     }

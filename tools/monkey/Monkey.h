@@ -29,6 +29,10 @@ private:
     void act();
     void pause();
     void touch(Point point);
+    /// One tap, and whatever it may celebrate.
+    void tapOnce(Point point);
+    void noteTouchedGift(Point point);
+    int celebrationsHeard();
     bool touchSomething();
     Point anywhere();
     void noteScreens();
@@ -55,6 +59,8 @@ private:
     std::set<std::type_index> m_seenClasses;
     std::set<std::string> m_reached;
     std::vector<std::string> m_paidOrders;
+    /// The sounds that were started last, as far as the monkey has counted them.
+    std::vector<std::string> m_heard;
 };
 
 } // namespace vq
