@@ -127,7 +127,7 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     const std::vector<std::string> repeats = m_server.controls().repeatedWork();
     for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen)
         ADD_FAILURE() << "The client asked again for work that was done: " << envelope << " was refused with \""
-                      << repeats[m_repeatsSeen] << '"';
+                      << repeats[m_repeatsSeen] << "\" " << (m_doing.empty() ? "between taps" : m_doing);
 
     constexpr int GIFT_COMPLETED = 4;
     constexpr int GIFT_REMOVED = 5;

@@ -27,6 +27,8 @@ public:
     int salesSent() const { return m_salesSent; }
     /// The player has touched the row of this gift, so it may go.
     void allowGiftToGo(int giftId) { m_touchedGifts.insert(giftId); }
+    /// What the player is doing now, for the messages.
+    void setDoing(std::string doing) { m_doing = std::move(doing); }
     /// The types of the coin-moving requests that have been sent.
     const std::set<int>& coinRequests() const { return m_coinRequests; }
 
@@ -47,6 +49,7 @@ private:
     int m_salesSent = 0;
     std::set<int> m_touchedGifts;
     std::size_t m_repeatsSeen = 0;
+    std::string m_doing;
 };
 
 } // namespace vq

@@ -60,6 +60,16 @@ std::string kindOf(const DisplayObject& view) {
     return kind;
 }
 
+/// The view and a few of its parents, by class and name.
+std::string describe(const DisplayObject& view) {
+    constexpr int DEPTH = 4;
+    std::string words;
+    int depth = 0;
+    for (const DisplayObject* node = &view; node && depth < DEPTH; node = node->parent(), ++depth)
+        words += (depth == 0 ? "" : " in ") + classNameOf(*node) + (node->name().empty() ? "" : " " + node->name());
+    return words;
+}
+
 bool isLobbyFrame(const std::string& kind) {
     return kind.find("Toolbar") != kind.npos || kind.find("OptionsBar") != kind.npos;
 }
@@ -183,20 +193,24 @@ void Monkey::touch(Point point) {
     noteTouchedGift(point);
     if (m_dice.chance(0.06))
         return drag(point, point + Point{m_dice.between(-150, 150), m_dice.between(-150, 150)});
-    tapOnce(point);
+    tapOnce(point, 0);
     // A burst is one wish of the player's, however many taps it takes.
-    for (int taps = m_dice.chance(BURST_CHANCE) ? 1 + m_dice.below(2) : 0; taps > 0; --taps) {
+    const int taps = m_dice.chance(BURST_CHANCE) ? 2 + m_dice.below(2) : 1;
+    for (int tapOfBurst = 1; tapOfBurst < taps; ++tapOfBurst) {
         advance(Seconds(m_dice.between(SHORTEST_BURST_GAP_SECONDS, LONGEST_BURST_GAP_SECONDS)));
         m_network.allowPayment();
-        tapOnce(point);
+        tapOnce(point, tapOfBurst);
     }
 }
 
 // Coins fly and the gain sounds at the tap that sells, so a tap celebrates at most the sales that it sends.
-void Monkey::tapOnce(Point point) {
+void Monkey::tapOnce(Point point, int tapOfBurst) {
     celebrationsHeard();
     const int sales = m_network.salesSent();
+    m_network.setDoing(fmt::format("at {} on {}", tapOfBurst == 0 ? "a tap" : "a further tap of a burst",
+                                   describe(*stage().viewAt(point))));
     tap(point);
+    m_network.setDoing("");
     const int celebrations = celebrationsHeard();
     const bool mayCelebrateMore =
         TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
@@ -323,7 +337,7 @@ bool Monkey::tapWayOut() {
         if (point) {
             m_network.allowPayment();
             noteTouchedGift(*point);
-            tapOnce(*point);
+            tapOnce(*point, 0);
             return true;
         }
     }

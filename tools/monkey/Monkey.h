@@ -30,7 +30,7 @@ private:
     void pause();
     void touch(Point point);
     /// One tap, and whatever it may celebrate.
-    void tapOnce(Point point);
+    void tapOnce(Point point, int tapOfBurst);
     void noteTouchedGift(Point point);
     int celebrationsHeard();
     bool touchSomething();
