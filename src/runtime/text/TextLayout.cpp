@@ -139,6 +139,9 @@ private:
 
     void configure(QTextLayout& shaper) const {
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        // A paragraph runs in the direction of its first letter that has one, not always from left to right, so that
+        // the full stop after a name in Arabic or Hebrew stands at its end, on the left.
+        option.setTextDirection(Qt::LayoutDirectionAuto);
         option.setWrapMode(m_options.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         option.setUseDesignMetrics(true);
         option.setTabStopDistance(2 * SHAPING_EM);
