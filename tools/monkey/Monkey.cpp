@@ -196,6 +196,8 @@ void Monkey::touch(Point point) {
     tapOnce(point, 0);
     // A burst is one wish of the player's, however many taps it takes.
     const int taps = m_dice.chance(BURST_CHANCE) ? 2 + m_dice.below(2) : 1;
+    if (taps > 1)
+        reach("(a burst)");
     for (int tapOfBurst = 1; tapOfBurst < taps; ++tapOfBurst) {
         advance(Seconds(m_dice.between(SHORTEST_BURST_GAP_SECONDS, LONGEST_BURST_GAP_SECONDS)));
         m_network.allowPayment();
@@ -212,6 +214,8 @@ void Monkey::tapOnce(Point point, int tapOfBurst) {
     tap(point);
     m_network.setDoing("");
     const int celebrations = celebrationsHeard();
+    if (celebrations > 0)
+        reach("(a celebration)");
     const bool mayCelebrateMore =
         TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
     if (!mayCelebrateMore) {
