@@ -4,6 +4,7 @@
 #include "core/bridges/RatingAndroid.h"
 #include "core/bridges/SystemAndroid.h"
 #include "core/config/Config.h"
+#include "core/protocol/SrvBaseAction.h"
 #include "runtime/base/Loop.h"
 #include "standin/content/Cast.h"
 #include "standin/services/Services.h"
@@ -144,25 +145,25 @@ TEST_F(DeviceStandIns, TheRequestDialogAlwaysFinishes) {
     EXPECT_EQ(outcomes.results[1], "{}");
 }
 
-TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodByTheNextOne) {
+TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodWhenTheStoreStartsAgain) {
+    SrvBaseAction::setAuthToken("session");
     server.reply(420, Value::record());
     server.dropNext();
     buy();
     confirm();
     startBridges();
-
-    buy();
-    EXPECT_FALSE(showsSheet());
-    EXPECT_EQ(outcomes.errors.at(0).errorID(), BillingNotice::ITEM_ALREADY_OWNED);
+    settle();
     ASSERT_EQ(server.count(420), 2);
     EXPECT_EQ(server.requests(420)[1], server.requests(420)[0]);
 
     buy();
+    EXPECT_TRUE(showsSheet());
     confirm();
     EXPECT_NE(server.requests(420).at(2)["transactionId"], server.requests(420)[0]["transactionId"]);
+    settle();
     buy();
     cancel();
-    EXPECT_EQ(outcomes.errors.at(1).errorID(), BillingNotice::USER_CANCELED);
+    EXPECT_EQ(outcomes.errors.at(0).errorID(), BillingNotice::USER_CANCELED);
     EXPECT_EQ(server.count(420), 3);
 }
 

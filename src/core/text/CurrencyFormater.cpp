@@ -12,6 +12,7 @@ namespace {
 /// A double holds 15 significant digits exactly; what lies beyond them in a sum or a product is binary noise.
 constexpr int EXACT_DIGITS = 15;
 constexpr int MAX_CENTS_DIGITS = 6;
+constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;
 
 double withoutNoise(double number) {
     if (!std::isfinite(number) || number == 0)
@@ -43,7 +44,11 @@ double CurrencyFormater::sum(double first, double second) {
     if (!std::isfinite(first) || !std::isfinite(second))
         return first + second;
     const double scale = std::pow(10, std::max(decimalsOf(first), decimalsOf(second)));
-    return std::round((first + second) * scale) / scale;
+    const double cents = (first + second) * scale;
+    // Beyond 2^53 a double has no room for the cents, and so no noise in them either.
+    if (std::abs(cents) >= LARGEST_EXACT_WHOLE)
+        return first + second;
+    return std::round(cents) / scale;
 }
 
 } // namespace vq
