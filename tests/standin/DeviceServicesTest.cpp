@@ -9,6 +9,7 @@
 #include "standin/content/Cast.h"
 #include "standin/services/Services.h"
 #include "standin/services/Sheet.h"
+#include "standin/services/SocialPictures.h"
 #include "support/ScriptedTest.h"
 
 namespace vq::standin {
@@ -129,7 +130,7 @@ TEST_F(DeviceStandIns, QueriesAreAnsweredFromTheCast) {
     EXPECT_TRUE(query("SELECT nonsense").isNull());
 
     const Value users = multiQuery({USER_QUERY + cast()[0].socialId, USER_QUERY + std::string("1")});
-    EXPECT_EQ(users[0]["fql_result_set"][0]["pic_square"], "http://pictures.test/images/" + cast()[0].avatar);
+    EXPECT_EQ(users[0]["fql_result_set"][0]["pic_square"], SocialPictures::urlOf(cast()[0].avatar));
     EXPECT_EQ(users[1]["fql_result_set"], Value::list());
 }
 
