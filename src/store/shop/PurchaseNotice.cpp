@@ -24,12 +24,14 @@ std::string text(const std::string& key) {
 
 } // namespace
 
-PurchaseNotice::PurchaseNotice() : m_ribbon(makeSymbol("PURCHASE_NOTICE")), m_hide(SHOWN_TIME, {this, &PurchaseNotice::handleShown}, Timer::ONCE) {
+PurchaseNotice::PurchaseNotice()
+    : m_ribbon(makeSymbol("PURCHASE_NOTICE")), m_hide(SHOWN_TIME, {this, &PurchaseNotice::handleShown}, Timer::ONCE) {
     m_ribbon->setPosition((DESIGN_WIDTH - m_ribbon->width()) / 2, TOP);
     m_ribbon->ignorePointer();
     ignorePointer();
     AppEventDispatcher::addEventListener(AppEventDispatcher::PURCHASE_WAITING, {this, &PurchaseNotice::handleWaiting});
-    AppEventDispatcher::addEventListener(AppEventDispatcher::PURCHASE_CREDITED, {this, &PurchaseNotice::handleCredited});
+    AppEventDispatcher::addEventListener(AppEventDispatcher::PURCHASE_CREDITED,
+                                         {this, &PurchaseNotice::handleCredited});
 }
 
 void PurchaseNotice::handleWaiting() {

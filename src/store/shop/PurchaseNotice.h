@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/base/Timer.h"
 #include "core/events/EventWithData.h"
 #include "runtime/art/MovieClip.h"
+#include "runtime/base/Timer.h"
 
 namespace vq {
 
