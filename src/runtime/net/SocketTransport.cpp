@@ -39,7 +39,7 @@ private:
 };
 
 /// Whether a redirect keeps to the scheme, host and port of the address that was asked for, so that the server of the
-/// environment file cannot hand the client another gateway. Qt's own same-origin rule tells ":80" from no port.
+/// environment file cannot hand the client another gateway. An address without a port has its scheme's own.
 bool isSameOrigin(const QUrl& from, const QUrl& to) {
     const auto portOf = [](const QUrl& url) { return url.port(url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT); };
     return from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
