@@ -95,16 +95,33 @@ void TradeObjectSellView::setPriceValue(double value) {
 }
 
 void TradeObjectSellView::setCurrentValue(double value) {
-    countTo(property<&TradeObjectSellView::currentValueValue, &TradeObjectSellView::setCurrentValueValue>, value);
+    countTo(property<&TradeObjectSellView::currentValueValue, &TradeObjectSellView::setCurrentValueValue>,
+            m_currentValueTarget, value);
 }
 
 void TradeObjectSellView::setCurrentPrice(double value) {
-    countTo(property<&TradeObjectSellView::priceValue, &TradeObjectSellView::setPriceValue>, value);
+    countTo(property<&TradeObjectSellView::priceValue, &TradeObjectSellView::setPriceValue>, m_priceTarget, value);
 }
 
-void TradeObjectSellView::countTo(Property figure, double value) {
-    if (!std::isfinite(value))
+void TradeObjectSellView::continueFrom(const TradeObjectSellView& before) {
+    if (before.m_currentValueTarget) {
+        setCurrentValueValue(before.currentValueValue());
+        m_currentValueTarget = before.currentValueValue();
+    }
+    if (before.m_priceTarget) {
+        setPriceValue(before.priceValue());
+        m_priceTarget = before.priceValue();
+    }
+}
+
+/// A refresh that brings the same figure again leaves a count that is under way to run its course.
+void TradeObjectSellView::countTo(Property figure, std::optional<double>& target, double value) {
+    if (!std::isfinite(value) || target == value)
         return;
+    if (!std::exchange(target, value)) {
+        figure.set(*this, value);
+        return;
+    }
     const double coins = std::abs(std::floor(value - figure.get(*this)));
     tween(*this)
         .to(figure, value)
