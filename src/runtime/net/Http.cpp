@@ -67,4 +67,8 @@ void setHttpTransport(const HttpTransport& transport) {
     global<Network>().transport = transport;
 }
 
+HttpTransport httpTransport() {
+    return global<Network>().transport;
+}
+
 } // namespace vq

@@ -49,5 +49,7 @@ Ref<HttpExchange> httpPost(std::string_view url, const Form& form, const BodyCal
 /// Carries exchanges: it is given each new one, and calls its `finish` now, later or never. The host sets it.
 using HttpTransport = Handler<const Ref<HttpExchange>&>;
 void setHttpTransport(const HttpTransport& transport);
+/// The transport set last, so that a carrier for a few addresses can pass the others on.
+HttpTransport httpTransport();
 
 } // namespace vq
