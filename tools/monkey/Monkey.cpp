@@ -2,7 +2,8 @@
 
 #include "app/Velquist.h"
 #include "core/config/Config.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "data/model/ABTestModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
@@ -363,13 +364,17 @@ bool Monkey::isInPollingLobby() {
 
 void Monkey::checkToolbar() {
     const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->text(); };
+    // A long figure shows in a shorter form, such as "$1.53M".
     const auto realCoins = [&] {
         const int accountId = toInt(textToNumber(UserModel::current()->intId));
-        return CurrencyFormater::format(static_cast<double>(controls().account(accountId).coins), "$");
+        constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
+        return FigureForms::currency(static_cast<double>(controls().account(accountId).coins), "$", MONEY,
+                                     StringUtils::ALL_DECIMALS);
     };
+    const auto isRight = [&] { return std::ranges::count(realCoins(), shownCoins()) > 0; };
     // An automatic sale may fall between a poll and this look.
-    advanceUntil([&] { return shownCoins() == realCoins(); }, 5s);
-    EXPECT_EQ(shownCoins(), realCoins());
+    advanceUntil(isRight, 5s);
+    EXPECT_TRUE(isRight()) << shownCoins() << " is none of " << testing::PrintToString(realCoins());
 }
 
 void Monkey::checkPurchases() {
