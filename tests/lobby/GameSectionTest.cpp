@@ -198,6 +198,7 @@ TEST_F(GameScreen, TheHiddenSettingsScreenSwitchesSoundAndFullScreen) {
     tap(settings.localToGlobal({670, 70}));
     EXPECT_EQ(LocalStore(SoundOptions::STORE).get(SoundOptions::MUSIC_KEY), Value(false));
     for (const DisplayState state : {DisplayState::FullScreen, DisplayState::Normal}) {
+        pauseBetweenTaps();
         tap(settings.localToGlobal({738, 72}));
         EXPECT_EQ(stage().displayState(), state);
     }
