@@ -19,6 +19,7 @@ struct AdvPopup : SpyScreen {
 struct FakeGameScreen : Object, IGameScreen {
     void activateSectionStack(bool active) override { activations.push_back(active); }
     bool isNavigating() const override { return false; }
+    void finishNavigation() override {}
     void updateAutoSale() override {}
     int getRunnedTimeForTo(int) const override { return 0; }
     void testAndShowPostSell(int, bool) override {}
