@@ -253,7 +253,8 @@ TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
         }
         EXPECT_LE(flyingCoins(), 1u);
         advance(6s);
-        const std::string name = std::string(each.button) + ", " + std::to_string(static_cast<int>(each.gap.count())) + " ms";
+        const std::string name =
+            std::string(each.button) + ", " + std::to_string(static_cast<int>(each.gap.count())) + " ms";
         EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << name;
         EXPECT_EQ(positions().size(), 1u) << name;
         EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY) << name;

@@ -68,8 +68,8 @@ TEST_F(Input, TheSecondTapOfADoubleTapGoesOnlyWhereTheFirstWent) {
         double distance;
         bool reachesTheNewBox;
     };
-    for (const Case& each : {Case{20ms, 0, false}, Case{200ms, 10, false}, Case{400ms, 30, false},
-                             Case{401ms, 0, true}, Case{20ms, 60, true}}) {
+    for (const Case& each : {Case{20ms, 0, false}, Case{200ms, 10, false}, Case{400ms, 30, false}, Case{401ms, 0, true},
+                             Case{20ms, 60, true}}) {
         const Ref<Sprite> first = stage().addChild(makeBox({0, 0, 100, 100}));
         const Ref<Sprite> second = make<Sprite>();
         second->addChild(makeBox({0, 0, 100, 100}));
