@@ -2,8 +2,7 @@
 
 #include "app/Velquist.h"
 #include "core/config/Config.h"
-#include "core/text/FigureForms.h"
-#include "core/text/StringUtils.h"
+#include "core/text/CurrencyFormater.h"
 #include "data/model/ABTestModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
@@ -363,18 +362,14 @@ bool Monkey::isInPollingLobby() {
 }
 
 void Monkey::checkToolbar() {
-    const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->text(); };
-    // A long figure shows in a shorter form, such as "$1.53M".
+    const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->fullText(); };
     const auto realCoins = [&] {
         const int accountId = toInt(textToNumber(UserModel::current()->intId));
-        constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
-        return FigureForms::currency(static_cast<double>(controls().account(accountId).coins), "$", MONEY,
-                                     StringUtils::ALL_DECIMALS);
+        return CurrencyFormater::format(static_cast<double>(controls().account(accountId).coins), "$");
     };
-    const auto isRight = [&] { return std::ranges::count(realCoins(), shownCoins()) > 0; };
     // An automatic sale may fall between a poll and this look.
-    advanceUntil(isRight, 5s);
-    EXPECT_TRUE(isRight()) << shownCoins() << " is none of " << testing::PrintToString(realCoins());
+    advanceUntil([&] { return shownCoins() == realCoins(); }, 5s);
+    EXPECT_EQ(shownCoins(), realCoins());
 }
 
 void Monkey::checkPurchases() {
