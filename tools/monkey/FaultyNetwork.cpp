@@ -2,6 +2,7 @@
 
 #include "core/protocol/Protocol.h"
 #include "runtime/base/Json.h"
+#include "runtime/base/Loop.h"
 #include "runtime/net/SocketTransport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ namespace vq {
 namespace {
 
 enum class Fault { None, Late, Dropped, ReplyLost, Silence, Cut, BadStatus, SessionLost, Garbled };
+constexpr const char* FAULT_NAMES[] = {"none",        "a late reply", "a dropped request", "a lost reply",   "silence",
+                                       "a cut reply", "a bad status", "a lost session",    "a garbled reply"};
 
 /// Each as often as it is listed.
 constexpr Fault FAULTS[] = {Fault::Late,      Fault::Late,        Fault::Late,    Fault::Dropped, Fault::Dropped,
@@ -84,6 +87,9 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         m_server.controls().endSessions();
 
     HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
+    m_lastFaults[toJson(envelope)] =
+        fmt::format("{}, sent {} at {:.1f} s", FAULT_NAMES[static_cast<int>(fault)],
+                    m_doing.empty() ? "between taps" : m_doing, loop().now().count() / 1000.0);
     if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)
@@ -127,7 +133,9 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     const std::vector<std::string> repeats = m_server.controls().repeatedWork();
     for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen)
         ADD_FAILURE() << "The client asked again for work that was done: " << envelope << " was refused with \""
-                      << repeats[m_repeatsSeen] << "\" " << (m_doing.empty() ? "between taps" : m_doing);
+                      << repeats[m_repeatsSeen] << "\" " << (m_doing.empty() ? "between taps" : m_doing) << " at "
+                      << loop().now().count() / 1000.0 << " s"
+                      << "; the same request before met " << m_lastFaults[toJson(envelope)];
 
     constexpr int GIFT_COMPLETED = 4;
     constexpr int GIFT_REMOVED = 5;

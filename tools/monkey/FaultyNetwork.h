@@ -3,6 +3,7 @@
 #include "support/StandinLink.h"
 #include "tools/monkey/Dice.h"
 
+#include <map>
 #include <set>
 
 namespace vq {
@@ -50,6 +51,8 @@ private:
     std::set<int> m_touchedGifts;
     std::size_t m_repeatsSeen = 0;
     std::string m_doing;
+    /// The fault that each request met last, by its envelope.
+    std::map<std::string, std::string> m_lastFaults;
 };
 
 } // namespace vq
