@@ -43,6 +43,8 @@ constexpr double SHORTEST_BURST_GAP_SECONDS = 0.03;
 constexpr double LONGEST_BURST_GAP_SECONDS = 0.2;
 /// The sound of a gain, heard once for each result that the player sees.
 constexpr const char* CELEBRATION = "Sound_SellGain";
+/// How long a sale waits for its celebration: a late reply, and the stars of a loss at the update after the next.
+constexpr Milliseconds CELEBRATION_WINDOW = 60s;
 
 bool invitesTouch(DisplayObject& view) {
     const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
@@ -148,7 +150,9 @@ void Monkey::playAtRandom(Milliseconds duration) {
     const Milliseconds end = loop().now() + duration;
     while (loop().now() < end && !HasFailure()) {
         act();
+        checkCelebrations();
         pause();
+        checkCelebrations();
         noteScreens();
         if (m_dice.chance(0.01))
             host().paint();
@@ -205,23 +209,41 @@ void Monkey::touch(Point point) {
     }
 }
 
-// Coins fly and the gain sounds at the tap that sells, so a tap celebrates at most the sales that it sends.
 void Monkey::tapOnce(Point point, int tapOfBurst) {
-    celebrationsHeard();
-    const int sales = m_network.salesSent();
     m_network.setDoing(fmt::format("at {} on {}", tapOfBurst == 0 ? "a tap" : "a further tap of a burst",
                                    describe(*stage().viewAt(point))));
     tap(point);
     m_network.setDoing("");
+    checkCelebrations();
+}
+
+// Each sale, made by a tap or by the automatic sale, may be celebrated once, at the tap or when its reply or the next
+// board update comes. A mission's reward and the tutorial's practice trade celebrate without a sale.
+void Monkey::checkCelebrations() {
+    const Milliseconds now = loop().now();
+    for (; m_salesCounted < m_network.salesSent(); ++m_salesCounted) {
+        m_uncelebratedSales.push_back(now);
+        m_lastSaleAt = now;
+    }
+    while (!m_uncelebratedSales.empty() && m_uncelebratedSales.front() < now - CELEBRATION_WINDOW)
+        m_uncelebratedSales.pop_front();
     const int celebrations = celebrationsHeard();
     if (celebrations > 0)
         reach("(a celebration)");
     const bool mayCelebrateMore =
         TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
-    if (!mayCelebrateMore) {
-        EXPECT_LE(celebrations, m_network.salesSent() - sales)
-            << "A tap celebrated " << celebrations << " times for " << m_network.salesSent() - sales << " sales";
+    for (int celebration = 0; celebration < celebrations; ++celebration) {
+        if (!m_uncelebratedSales.empty())
+            m_uncelebratedSales.pop_front();
+        else
+            EXPECT_TRUE(mayCelebrateMore) << fmt::format(
+                "A result was celebrated more than once, or without a sale: at {:.1f} s, {:.1f} s after the last "
+                "sale and {:.1f} s after the last celebration",
+                now.count() / 1000.0, (now - m_lastSaleAt).count() / 1000.0,
+                (now - m_lastCelebrationAt).count() / 1000.0);
     }
+    if (celebrations > 0)
+        m_lastCelebrationAt = now;
 }
 
 void Monkey::noteTouchedGift(Point point) {
