@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 // Runs kept inputs through their harnesses: every file of a folder named after a harness, or of such folders within a
 // folder. A fault stops the program as it stops a fuzzer; an input that takes longer than a fuzzer waits counts as one
@@ -17,12 +18,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vq::fuzz;
 
-/// As long as the fuzzers wait for one input before they call it a hang.
+// The limits of the fuzzers: an input that takes longer hangs, and one that makes the program larger runs out of
+// memory.
 constexpr std::chrono::seconds HANG{10};
+constexpr long MOST_KILOBYTES = 2048 * 1024;
 
-struct Replay {
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+class Replay {
+public:
     int inputs = 0;
-    int hangs = 0;
+    int faults = 0;
 
     void runFolder(const Harness& harness, const fs::path& folder) {
         std::vector<fs::path> files;
@@ -35,6 +45,7 @@ struct Replay {
             runFile(harness, file);
     }
 
+private:
     void runFile(const Harness& harness, const fs::path& file) {
         std::ifstream stream(file, std::ios::binary);
         std::ostringstream content;
@@ -43,12 +54,19 @@ struct Replay {
         harness.run(content.str());
         const auto took = std::chrono::steady_clock::now() - start;
         ++inputs;
-        if (took > HANG) {
-            ++hangs;
+        // The peak size only grows, so only the first input that passes the limit is blamed.
+        const bool hangs = took > HANG;
+        const bool grewTooLarge = !m_outOfMemory && peakKilobytes() > MOST_KILOBYTES;
+        m_outOfMemory = m_outOfMemory || grewTooLarge;
+        if (hangs)
             fmt::print("{} hangs: it took {} s\n", file.string(),
                        std::chrono::duration_cast<std::chrono::seconds>(took).count());
-        }
+        if (grewTooLarge)
+            fmt::print("{} runs out of memory: the program grew to {} MB\n", file.string(), peakKilobytes() / 1024);
+        faults += hangs || grewTooLarge;
     }
+
+    bool m_outOfMemory = false;
 };
 
 } // namespace
@@ -79,6 +97,6 @@ int main(int argc, char** argv) {
             replay.runFolder(*harness, entry.path());
         }
     }
-    fmt::print("{} inputs replayed, {} hung\n", replay.inputs, replay.hangs);
-    return replay.hangs == 0 ? 0 : 1;
+    fmt::print("{} passed, {} failed\n", replay.inputs - replay.faults, replay.faults);
+    return replay.faults == 0 ? 0 : 1;
 }
