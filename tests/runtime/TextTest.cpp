@@ -118,6 +118,39 @@ TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
     }
 }
 
+TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
+    // Whether the name shows. Qt 6.4 takes a font for Thaana only if it substitutes Thaana letters, which the packaged
+    // one does not, and no font has letters that are not yet assigned.
+    const std::pair<const char*, bool> names[] = {
+        {"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true}, {"កញ្ញា", true}, {"\u0378\u0379", false}};
+    for (const auto& [name, hasFont] : names) {
+        for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
+            const TextFormat format{.font = font, .size = 30, .color = RED};
+            const auto plain = addField(name, format);
+            const auto html = addField("", format);
+            html->setHtmlText(std::string("<b>") + name + "</b> <font face='font_arial'>" + name + "</font>");
+            const auto input = addField("", format);
+            input->setInput(true);
+            tap(*input);
+            type(name);
+            EXPECT_EQ(input->text(), name);
+            stage().setFocus(nullptr); // Its caret shows no letter.
+            for (const TextField* field : {plain.get(), html.get(), input.get()})
+                EXPECT_EQ(countPixels(*field, RED) > 20, hasFont) << name << " in face " << int(font);
+        }
+    }
+}
+
+TEST_F(Text, LatinCyrillicAndGreekStemsHaveAboutTheSameWeight) {
+    for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
+        std::vector<int> inks;
+        for (const char* letter : {"I", "І", "Ι"})
+            inks.push_back(countPixels(*addField(letter, {.font = font, .size = 100, .color = RED}), RED, {150, 150}));
+        EXPECT_NEAR(inks[1], inks[0], inks[0] * 0.15) << "Cyrillic in face " << int(font);
+        EXPECT_NEAR(inks[2], inks[0], inks[0] * 0.15) << "Greek in face " << int(font);
+    }
+}
+
 TEST(Html, KeepsTheTextOfAnyInput) {
     const std::pair<const char*, const char*> cases[] = {
         {"a<br>b<BR/>c", "a\nb\nc"},

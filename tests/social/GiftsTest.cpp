@@ -36,7 +36,7 @@ TEST_F(Gifts, AChosenGiftGoesToTheWholeSelectionAtOnce) {
     chooseText("Power play");
     chooseText("Send");
     EXPECT_EQ(lastGiftSent()["packageId"], 2);
-    EXPECT_EQ(lastGiftSent()["recipients"].size(), 128);
+    EXPECT_EQ(lastGiftSent()["recipients"].size(), 134);
     EXPECT_TRUE(shows(stage().overlay(), "Here is a gift for you: 5 power play to use on Velquist!"));
     answerSheet("confirm");
     EXPECT_THAT(openPopups(), IsEmpty());
