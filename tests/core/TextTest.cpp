@@ -40,7 +40,14 @@ TEST_F(Texts, MoneyAndPercentages) {
                  {CurrencyFormater::format(1500, "", UseKilo::Yes), "1.5K"},
                  {CurrencyFormater::format(999.5, "", UseKilo::Yes), "0.9995K"},
                  {CurrencyFormater::format(999, "", UseKilo::Yes), "999"},
-                 {CurrencyFormater::format(-1500, "", UseKilo::Yes), "-1,500"}});
+                 {CurrencyFormater::format(-1500, "", UseKilo::Yes), "-1,500"},
+                 {CurrencyFormater::format(5000 + 353.85, "$"), "$5,353.85"},
+                 {CurrencyFormater::format(0.1 + 0.2, "$"), "$0.3"},
+                 {CurrencyFormater::format(1.0 / 3, "$"), "$0.333333333333333"},
+                 {numberToText(CurrencyFormater::sum(5000, 353.85)), "5353.85"},
+                 {numberToText(CurrencyFormater::sum(0.1, 0.2)), "0.3"},
+                 {numberToText(CurrencyFormater::sum(1e15, 0.25)), "1000000000000000.2"},
+                 {numberToText(CurrencyFormater::sum(NOT_A_NUMBER, 1)), "NaN"}});
 }
 
 TEST_F(Texts, Clocks) {
