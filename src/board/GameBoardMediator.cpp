@@ -132,7 +132,7 @@ void GameBoardMediator::updateVolytileData(int index) {
                            .profit = position.profit,
                            .change = change,
                            .categoryMaxValue = figures.categoryMaxValue,
-                           .priceLabel = priceLabelOf(figures.price, change),
+                           .priceLabel = priceLabelOf(figures.price, figures.dailyChange),
                            .gainerStatus = gainerStatusOf(figures),
                            .status = feedbackLevelOf(position.profit, position.investment)};
     };
@@ -165,8 +165,9 @@ void GameBoardMediator::updatePanelTimer(int index) {
         return;
     const IGameScreen* screen = Shell::gameScreen();
     const int elapsed = screen ? screen->getRunnedTimeForTo(tradeObjectAt(index)->id) : NO_RUN_TIME;
+    // Until the automatic sale has listed the position, its time has not begun to run: 00:00 would read as time up.
     if (elapsed <= limit)
-        panelAt(index).updateTime(elapsed == NO_RUN_TIME ? 0 : limit - elapsed);
+        panelAt(index).updateTime(elapsed == NO_RUN_TIME ? limit : limit - elapsed);
 }
 
 bool GameBoardMediator::showsBuyMarker(const TradeObjectView& panel) const {
@@ -230,6 +231,9 @@ void GameBoardMediator::handleBuyError(int tradeObjectId, const Error& error) {
         break;
     default:
         panelAt(index).rearmForm();
+        // A buy whose reply was lost says nothing: it may have gone through, and the next poll shows whether it did.
+        if (isRefusal)
+            showRefusal(error.errorID(), error.message());
     }
 }
 
