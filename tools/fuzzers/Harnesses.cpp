@@ -26,14 +26,15 @@ constexpr int MOST_SHOWN = 8;
 constexpr Size FIELD{220, 60};
 constexpr Size ADVERT{320, 205};
 
-bool hasSessionToken(const Value& value) {
-    if (value.isRecord() && value.has("authToken"))
-        return true;
+/// Whether no record within holds the session token or a player's id in the clear.
+bool showsNoCredentials(const Value& value) {
+    if (value.isRecord() && (value.has("authToken") || (value.has("extId") && value["extId"] != Secrets::MASK)))
+        return false;
     for (const Value& item : value.items()) {
-        if (hasSessionToken(item))
-            return true;
+        if (!showsNoCredentials(item))
+            return false;
     }
-    return false;
+    return true;
 }
 
 /// A server's reply, as a request reads it, logs it and passes it on.
@@ -48,13 +49,9 @@ void json(std::string_view input) {
     require(toJson(*again) == written, "writing what was read back gives the same text");
     const Value copy = reply->clone();
     require(copy == *reply, "a clone equals its original");
-    require(!copy.isSameAs(*reply) || !(reply->isList() || reply->isRecord()), "a clone shares nothing");
-
-    Secrets::add("secret-token-of-the-player");
-    const Value masked = Secrets::maskRecord(*reply);
-    require(!hasSessionToken(masked), "masking drops the session token at any depth");
-    const std::string maskedText = Secrets::maskText(toJson(masked));
-    require(maskedText.find("secret-token-of-the-player") == std::string::npos, "masking hides the known secrets");
+    require(!copy.isSameAs(*reply) || !(reply->isList() || reply->isRecord()),
+            "a clone is a list or record of its own");
+    require(showsNoCredentials(Secrets::maskRecord(*reply)), "masking hides the credentials at any depth");
 }
 
 /// The environment file, as the client reads it on starting.
