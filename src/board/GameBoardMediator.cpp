@@ -121,6 +121,7 @@ void GameBoardMediator::handleBalanceChange() {
 
 void GameBoardMediator::handleBoardUpdate() {
     BoardMediator::handleBoardUpdate();
+    rearmAfterSales();
     m_bonusGames->updateFireworks(*view());
 }
 
@@ -282,16 +283,49 @@ void GameBoardMediator::handleSell(int index, const Value&) {
         panel->showCoinsAnimation();
     else
         m_awaitingStars.push_back(panel);
-    make<SrvActionSell>(tradeObject->id, Callback{this, &GameBoardMediator::pollNow}, nullptr,
-                        SellOptions{.firedFromGameboard = true, .showPostSell = false});
+    sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
 
 void GameBoardMediator::handleRestart(int index, const Value&) {
     const Ref<TradeObjectVO> tradeObject = tradeObjectAt(index);
-    make<SrvActionSell>(tradeObject->id, Callback{this, &GameBoardMediator::pollNow});
+    sendSale(index, {});
     reportAction(index, "Restart", 1);
     if (tradeObject->volytileData()->profit > 0)
         panelAt(index).showCoinsAnimation();
+}
+
+void GameBoardMediator::sendSale(int index, SellOptions options) {
+    const int id = tradeObjectAt(index)->id;
+    panelAt(index).lockForm();
+    m_sales[id] = false;
+    make<SrvActionSell>(id, Callback{this, [this, id] { handleSaleEnd(id); }},
+                        ErrorCallback{this, [this, id](const Error& error) { handleSaleError(id, error); }}, options);
+}
+
+void GameBoardMediator::handleSaleEnd(int tradeObjectId) {
+    if (const auto sale = m_sales.find(tradeObjectId); sale != m_sales.end())
+        sale->second = true;
+    pollNow();
+}
+
+void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
+    // A sale whose reply was lost may have gone through: the positions are counted again.
+    if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
+        screen->updateAutoSale();
+    handleSaleEnd(tradeObjectId);
+}
+
+// Only a board update that comes after a sale has ended shows whether its position is still open.
+void GameBoardMediator::rearmAfterSales() {
+    for (auto sale = m_sales.begin(); sale != m_sales.end();) {
+        if (!sale->second) {
+            ++sale;
+            continue;
+        }
+        if (const int index = indexOfTradeObject(sale->first); index >= 0)
+            panelAt(index).rearmForm();
+        sale = m_sales.erase(sale);
+    }
 }
 
 void GameBoardMediator::handleAutoSale(EventWithData& event) {

@@ -239,6 +239,50 @@ TEST_F(TradingBoard, ABombGoesOffOnceAndRestartBringsTheBuyFormBack) {
     EXPECT_TRUE(tappablePoint(*findNamed(panel(0), "buyUpBtn")));
 }
 
+// The reply is slow or lost, and the player taps again and again meanwhile. A second position stays open throughout.
+TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
+    enum class Line { Delayed, Lost };
+    struct Case {
+        const char* button;
+        Line line;
+        Milliseconds gap;
+    };
+    playOn(LONG_TERM_TECH);
+    buy(1);
+    for (const Case& each : {Case{"sellBtn", Line::Delayed, 20ms}, Case{"sellBtn", Line::Lost, 80ms},
+                             Case{"restartBtn", Line::Delayed, 200ms}, Case{"restartBtn", Line::Lost, 80ms}}) {
+        const bool isBomb = std::string_view(each.button) == "restartBtn";
+        setChange(0, 0);
+        awaitRefresh();
+        buy(0);
+        setChange(0, isBomb ? -50 : +10);
+        ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), each.button) != nullptr; }));
+        awaitRefresh();
+        if (each.line == Line::Delayed)
+            server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
+        else
+            server.loseNextReply(REQUEST_TYPE_SELL_TA);
+        server.clearLog();
+        const int gains = timesPlayed("Sound_SellGain");
+        const Point button = aimAt(*findNamed(panel(0), each.button));
+        for (int count = 0; count < 4; ++count) {
+            tap(button);
+            advance(each.gap);
+        }
+        EXPECT_LE(flyingCoins(), 1u);
+        advance(6s);
+        const std::string name =
+            std::string(each.button) + ", " + std::to_string(static_cast<int>(each.gap.count())) + " ms";
+        EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << name;
+        EXPECT_EQ(positions().size(), 1u) << name;
+        EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY) << name;
+        EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1) << name;
+        EXPECT_EQ(timesPlayed("Sound_SellGain") - gains, isBomb ? 0 : 1) << name;
+    }
+    buy(0);
+    EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
+}
+
 TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
     playOn(TECH);
     EXPECT_TRUE(shows(panel(0), "01:00"));

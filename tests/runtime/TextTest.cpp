@@ -157,6 +157,7 @@ TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
             html->setHtmlText(std::string("<b>") + name + "</b> <font face='font_arial'>" + name + "</font>");
             const auto input = addField("", format);
             input->setInput(true);
+            pauseBetweenTaps();
             tap(*input);
             type(name);
             EXPECT_EQ(input->text(), name);

@@ -26,7 +26,7 @@ TradeObjectBombView::TradeObjectBombView() : PositionForm("Asset_TradingObject_B
     animation->ignorePointer();
     animation->addFrameScript(EXPLOSION_FRAME, {this, &TradeObjectBombView::explode});
     scriptFuse();
-    onClick("restartBtn", {this, &TradeObjectBombView::restart});
+    onWorkClick("restartBtn", {this, &TradeObjectBombView::restart});
 }
 
 /// The fuse falters once before the end. Its heat spreads over the bomb through a growing mask.

@@ -52,7 +52,7 @@ TradeObjectSellView::TradeObjectSellView(Skin skin, int time)
     : PositionForm(symbolFor(skin, time), (skin == Skin::Profit ? GAIN : LOSS).value), m_profit(skin == Skin::Profit) {
     if (time != 0)
         addTimer(TradeObjectTimerWidget::BACK_OF_SELL_FORM, time);
-    onClick("sellBtn", {this, &TradeObjectSellView::sell});
+    onWorkClick("sellBtn", {this, &TradeObjectSellView::sell});
     buildProfitLabel();
     m_statusCont = addChild(make<Sprite>());
     m_statusCont->setPosition(BANNER);

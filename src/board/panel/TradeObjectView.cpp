@@ -178,7 +178,12 @@ void TradeObjectView::finishSwap(TradeObjectForm& oldForm, TradeObjectForm& newF
     oldForm.removeFromParent();
 }
 
+void TradeObjectView::lockForm() {
+    m_formViewContainer->setMouseChildren(false);
+}
+
 void TradeObjectView::rearmForm() {
+    m_formViewContainer->setMouseChildren(true);
     setDisplayLoading(false);
     if (m_formView)
         m_formView->rearm();

@@ -31,6 +31,8 @@ public:
     /// a figure is never cut off. A self-sizing field fits the first form. Writing a text ends the figure.
     void setFigure(std::vector<std::string> forms);
     bool isFigure() const { return !m_figureForms.empty(); }
+    /// The figure's fullest form, whichever form the field shows; else the text.
+    const std::string& fullText() const { return isFigure() ? m_figureForms.front() : m_text; }
     /// See parseHtml() for the tags. Put outside text through escapeHtml(). A click on a link to "event:NAME"
     /// dispatches a TextEvent; other links lead nowhere.
     std::string htmlText() const;
