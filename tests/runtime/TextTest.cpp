@@ -143,7 +143,7 @@ TEST(Html, TagsNestAndEscapedTextStaysText) {
     EXPECT_EQ(runs[1].format, (TextFormat{.size = 16, .color = RED, .underline = true}));
     EXPECT_EQ(runs[2].format, TextFormat{});
     EXPECT_EQ(runs[2].text, name);
-    EXPECT_EQ(runs[2].href, "");
+    EXPECT_EQ(runs[2].href(), "");
 }
 
 TEST_F(Text, AnEventLinkShowsItsStylesAndReportsAClick) {
