@@ -369,8 +369,10 @@ TEST_P(Adverts, NeverHoldUpTheGame) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s)
         << "a generous bound, which laying it out as it stands exceeds";
     const Ref<HtmlView> view = find<HtmlView>(stage());
-    EXPECT_EQ(view ? std::optional(view->text()) : std::nullopt, GetParam().shownText);
+    ASSERT_EQ(bool(view), GetParam().shownText.has_value());
     EXPECT_EQ(bool(find<AdvPopup>(stage())), bool(view));
+    if (view)
+        EXPECT_EQ(view->text(), *GetParam().shownText);
     expectPolling();
 }
 
