@@ -20,6 +20,7 @@
 #include "runtime/host/Host.h"
 #include "runtime/net/Http.h"
 #include "sound/SoundAssets.h"
+#include "store/shop/PurchaseNotice.h"
 #include "tutorial/layer/TutorialLayerView.h"
 #include "ui/animation/FXManager.h"
 #include "ui/animation/FXOverlay.h"
@@ -164,6 +165,7 @@ void Velquist::buildLayers() {
     addChild(&OverlayManager::shared());
     addChild(PopupManager::setContainer(make<Sprite>(), DESIGN_WIDTH, DESIGN_HEIGHT));
     addChild(FXManager::setContainer(make<Sprite>(), DESIGN_WIDTH, DESIGN_HEIGHT));
+    addChild(make<PurchaseNotice>());
     addChild(&TooltipManager::getInstance());
 }
 
@@ -206,6 +208,8 @@ void Velquist::reLogin() {
 
 void Velquist::onReLoginSuccess() {
     setVisible(true);
+    if (const auto store = MobileStoreProxy::store())
+        store->processInventoryItems();
     SrvActionEngine::resume();
     m_introSection->initTimers();
     dispatchEvent(Event(Shell::CLOSE_PRELOADER, Bubbles::Yes));

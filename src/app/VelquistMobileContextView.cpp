@@ -310,6 +310,7 @@ void Root::onNeedToConnect() {
 }
 
 void Root::onAuthComplete() {
+    m_appStore->processInventoryItems();
     make<SrvActionGetCoinsData>(Callback{this, &Root::onCoinsData}, logsError("onErrorGetCoinsData"));
 }
 

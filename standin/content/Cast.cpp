@@ -20,30 +20,32 @@ struct Player {
     bool isFriend;
 };
 
+// Players write their names in their own scripts, and the friends among them show each script that the fonts must
+// cover.
 constexpr Player PLAYERS[] = {
     {"Marisol", "Quintero", 47, false},
     {"Tobias", "Lindqvist", 41, false},
     {"Amara", "Okonjo", 36, true},
-    {"Дмитрий", "Воронцов", 33, false},
+    {"Дмитрий", "Воронцов", 33, true},
     {"Priya", "Raghunathan", 29, true},
     {"Maximiliana-Josephine", "Featherstonehaugh-Wolkenstein", 27, false},
     {"Kenji", "Morioka", 24, false},
     {"Zoë", "O'Callaghan", 22, true},
     {"Νίκος", "Παπαδάκης", 20, true},
-    {"Leila", "Haddad", 19, false},
+    {"ليلى", "حداد", 19, true},
     {"Bruno", "Carvalho", 17, false},
     {"Ingrid", "Sæther", 16, false},
     {"Bartholomew", "Vandersteenhoven", 14, true},
-    {"Mei", "Lau", 13, false},
+    {"美玲", "刘", 13, true},
     {"Kwame", "Boateng", 12, false},
-    {"נועה", "ברקאי", 11, false},
+    {"נועה", "ברקאי", 11, true},
     {"Łukasz", "Wróbel", 10, false},
     {"Hattie", "Plum", 9, true},
-    {"Ravi", "Menon", 8, false},
+    {"रवि", "मेनन", 8, true},
     {"Оксана", "Мельник", 7, false},
     {"Otis", "Bramble", 6, true},
     {"Yasmin", "Demir", 5, false},
-    {"Finn", "Gallagher", 4, false},
+    {"ปรีชา", "ศรีสุข", 4, true},
     {"Lulu", "Marchetti", 3, true},
 };
 

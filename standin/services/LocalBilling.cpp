@@ -16,6 +16,17 @@ namespace {
 
 constexpr const char* ALREADY_OWNED_TEXT = "You already own this item.";
 constexpr int ORDER_SUFFIX_LENGTH = 12;
+constexpr const char* PRETEND_TEXT = "this store is only pretend: you will not be charged.";
+constexpr std::size_t MAX_PRODUCT_ID_LENGTH = 150;
+
+/// What a store accepts as the name of a product: letters, digits, "_" and ".", as the stores' consoles allow.
+bool isProductId(std::string_view itemId) {
+    const auto isAllowed = [](char each) {
+        return (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') || (each >= '0' && each <= '9') ||
+               each == '_' || each == '.';
+    };
+    return !itemId.empty() && itemId.size() <= MAX_PRODUCT_ID_LENGTH && std::ranges::all_of(itemId, isAllowed);
+}
 
 /// A record of the owned purchases by item id.
 Value ownedPurchases() {
@@ -37,9 +48,9 @@ void LocalBilling::startService(const std::string&) {
     notify(BillingNotice::SERVICE_READY, Value::record());
 }
 
+// Like a real store it sells whatever its game lists, so a pack of another game server sells too, at no stated price.
 void LocalBilling::purchaseItem(const std::string& itemId) {
-    const auto* pack = std::ranges::find(COIN_PACKS, itemId, &CoinPack::productId);
-    if (pack == std::end(COIN_PACKS))
+    if (!isProductId(itemId))
         return refusePurchase(itemId, BillingNotice::ITEM_UNAVAILABLE, "This item is not for sale.");
     if (ownedPurchases().has(itemId))
         return refusePurchase(itemId, BillingNotice::ITEM_ALREADY_OWNED, ALREADY_OWNED_TEXT);
@@ -47,11 +58,13 @@ void LocalBilling::purchaseItem(const std::string& itemId) {
     const Task confirm{this, [this, itemId] { confirmPurchase(itemId); }};
     const Task cancel{
         this, [this, itemId] { refusePurchase(itemId, BillingNotice::USER_CANCELED, "The purchase was cancelled."); }};
+    const auto* pack = std::ranges::find(COIN_PACKS, itemId, &CoinPack::productId);
+    const bool isOwnPack = pack != std::end(COIN_PACKS);
     Sheet::show({.icon = "standin_icon_purchase",
                  .title = "Confirm your purchase",
-                 .heading = StringUtils::currencyFormat(pack->coins, "") + " coins",
-                 .message = fmt::format("Listed at ${:.2f}, but this store is only pretend: you will not be charged.",
-                                        pack->dollars),
+                 .heading = isOwnPack ? StringUtils::currencyFormat(pack->coins, "") + " coins" : itemId,
+                 .message = isOwnPack ? fmt::format("Listed at ${:.2f}, but {}", pack->dollars, PRETEND_TEXT)
+                                      : fmt::format("As listed by your game, but {}", PRETEND_TEXT),
                  .choices = {{"Buy", confirm}, {"Cancel", cancel}}});
 }
 

@@ -4,8 +4,8 @@
 
 namespace vq::standin {
 
-/// A store that sells the coin packs for nothing. What is bought stays owned, also across restarts, until it is
-/// consumed.
+/// A store that sells for nothing whatever product the game server's packs name. What is bought stays owned, also
+/// across restarts, until it is consumed.
 class LocalBilling : public BillingExtension {
 public:
     bool isSupported() const override { return true; }

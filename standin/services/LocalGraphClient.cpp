@@ -1,8 +1,8 @@
 #include "standin/services/LocalGraphClient.h"
 
-#include "core/config/Config.h"
 #include "runtime/device/DeviceServices.h"
 #include "standin/content/Cast.h"
+#include "standin/services/SocialPictures.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ bool skip(std::string_view& text, std::string_view prefix) {
 
 Value userRow(const Person& person) {
     return Value::record({{"first_name", person.firstName},
-                          {"pic_square", Config::assetUrl(person.avatar)},
+                          {"pic_square", SocialPictures::urlOf(person.avatar)},
                           {"last_name", person.lastName},
                           {"uid", person.socialId}});
 }

@@ -8,6 +8,7 @@
 #include "standin/services/LocalPage.h"
 #include "standin/services/LocalRating.h"
 #include "standin/services/LocalSocial.h"
+#include "standin/services/SocialPictures.h"
 
 namespace vq::standin {
 
@@ -20,6 +21,7 @@ void installDeviceServices() {
     services.deviceId = make<LocalDeviceId>();
     services.page = make<LocalPage>();
     installAnalytics();
+    SocialPictures::serve();
 }
 
 } // namespace vq::standin

@@ -13,7 +13,10 @@ using testing::IsEmpty;
 
 class Billing : public ScriptedTest {
 protected:
-    Billing() { server.replyJson(420, R"({"coins":5})"); }
+    Billing() {
+        server.replyJson(420, R"({"coins":5})");
+        SrvBaseAction::setAuthToken("session");
+    }
 
     std::vector<std::string> takeCalls() {
         settle();
@@ -24,7 +27,7 @@ protected:
     void refuseAsOwned() {
         billing->failPurchase("a", BillingNotice::ITEM_ALREADY_OWNED);
         EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
-        billing->answerInventory({B, A});
+        billing->answerInventory({A});
     }
 
     const Value A = ScriptedBilling::purchase("a", "order-a");
@@ -54,17 +57,19 @@ TEST_F(Billing, APurchaseIsConsumedAfterItsReceiptIsConfirmed) {
     billing->answerInventory({A});
     EXPECT_EQ(receiptsAtCallback, 0);
     EXPECT_THAT(takeCalls(), ElementsAre("purchase a"));
-    EXPECT_EQ(server.requests(420).at(0),
-              Value::record({{"productId", "a"},
-                             {"transactionId", "order-a"},
-                             {"receipt", R"({"purchases":[{"itemId":"a","orderId":"order-a"}]})"}}));
+    EXPECT_EQ(server.requests(420),
+              std::vector{Value::record({{"productId", "a"},
+                                         {"transactionId", "order-a"},
+                                         {"receipt", R"({"purchases":[{"itemId":"a","orderId":"order-a"}]})"}})});
 
     server.release();
     EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
-    billing->answerInventory({B, ScriptedBilling::purchase("a", "another-order")});
-    EXPECT_THAT(takeCalls(), IsEmpty());
+    billing->answerInventory({ScriptedBilling::purchase("a", "another-order")});
+    EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
+    EXPECT_EQ(server.requests(420).back()["transactionId"], "another-order");
     billing->answerInventory({B, A});
-    EXPECT_THAT(takeCalls(), ElementsAre("consume a"));
+    EXPECT_THAT(takeCalls(), ElementsAre("consume a", "inventory"));
+    EXPECT_EQ(server.count(420), 3);
 }
 
 TEST_F(Billing, OfTwoOverlappingPurchasesTheConfirmedOneIsConsumed) {
@@ -95,12 +100,43 @@ TEST_F(Billing, AnOwnedItemStaysOwnedUntilTheServerHasHadItsSay) {
             server.failNext(420, RESPONSE_ERROR_PROCCESSING_FAILD);
         refuseAsOwned();
         settle();
-        billing->answerInventory({B, A});
+        billing->answerInventory({A});
         billing->notify(BillingNotice::CONSUME_SUCCEEDED, json(R"({"itemId":"a"})"));
         EXPECT_THAT(takeCalls(), ElementsAre("inventory", "consume a"));
     }
     EXPECT_EQ(server.count(420), 4);
     EXPECT_EQ(server.requests(420).back()["transactionId"], "order-a");
+}
+
+TEST_F(Billing, AFailedReceiptIsHandedInAgainLaterForAsLongAsItsLoginLasts) {
+    const auto store = MobileStoreProxy::store();
+    server.dropNext();
+    billing->succeedPurchase("a", "order-a");
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    for (const Milliseconds wait : {AndroidBilling::FIRST_RETRY, 2 * AndroidBilling::FIRST_RETRY}) {
+        advance(wait - 1ms);
+        EXPECT_THAT(takeCalls(), IsEmpty());
+        advance(1ms);
+        EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
+        server.dropNext();
+        billing->answerInventory({A});
+    }
+    EXPECT_EQ(server.count(420), 3);
+
+    SrvBaseAction::setAuthToken("");
+    advance(AndroidBilling::LONGEST_RETRY * 2);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    billing->answerInventory({A});
+    EXPECT_EQ(server.count(420), 3);
+
+    SrvBaseAction::setAuthToken("next session");
+    store->processInventoryItems();
+    EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
+    billing->answerInventory({A});
+    EXPECT_THAT(takeCalls(), ElementsAre("inventory"));
+    billing->answerInventory({A});
+    EXPECT_THAT(takeCalls(), ElementsAre("consume a"));
+    EXPECT_EQ(server.count(420), 4);
 }
 
 TEST_F(Billing, AFailedConsumptionIsTriedAgainAtTheNextPurchase) {

@@ -111,10 +111,70 @@ TEST_F(Text, NeverPaintsBeyondAFixedBox) {
     EXPECT_EQ(countPixels(*field, RED), countPixels(*field, RED, {81, 30}));
 }
 
+TEST_F(Text, AFigureTakesTheFullestFormThatFitsAndElseShrinksWhole) {
+    const auto field = addField("", {.size = 20, .color = RED});
+    field->setSize(80, 30);
+    field->setFigure({"$1,500,000", "$1.50M"});
+    EXPECT_EQ(field->text(), "$1.50M");
+    EXPECT_TRUE(field->textFits());
+    field->setWidth(200);
+    EXPECT_EQ(field->text(), "$1,500,000") << "It chooses again in a new box";
+
+    // Twice the letters in the same box come out at half the size, where a cut line would fill the box alike.
+    const auto inkOf = [&](int letters) {
+        field->setFormat({.size = 60, .color = RED});
+        field->setSize(300, 60);
+        field->setFigure({std::string(letters, 'W')});
+        const int inBox = countPixels(*field, RED, {301, 60});
+        EXPECT_EQ(countPixels(*field, RED, {600, 100}), inBox) << "Nothing runs off";
+        return inBox;
+    };
+    const int twenty = inkOf(20);
+    EXPECT_GT(twenty, 100);
+    EXPECT_LT(inkOf(40), twenty * 3 / 4);
+
+    field->setText("plain");
+    EXPECT_FALSE(field->isFigure());
+}
+
 TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
     for (const char* text : {"Иван", "Ελένη", "שלום", "\xFF\xFE broken"}) {
         const auto field = addField(text, {.font = font_Badaboom, .size = 30, .color = RED});
         EXPECT_GT(countPixels(*field, RED), 100) << text;
+    }
+}
+
+TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
+    // Whether the name shows. Qt 6.4 takes a font for Thaana only if it substitutes Thaana letters, which the packaged
+    // one does not, and no font has letters that are not yet assigned.
+    const std::pair<const char*, bool> names[] = {
+        {"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true}, {"កញ្ញា", true}, {"\u0378\u0379", false}};
+    for (const auto& [name, hasFont] : names) {
+        for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
+            const TextFormat format{.font = font, .size = 30, .color = RED};
+            const auto plain = addField(name, format);
+            const auto html = addField("", format);
+            html->setHtmlText(std::string("<b>") + name + "</b> <font face='font_arial'>" + name + "</font>");
+            const auto input = addField("", format);
+            input->setInput(true);
+            pauseBetweenTaps();
+            tap(*input);
+            type(name);
+            EXPECT_EQ(input->text(), name);
+            stage().setFocus(nullptr); // Its caret shows no letter.
+            for (const TextField* field : {plain.get(), html.get(), input.get()})
+                EXPECT_EQ(countPixels(*field, RED) > 20, hasFont) << name << " in face " << int(font);
+        }
+    }
+}
+
+TEST_F(Text, LatinCyrillicAndGreekStemsHaveAboutTheSameWeight) {
+    for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
+        std::vector<int> inks;
+        for (const char* letter : {"I", "І", "Ι"})
+            inks.push_back(countPixels(*addField(letter, {.font = font, .size = 100, .color = RED}), RED, {150, 150}));
+        EXPECT_NEAR(inks[1], inks[0], inks[0] * 0.15) << "Cyrillic in face " << int(font);
+        EXPECT_NEAR(inks[2], inks[0], inks[0] * 0.15) << "Greek in face " << int(font);
     }
 }
 

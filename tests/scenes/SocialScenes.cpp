@@ -10,6 +10,8 @@
 #include "social/leads/NewCollectLeadsPopup.h"
 #include "support/SocialTest.h"
 
+#include <set>
+
 namespace vq {
 
 namespace {
@@ -52,6 +54,33 @@ TEST_P(SocialScenes, FriendsBar) {
     advance(1s);
     restOn(*findAll<FriendsBarItem>(friendsBar())[3]);
     picture("friends");
+}
+
+TEST_P(SocialScenes, NamesInEveryScript) {
+    // The stand-in's players who write in Latin, Cyrillic, Greek, Arabic, Chinese, Hebrew, Devanagari and Thai.
+    const std::set<double> writers = {8, 4, 9, 10, 14, 16, 19, 23};
+    const auto onlyWriters = [writers](const Value& rows) {
+        std::vector<Value> kept;
+        for (const Value& row : rows.items()) {
+            if (writers.contains(row["accountId"].toNumber()))
+                kept.push_back(row);
+        }
+        return Value::listOf(kept);
+    };
+    server.rewrite(REQUEST_TYPE_GET_LEADERBOARD_FRIENDS, onlyWriters);
+    server.rewrite(REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA, onlyWriters);
+    play({.layout = GetParam()});
+    friendsBar();
+    advance(1s);
+    picture("names-friends-last");
+    for (int page = 0; page < 4; ++page) {
+        tap(stage(), "scrollLeftButton");
+        advance(1s);
+    }
+    picture("names-friends-first");
+    open("leaderboardBtn");
+    advance(1s);
+    picture("names-leaderboard");
 }
 
 TEST_P(SocialScenes, FriendsBarWithFreePlaces) {

@@ -55,6 +55,26 @@ TEST_P(StoreScene, TheStores) {
     take("power-play-refused");
 }
 
+TEST_P(StoreScene, APurchaseThatTheStoreRefusesAndOneThatWaitsForTheServer) {
+    enter();
+    play();
+    open("buyCoinsButton");
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    tap(stage().overlay(), "cancel");
+    advance(1200ms);
+    take("coins-refused");
+
+    server.dropNext(REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT);
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    tap(stage().overlay(), "confirm");
+    advance(1200ms);
+    take("coins-waiting");
+    advance(4s);
+    take("coins-credited");
+}
+
 TEST_P(StoreScene, TheStoresInTheirSecondVariant) {
     enter({.settings = {abTest("AB_TEST_BUY_CONINS", true), abTest("AB_TEST_BUY_LEVERAGE", true)}});
     play();

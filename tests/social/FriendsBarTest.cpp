@@ -44,10 +44,10 @@ protected:
 
 TEST_F(FriendsBar, ShowsTheFriendsWhoPlayAndLendsThemToTheBoards) {
     play({.layout = Layout::Web});
-    EXPECT_THAT(names(),
-                ElementsAre("Lulu", "Robin", "Otis", "Hattie", "Bartholomew", "Νίκος", "Zoë", "Priya", "Amara"));
+    EXPECT_THAT(names(), ElementsAre("Lulu", "ปรีชา", "Robin", "Otis", "रवि", "Hattie", "נועה", "美玲", "Bartholomew",
+                                     "ليلى", "Νίκος", "Zoë", "Priya", "Дмитрий", "Amara"));
     EXPECT_EQ(list().offset(), list().maxOffset());
-    EXPECT_EQ(Config::Instance().getValueFor("friendById").size(), 9);
+    EXPECT_EQ(Config::Instance().getValueFor("friendById").size(), 15);
     ASSERT_EQ(getRandomFriends().size(), 3u);
     for (const Ref<UserProfile>& face : getRandomFriends())
         EXPECT_THAT(names(), testing::Contains(face->firstName));

@@ -55,8 +55,10 @@ TEST_F(Invitations, GoOutInBatchesOfFifty) {
 TEST_F(Invitations, ACancelledDialogChangesNothingAndTheUnselectedDoNotCount) {
     play({.layout = Layout::Web});
     openSelector();
-    for (int count = 0; count < 10; ++count)
+    for (int count = 0; count < 10; ++count) {
+        pauseBetweenTaps();
         tap(*findAll<UserWithCBItemRender>(selected()).front());
+    }
     choose("inviteButton");
     answerSheet("cancel");
     EXPECT_EQ(selected().provider()->totalCells(), 110);
@@ -81,6 +83,38 @@ TEST_F(Invitations, TheSearchIgnoresCaseInAnyScriptAndLimitsSelectAll) {
     chooseText("Select all");
     EXPECT_THAT(shownTexts(selected()), ElementsAre("Al Философ", "СОФИЯ Lee"));
     EXPECT_TRUE(shows(top(), "Unselect all"));
+}
+
+/// The lexicon's label of the invite button, a friend's name and the search are all written in one script.
+class InvitationsInAnyScript : public Invitations, public testing::WithParamInterface<const char*> {
+protected:
+    void handleHttp(const Ref<HttpExchange>& exchange) override {
+        if (!exchange->request().url.ends_with("en_US.xml"))
+            return Invitations::handleHttp(exchange);
+        HttpReply reply = server.answer(exchange->request());
+        const std::string label = ">Invite<";
+        reply.body.replace(reply.body.find(label), label.size(), std::string(">") + GetParam() + "<");
+        exchange->finish(reply);
+    }
+};
+
+// Thaana, Devanagari, Syriac and Khmer, which once crashed the client, and letters that no font has, since they are not
+// yet assigned.
+INSTANTIATE_TEST_SUITE_P(Scripts, InvitationsInAnyScript,
+                         testing::Values("ޤާސިމް", "अमित", "ܐܦܪܝܡ", "កញ្ញា", "\u0378\u0379"));
+
+TEST_P(InvitationsInAnyScript, AreShownAndSearched) {
+    const std::string name = GetParam();
+    play();
+    ScriptedGraph& graph = holdQueries();
+    openSelector();
+    chooseText(name);
+    run([&] { graph.calls.back().answer(Value::list({user("1", name), user("2", "Bo")}), nullptr); });
+    chooseText("Unselect all");
+    tap(top(), "search");
+    type(name);
+    host().paint();
+    EXPECT_THAT(shownTexts(unselected()), ElementsAre(name + " Lee"));
 }
 
 TEST_F(Invitations, TheTutorialHasItsOwnAnnouncement) {

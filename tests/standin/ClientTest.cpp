@@ -11,7 +11,10 @@
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
 #include "runtime/base/Xml.h"
+#include "standin/services/SocialPictures.h"
 #include "support/StandinTest.h"
+
+#include <QImage>
 
 #include <gtest/gtest-spi.h>
 
@@ -108,7 +111,7 @@ TEST_F(ClientOnStandin, TheLinkRefusesDropsLosesAndDelays) {
     EXPECT_EQ(Model::shared().data()["coins"], 7);
 }
 
-TEST_F(ClientOnStandin, TheSocialNetworkKnowsThePlayerAndTheLeaders) {
+TEST_F(ClientOnStandin, TheSocialNetworkKnowsThePlayerAndTheLeadersAndServesTheirPictures) {
     logIn();
     Value answer;
     const Callback keep = detached([&](const Value& result) { answer = result; });
@@ -118,7 +121,14 @@ TEST_F(ClientOnStandin, TheSocialNetworkKnowsThePlayerAndTheLeaders) {
     advance(1s);
     const Value leader = answer.items().at(0);
     EXPECT_EQ(leader["first_name"], "Marisol");
-    EXPECT_EQ(leader["pic_square"], Config::assetUrl("avatar_01.png"));
+    EXPECT_EQ(leader["pic_square"], standin::SocialPictures::urlOf("avatar_01.png"));
+
+    // From the network itself, drawn three times as fine as the 64-pixel design, while the game server is down.
+    server.setDown(true);
+    std::string png;
+    httpGet(leader["pic_square"].toText(), detached([&](const std::string& body) { png = body; }), noteError());
+    settle();
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png)).width(), 3 * 64);
 }
 
 TEST_F(ClientOnStandin, TheNewsAndTheAdvertsAreReadableAndTheirPicturesLoad) {

@@ -4,10 +4,12 @@
 #include "core/bridges/RatingAndroid.h"
 #include "core/bridges/SystemAndroid.h"
 #include "core/config/Config.h"
+#include "core/protocol/SrvBaseAction.h"
 #include "runtime/base/Loop.h"
 #include "standin/content/Cast.h"
 #include "standin/services/Services.h"
 #include "standin/services/Sheet.h"
+#include "standin/services/SocialPictures.h"
 #include "support/ScriptedTest.h"
 
 namespace vq::standin {
@@ -128,7 +130,7 @@ TEST_F(DeviceStandIns, QueriesAreAnsweredFromTheCast) {
     EXPECT_TRUE(query("SELECT nonsense").isNull());
 
     const Value users = multiQuery({USER_QUERY + cast()[0].socialId, USER_QUERY + std::string("1")});
-    EXPECT_EQ(users[0]["fql_result_set"][0]["pic_square"], "http://pictures.test/images/" + cast()[0].avatar);
+    EXPECT_EQ(users[0]["fql_result_set"][0]["pic_square"], SocialPictures::urlOf(cast()[0].avatar));
     EXPECT_EQ(users[1]["fql_result_set"], Value::list());
 }
 
@@ -144,25 +146,25 @@ TEST_F(DeviceStandIns, TheRequestDialogAlwaysFinishes) {
     EXPECT_EQ(outcomes.results[1], "{}");
 }
 
-TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodByTheNextOne) {
+TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodWhenTheStoreStartsAgain) {
+    SrvBaseAction::setAuthToken("session");
     server.reply(420, Value::record());
     server.dropNext();
     buy();
     confirm();
     startBridges();
-
-    buy();
-    EXPECT_FALSE(showsSheet());
-    EXPECT_EQ(outcomes.errors.at(0).errorID(), BillingNotice::ITEM_ALREADY_OWNED);
+    settle();
     ASSERT_EQ(server.count(420), 2);
     EXPECT_EQ(server.requests(420)[1], server.requests(420)[0]);
 
     buy();
+    EXPECT_TRUE(showsSheet());
     confirm();
     EXPECT_NE(server.requests(420).at(2)["transactionId"], server.requests(420)[0]["transactionId"]);
+    settle();
     buy();
     cancel();
-    EXPECT_EQ(outcomes.errors.at(1).errorID(), BillingNotice::USER_CANCELED);
+    EXPECT_EQ(outcomes.errors.at(0).errorID(), BillingNotice::USER_CANCELED);
     EXPECT_EQ(server.count(420), 3);
 }
 

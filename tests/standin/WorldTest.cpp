@@ -128,7 +128,7 @@ TEST_F(ServedWorld, PricesDependOnTheSeedAloneAndAMinuteMatters) {
 TEST_F(ServedWorld, TheCastAgreesAcrossLeaderboardsPortfoliosAndFeeds) {
     EXPECT_EQ(ask(FRIENDS_LEADERBOARD), Json::array());
     logInSocially();
-    EXPECT_EQ(ask(FRIENDS_LEADERBOARD).size(), 9u);
+    EXPECT_EQ(ask(FRIENDS_LEADERBOARD).size(), 15u);
     for (const int type : {OVERALL_LEADERBOARD, TODAYS_LEADERBOARD, YESTERDAYS_LEADERBOARD, WEEKLY_LEADERBOARD}) {
         const Json rows = ask(type);
         ASSERT_EQ(rows.size(), 25u);

@@ -4,6 +4,7 @@
 #include "data/model/Model.h"
 #include "store/StoreCommands.h"
 #include "store/shop/PromotionBuyCoinsBestPopup.h"
+#include "store/shop/StoreParts.h"
 #include "support/StoreTest.h"
 
 namespace vq {
@@ -50,13 +51,15 @@ protected:
     }
 };
 
-TEST_F(CoinStore, OnTheDeviceAPackIsPaidOnceAfterThePopupHasGoneAndCanBeBoughtAgain) {
+TEST_F(CoinStore, OnTheDeviceAPackIsPaidOnceAndCanBeBoughtAgain) {
     play({.coins = 5000});
     for (const int purchases : {1, 2}) {
         buyPopularPack();
-        EXPECT_TRUE(openPopups().empty());
+        EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
+        EXPECT_EQ(top().colorTransform(), ORDERING_DIM);
         EXPECT_TRUE(shows(stage().overlay(), "50,000 coins"));
         answerSheet("confirm");
+        EXPECT_TRUE(openPopups().empty());
         advance(3s);
         EXPECT_EQ(server.count(RECEIPT), purchases);
         EXPECT_EQ(account().coins, 5000 + purchases * POPULAR_COINS);
@@ -79,10 +82,10 @@ TEST_F(CoinStore, CancellingChangesNothing) {
     answerSheet("cancel");
     EXPECT_EQ(server.count(RECEIPT), 0);
     EXPECT_EQ(account().coins, 5000);
-    EXPECT_TRUE(openPopups().empty());
+    EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
 }
 
-TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOutlivesThePopup) {
+TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOnce) {
     play({.layout = Layout::Web, .coins = 5000});
     open("buyCoinsButton");
     tap(top(), "free5");
@@ -91,13 +94,14 @@ TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOutlivesThePopup) {
     tap(payLogos);
     tap(payLogos);
     advance(4s);
-    EXPECT_TRUE(openPopups().empty());
+    EXPECT_EQ(top().colorTransform(), ORDERING_DIM);
     EXPECT_FALSE(shows(stage().overlay(), "4,200 coins"));
     ASSERT_EQ(server.count(ORDER), 1);
     EXPECT_EQ(server.requests(ORDER)[0]["entityId"].toInt(), 1);
 
     advance(2s);
     answerSheet("confirm");
+    EXPECT_TRUE(openPopups().empty());
     EXPECT_EQ(account().coins, 9200);
     EXPECT_EQ(analytics().all(Service::Web, "Buy coins").back()["label"], Value("pacgakge ID:1"));
 }
@@ -129,9 +133,11 @@ TEST_F(CoinStore, TheFourthPackIsChosenAtFirstOrElseTheFirst) {
         EXPECT_EQ(findNamed(top(), "line3") != nullptr, count > 3);
         tap(top(), "buyBtn");
         advance(2s);
-        EXPECT_TRUE(openPopups().empty());
         const auto orders = server.requests(ORDER);
         EXPECT_EQ(orders.empty() ? 0 : orders[0]["entityId"].toInt(), chosen);
+        if (count > 0) // A refused order leaves the store open.
+            closeTop();
+        EXPECT_TRUE(openPopups().empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Secrets.h"
 #include "core/bridges/ReceiptRequests.h"
 #include "core/config/Config.h"
+#include "core/events/AppEventDispatcher.h"
 #include "runtime/base/Json.h"
 #include "runtime/device/DeviceServices.h"
 
@@ -19,8 +20,17 @@ BillingExtension& extension() {
     return *deviceServices().billing;
 }
 
+/// The server's own verdict on a receipt, as opposed to a line or a session that failed.
 bool isRefusal(const Error& error) {
     return SrvBaseActionError::from(error) && error.errorID() != RESPONSE_ERROR_SESSION_LOST;
+}
+
+bool isLoggedIn() {
+    return !SrvBaseAction::authToken().empty();
+}
+
+void tellGame(const char* type, const Value& data) {
+    AppEventDispatcher::dispatchEvent(EventWithData(type, data));
 }
 
 } // namespace
@@ -56,6 +66,8 @@ void AndroidBilling::purchaseItem(const std::string& productId, const Callback& 
 
 void AndroidBilling::processInventoryItems() {
     Logger::debug("LOADING PLAYER BOUGHT ITEMS");
+    m_retry.reset();
+    m_retryDelay = FIRST_RETRY;
     extension().loadInventory();
 }
 
@@ -68,6 +80,7 @@ bool AndroidBilling::isServiceSupported() const {
 void AndroidBilling::handleServiceReady() {
     Logger::debug("Android billing service is ready to use");
     m_isServiceSupported = true;
+    extension().loadInventory();
 }
 
 void AndroidBilling::handleServiceNotSupported() {
@@ -79,10 +92,11 @@ void AndroidBilling::handlePurchaseSucceeded(BillingNotice& notice) {
     Logger::warn("Android billing -  SUCCESS: " + purchase.toText());
     // Whatever goes wrong in the caller, the receipt of something paid for is still sent.
     loop().runGuarded([&] { m_responders.succeed(PURCHASE, notice.data.clone()); });
-    if (purchase.isRecord()) {
-        make<SrvActionProcessGooglePlayReceipt>(notice.data, Callback{this, &AndroidBilling::handleReceiptConfirmed},
-                                                ErrorCallback{this, &AndroidBilling::handleReceiptFailed});
-    }
+    if (!purchase.isRecord())
+        return;
+    tellGame(AppEventDispatcher::PURCHASE_WAITING, purchase);
+    if (!findSettled(purchase))
+        sendReceipt(notice.data, Handing::First);
 }
 
 void AndroidBilling::handlePurchaseFailed(BillingNotice& notice) {
@@ -90,19 +104,20 @@ void AndroidBilling::handlePurchaseFailed(BillingNotice& notice) {
                                   notice.data["itemId"].toText());
     Logger::error(fmt::format("Android billing -  FAILD: {}, {}", failure.errorID(), failure.message()));
     m_responders.fail(PURCHASE, failure);
-    if (failure.errorID() == BillingNotice::ITEM_ALREADY_OWNED) {
-        m_failedItemIds.insert(failure.itemId);
+    // The purchase in the way is handed in or consumed, so that the next try goes through.
+    if (failure.errorID() == BillingNotice::ITEM_ALREADY_OWNED)
         extension().loadInventory();
-    }
 }
 
 void AndroidBilling::handleInventoryLoaded(BillingNotice& notice) {
-    const std::set<std::string> failedItemIds = std::exchange(m_failedItemIds, {});
     bool hasConsumed = false;
     for (const Value& owned : notice.data["purchases"].items()) {
+        if (!owned.isRecord())
+            continue;
         SettledPurchase* settled = findSettled(owned);
-        if (!settled && failedItemIds.contains(owned["itemId"].toText()))
-            resendReceipt(owned);
+        if (!settled && isLoggedIn() && !m_sentOrderIds.contains(owned["orderId"].toText()))
+            sendReceipt(Value::record({{"purchases", Value::list({owned})}}), Handing::Again);
+        // The store consumes one item at a time; the next inventory brings the rest.
         if (settled && !settled->isBeingConsumed && !hasConsumed) {
             hasConsumed = settled->isBeingConsumed = true;
             extension().consumeItem(settled->itemId);
@@ -112,6 +127,8 @@ void AndroidBilling::handleInventoryLoaded(BillingNotice& notice) {
 
 void AndroidBilling::handleInventoryFailed(BillingNotice& notice) {
     Logger::error("ANDROID BILLING INVENTORY FAILD - " + toJson(notice.data));
+    if (isLoggedIn())
+        scheduleRetry();
 }
 
 void AndroidBilling::handleConsumeSucceeded(BillingNotice& notice) {
@@ -129,23 +146,52 @@ void AndroidBilling::handleConsumeFailed(BillingNotice& notice) {
     }
 }
 
+void AndroidBilling::sendReceipt(const Value& notice, Handing handing) {
+    const Value purchase = notice["purchases"][0];
+    m_sentOrderIds.insert(purchase["orderId"].toText());
+    make<SrvActionProcessGooglePlayReceipt>(notice, Callback{this, &AndroidBilling::handleReceiptConfirmed},
+                                            ErrorCallback{this, [this, purchase, handing](const Error& error) {
+                                                              handleReceiptFailed(purchase, handing, error);
+                                                          }});
+}
+
 void AndroidBilling::handleReceiptConfirmed(const Value& reply) {
     Logger::debug("onReceiptValidationSuccess: " + toJson(Secrets::maskRecord(reply)));
-    settle(reply["purchase"]);
+    const Value purchase = reply["purchase"];
+    m_sentOrderIds.erase(purchase["orderId"].toText());
+    m_retryDelay = FIRST_RETRY;
+    // A receipt that the server had seen before brings nothing new.
+    if (reply["coins"].toNumber() > 0)
+        tellGame(AppEventDispatcher::PURCHASE_CREDITED,
+                 Value::record({{"itemId", purchase["itemId"]}, {"coins", reply["coins"]}}));
+    settle(purchase);
 }
 
-void AndroidBilling::handleReceiptFailed(const Error& error) {
+// A refusal is the server's say, but the first one is not taken as the last: the purchase stays owned until its
+// receipt is handed in again, at the next login or when the store refuses the pack as owned.
+void AndroidBilling::handleReceiptFailed(const Value& purchase, Handing handing, const Error& error) {
     Logger::error("onReceiptValidationError: " + error.toString());
+    m_sentOrderIds.erase(purchase["orderId"].toText());
+    if (!isRefusal(error)) {
+        if (isLoggedIn())
+            scheduleRetry();
+    } else if (handing == Handing::Again) {
+        settle(purchase);
+    }
 }
 
-void AndroidBilling::resendReceipt(const Value& purchase) {
-    const ErrorCallback onError{this, [this, purchase](const Error& error) {
-                                    handleReceiptFailed(error);
-                                    if (isRefusal(error))
-                                        settle(purchase);
-                                }};
-    make<SrvActionProcessGooglePlayReceipt>(Value::record({{"purchases", Value::list({purchase})}}),
-                                            Callback{this, &AndroidBilling::handleReceiptConfirmed}, onError);
+// The retry belongs to the login that saw the failure: after a logout the next login hands the receipts in.
+void AndroidBilling::scheduleRetry() {
+    if (m_retry.running())
+        return;
+    m_retry = Timer(m_retryDelay, {this, [this, login = SrvBaseAction::authToken()] { retry(login); }}, Timer::ONCE);
+    m_retry.start();
+    m_retryDelay = std::min(m_retryDelay * 2, LONGEST_RETRY);
+}
+
+void AndroidBilling::retry(const std::string& login) {
+    if (SrvBaseAction::authToken() == login)
+        extension().loadInventory();
 }
 
 void AndroidBilling::settle(const Value& purchase) {

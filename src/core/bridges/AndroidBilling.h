@@ -2,6 +2,7 @@
 
 #include "core/bridges/IMobileStore.h"
 #include "core/bridges/RespondManager.h"
+#include "runtime/base/Timer.h"
 
 #include <set>
 
@@ -9,11 +10,16 @@ namespace vq {
 
 class BillingNotice;
 
-/// The store over the device's billing extension. A purchase is consumed only after the game server has had its
-/// receipt. Until then the store remembers it and refuses the same pack as owned, which makes this bridge send the
-/// receipt again.
+/// The store over the device's billing extension. Every purchase that the store says the player owns is paid for, so
+/// its receipt goes to the game server until the server has had its say, and only then is it consumed: after each
+/// purchase, when the service is ready, after every login, and again after a failed receipt, at a growing distance for
+/// as long as that login lasts. The server credits a receipt only once, so sending one again is safe.
 class AndroidBilling : public IMobileStore {
 public:
+    /// The first wait after a failed receipt; each further failure doubles it, up to the longest.
+    static constexpr Milliseconds FIRST_RETRY = 5s;
+    static constexpr Milliseconds LONGEST_RETRY = 5min;
+
     bool enabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
     bool inited() const override { return m_inited; }
@@ -24,6 +30,7 @@ public:
                             const ErrorCallback& = {}) override {}
     void purchaseItem(const std::string& productId, const Callback& successCB = {},
                       const ErrorCallback& errorCB = {}) override;
+    /// Hands in the receipts that the server has not confirmed yet. The game calls it after every login.
     void processInventoryItems() override;
     bool isServiceSupported() const;
 
@@ -43,10 +50,16 @@ private:
     void handleInventoryFailed(BillingNotice& notice);
     void handleConsumeSucceeded(BillingNotice& notice);
     void handleConsumeFailed(BillingNotice& notice);
-    void handleReceiptConfirmed(const Value& reply);
-    void handleReceiptFailed(const Error& error);
 
-    void resendReceipt(const Value& purchase);
+    /// Whether the receipt follows its purchase, or is handed in once more.
+    enum class Handing { First, Again };
+
+    /// Sends the first purchase of a notice of the store.
+    void sendReceipt(const Value& notice, Handing handing);
+    void handleReceiptConfirmed(const Value& reply);
+    void handleReceiptFailed(const Value& purchase, Handing handing, const Error& error);
+    void scheduleRetry();
+    void retry(const std::string& login);
     void settle(const Value& purchase);
     SettledPurchase* findSettled(const Value& purchase);
 
@@ -54,8 +67,10 @@ private:
     bool m_inited = false;
     bool m_isServiceSupported = true;
     std::vector<SettledPurchase> m_settled;
-    /// Packs that were refused as owned; the next inventory tells which purchase is in the way.
-    std::set<std::string> m_failedItemIds;
+    /// The order ids whose receipts are on their way.
+    std::set<std::string> m_sentOrderIds;
+    Timer m_retry;
+    Milliseconds m_retryDelay = FIRST_RETRY;
     RespondManager m_responders;
 };
 

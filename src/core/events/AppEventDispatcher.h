@@ -12,6 +12,10 @@ public:
     static constexpr const char* MISSIONS_SHOW_HIDE = "MISSIONS_SHOW_HIDE";
     /// The server has confirmed a buy or a sale.
     static constexpr const char* TRADE_MADE = "TRADE_MADE";
+    /// A paid pack waits for the game server to confirm its receipt; the data is the store's purchase.
+    static constexpr const char* PURCHASE_WAITING = "PURCHASE_WAITING";
+    /// The game server has credited a paid pack; the data has its "itemId" and its "coins".
+    static constexpr const char* PURCHASE_CREDITED = "PURCHASE_CREDITED";
     static constexpr const char* TRADE_OBJECT_AUTO_SALE = "TRADE_OBJECT_AUTO_SALE";
     static constexpr const char* WORLDS_RESUMED = "WORLDS_RESUMED";
     static constexpr const char* CATEGORIES_RESUMED = "CATEGORIES_RESUMED";

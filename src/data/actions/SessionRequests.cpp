@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/config/Config.h"
+#include "core/text/CurrencyFormater.h"
 #include "data/Analytics.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/Model.h"
@@ -39,7 +40,16 @@ Value loginData(const std::string& token, bool isTokenReal, int applicationType,
 /// The server's "totalValue" counts only the open positions.
 void addCoinsToTotal(const Value& figures) {
     if (readsAsNumber(figures["totalValue"]) && readsAsNumber(figures["coins"]))
-        figures.set("totalValue", figures["totalValue"].toNumber() + figures["coins"].toNumber());
+        figures.set("totalValue", CurrencyFormater::sum(figures["totalValue"].toNumber(), figures["coins"].toNumber()));
+}
+
+/// A money figure of the player's that is not a number keeps the last good one, and its total with it.
+void keepGoodMoney(const Value& figures) {
+    const Value last = Model::shared().data();
+    for (const char* key : {"coins", "totalValue"}) {
+        if (figures.has(key) && !readsAsNumber(figures[key]) && readsAsNumber(last[key]))
+            figures.set(key, last[key]);
+    }
 }
 
 void copyFigures(const Value& figures, UserModel& player) {
@@ -109,7 +119,10 @@ Value SrvActionGetVolitileUserDetails::processDataOrNull(const Value& data) {
         return {};
     if (const auto player = UserModel::current())
         copyFigures(data, *player);
-    addCoinsToTotal(data);
+    const bool isTotalGood = readsAsNumber(data["totalValue"]);
+    keepGoodMoney(data);
+    if (isTotalGood)
+        addCoinsToTotal(data);
     Model::shared().setData(data);
     if (readsAsNumber(data["levelId"]))
         followLevel(data["levelId"].toInt());

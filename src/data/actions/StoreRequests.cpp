@@ -101,8 +101,10 @@ void SrvActionBuyCoins::handleOrder(const Value& reply) {
     startPurchase(reply["requestId"].toText());
 }
 
+// A refused order is a refused purchase, and the store waits to hear of it.
 void SrvActionBuyCoins::handleOrderError(const Error& error) {
     Logger::error("ERROR BUYING COINS #" + error.message());
+    m_purchaseError(error);
 }
 
 void SrvActionBuyCoins::startPurchase(const std::string& requestId) {

@@ -90,7 +90,7 @@ void FBMobileBaseAction::purchase(const Value& data) {
     // A store that has not started would never answer.
     const auto store = MobileStoreProxy::store();
     if (!store || !store->inited()) {
-        handlePurchaseError();
+        fail(Error(GENERAL_ERROR));
         return;
     }
     Shell::setNeedDeactivate(false);
@@ -156,8 +156,9 @@ void FBMobileBaseAction::handleRequestDialogError() {
     succeed({});
 }
 
-void FBMobileBaseAction::handlePurchaseError() {
-    fail(Error(GENERAL_ERROR));
+// The store's own notice goes on as it is, since its text says why.
+void FBMobileBaseAction::handlePurchaseError(const Error& error) {
+    fail(error);
 }
 
 void FBMobileBaseAction::succeed(const Value& result) {

@@ -24,7 +24,7 @@ private:
     void handleGraphReply(const Value& result, const Value& failure);
     void handleRequestDialog(const Value& json);
     void handleRequestDialogError();
-    void handlePurchaseError();
+    void handlePurchaseError(const Error& error);
     void succeed(const Value& result);
     void fail(const Error& error);
     Ref<JSbaseAction> endCall();

@@ -12,15 +12,34 @@ namespace vq {
 
 namespace {
 
-constexpr const char* FALLBACK_FAMILY = "DejaVu Sans";
-
-// In the order of Typeface.
+// In the order of Typeface. A companion draws the Cyrillic and Greek letters that a face lacks in a stroke of the same
+// weight: Manrope Bold's stems are as thick as Quicksand Bold's and a little thicker than Bebas Neue's, where those of
+// the last resort are half as thick again.
 constexpr std::array<Face, 4> FACES = {{
-    {"font_Badaboom", "Bebas Neue", true, 8, 1.0, 0.88, 0.17},
-    {"font_VAG", "Quicksand", true, 0, 0.93, 0.92, 0.25},
-    {"font_arial", "Liberation Sans", false, 0, 1.0, 0.92, 0.23},
-    {"font_Laconic", "Liberation Sans", true, 0, 1.0, 0.92, 0.23},
+    {"font_Badaboom", "Bebas Neue", "Manrope", true, 8, 1.0, 0.88, 0.17},
+    {"font_VAG", "Quicksand", "Manrope", true, 0, 0.93, 0.92, 0.25},
+    {"font_arial", "Liberation Sans", nullptr, false, 0, 1.0, 0.92, 0.23},
+    {"font_Laconic", "Liberation Sans", nullptr, true, 0, 1.0, 0.92, 0.23},
 }};
+
+// The other scripts that players write their names in, from Debian's font packages (tools/packages.txt). They are
+// found among the system's fonts when the program runs rather than built in, since the Chinese, Japanese and Korean
+// face alone is 20 MB. One that is missing is passed over, and after the list Qt's own fallback tries the system's
+// other fonts, headless too. Where a family has a bold weight, it follows the face's. The built-in last resort stands
+// before the Chinese face, so that symbols keep its look rather than the wide one of the Chinese face.
+constexpr std::array SCRIPT_FAMILIES = {
+    "Noto Sans",        "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Thai",
+    "Noto Sans Thaana", "Noto Sans Syriac", "Noto Sans Khmer",  "DejaVu Sans",          "Noto Sans CJK SC",
+};
+
+QStringList familiesOf(const Face& face) {
+    QStringList families{face.family};
+    if (face.companion)
+        families.append(face.companion);
+    for (const char* family : SCRIPT_FAMILIES)
+        families.append(family);
+    return families;
+}
 
 } // namespace
 
@@ -49,7 +68,7 @@ void installFonts() {
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {
     installFonts();
     const Face& face = faceOf(typeface);
-    QFont font(QStringList{face.family, FALLBACK_FAMILY});
+    QFont font(familiesOf(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold || face.bold);
     font.setHintingPreference(QFont::PreferNoHinting);

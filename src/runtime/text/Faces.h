@@ -10,6 +10,7 @@ namespace vq {
 struct Face {
     std::string_view name;
     const char* family;
+    const char* companion; ///< Falls in for the letters that the face lacks before the other scripts' fonts.
     bool bold;
     double slantDegrees;
     double sizeFactor; ///< The font's em as a share of the nominal size.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace vq {
 
@@ -24,21 +25,43 @@ constexpr double ITALIC_DEGREES = 12;
 constexpr double SLANT_PIVOT = 0.35; // Half a capital's height, so that slanted text leans out evenly at both ends.
 constexpr double UNDERLINE_OFFSET = 0.09;
 constexpr double UNDERLINE_THICKNESS = 0.07;
+constexpr quint32 MISSING_LETTER = 0; // The first glyph of every font.
 
 double emOf(const TextFormat& format) {
     return std::max(1.0, format.size) * faceOf(format.font).sizeFactor;
 }
 
+/// Tells font files apart whatever their size, so that all sizes of a face share their outlines. The header table holds
+/// the file's checksum and dates; the family name is no key, since two files of one family may number their glyphs
+/// differently.
+struct FontIdentity {
+    QByteArray header;
+    int weight;
+    QFont::Style style;
+
+    bool operator<(const FontIdentity& other) const {
+        return std::tie(header, weight, style) < std::tie(other.header, other.weight, other.style);
+    }
+};
+
+/// Places the glyphs of one shaped run. A letter that no font covers is left out, and its room stays. Qt gives it the
+/// first font's missing-letter glyph, whose look differs from font to font, or a stand-in font that has no family, no
+/// header and no outlines, and that crashes when asked for its name.
 std::vector<TextLayout::Glyph> placeGlyphs(const QGlyphRun& shaped, QPointF origin, double scale) {
-    static std::map<std::pair<QString, int>, std::map<quint32, QPainterPath>> outlinesByFont;
+    static std::map<FontIdentity, std::map<quint32, QPainterPath>> outlinesByFont;
     const QRawFont font = shaped.rawFont();
-    auto& outlines = outlinesByFont[{font.familyName(), font.weight()}];
+    QByteArray header = font.isValid() ? font.fontTable("head") : QByteArray();
+    if (header.isEmpty())
+        return {};
+    auto& outlines = outlinesByFont[{std::move(header), font.weight(), font.style()}];
     const QList<quint32> indexes = shaped.glyphIndexes();
     const QList<QPointF> positions = shaped.positions();
 
     std::vector<TextLayout::Glyph> glyphs;
     glyphs.reserve(indexes.size());
     for (qsizetype each = 0; each < indexes.size(); ++each) {
+        if (indexes[each] == MISSING_LETTER)
+            continue;
         const auto [outline, isNew] = outlines.try_emplace(indexes[each]);
         if (isNew) {
             const double toEm = 1 / font.pixelSize();
@@ -116,6 +139,9 @@ private:
 
     void configure(QTextLayout& shaper) const {
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        // A paragraph runs in the direction of its first letter that has one, not always from left to right, so that
+        // the full stop after a name in Arabic or Hebrew stands at its end, on the left.
+        option.setTextDirection(Qt::LayoutDirectionAuto);
         option.setWrapMode(m_options.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         option.setUseDesignMetrics(true);
         option.setTabStopDistance(2 * SHAPING_EM);

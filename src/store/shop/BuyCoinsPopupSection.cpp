@@ -16,6 +16,7 @@
 #include "ui/skin/SkinAssets.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vq {
 
@@ -35,6 +36,8 @@ constexpr int MASCOT_WITH_COIN_BAG = 9;
 constexpr double MASCOT_SCALE = 0.6;
 constexpr Point MASCOT_INSET{72, 72};
 constexpr int DEVICE_TYPE_APP_STORE = 2;
+/// The middle of the strip that says why the store refused, in its own space.
+constexpr double MESSAGE_MIDDLE = 29;
 
 std::string text(const std::string& key) {
     return Lexicon::get("BuyCoinsPopup." + key);
@@ -169,19 +172,35 @@ void BuyCoinsPopupSection::showPack(const Value& pack) {
 void BuyCoinsPopupSection::handleBuyButton() {
     if (std::exchange(m_isBuying, true))
         return;
+    m_art->child("messageBox")->setVisible(false);
     setColorTransform(ORDERING_DIM);
     setEnabled(false);
 
     const auto pack =
         std::ranges::find(m_packs, m_lines->value(), [](const Value& each) { return each["id"].toText(); });
-    if (pack != m_packs.end()) {
-        const auto report = detached([price = (*pack)["price"].toNumber()](const Value& storeReply) {
-            if (storeReply["receipt"])
-                CoinPurchase::reportBought(price);
-        });
-        CoinPurchase::order(Value(*pack), stage(), report);
-    }
-    PopupBase::handleCloseButtonClick();
+    if (pack == m_packs.end())
+        return PopupBase::handleCloseButtonClick();
+    // The report outlives the popup; the close does not need to.
+    const Callback report = detached([price = (*pack)["price"].toNumber()](const Value& storeReply) {
+        if (storeReply["receipt"])
+            CoinPurchase::reportBought(price);
+    });
+    const Callback close{this, [this] { PopupBase::handleCloseButtonClick(); }};
+    CoinPurchase::order(Value(*pack), stage(), detached([report, close](const Value& storeReply) {
+                            report(storeReply);
+                            close(storeReply);
+                        }),
+                        ErrorCallback{this, &BuyCoinsPopupSection::handleRefusal});
+}
+
+void BuyCoinsPopupSection::handleRefusal(const Error& error) {
+    m_isBuying = false;
+    setColorTransform({});
+    setEnabled(true);
+    const auto message = m_art->child<TextField>("messageBox.messageTF");
+    message->setText(CoinPurchase::refusalText(error));
+    message->setY(std::round(MESSAGE_MIDDLE - message->textHeight() / 2));
+    m_art->child("messageBox")->setVisible(true);
 }
 
 void BuyCoinsPopupSection::handleCloseButtonClick() {

@@ -8,7 +8,8 @@ namespace vq {
 class PackLines;
 class SrvBaseAction;
 
-/// The coin store. It closes as soon as a pack is ordered, and never shows how the purchase went.
+/// The coin store. It waits while the device's store takes the payment, closes once the store has it, and shows the
+/// store's reason when it says no, ready for another try. The coins come with the game server's confirmation.
 class BuyCoinsPopupSection : public PopupBase {
 public:
     static constexpr int MAX_ITEMS = 6;
@@ -30,6 +31,7 @@ private:
     void handlePacks(const Value& packs);
     void showPack(const Value& pack);
     void handleBuyButton();
+    void handleRefusal(const Error& error);
     void cancelPackRequest();
 
     Ref<PromotionMessageVO> m_message;

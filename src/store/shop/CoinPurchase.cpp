@@ -1,8 +1,10 @@
 #include "store/shop/CoinPurchase.h"
 
 #include "core/Logger.h"
+#include "core/bridges/IMobileStore.h"
 #include "core/bridges/ReceiptRequests.h"
 #include "core/stats/Report.h"
+#include "core/text/Lexicon.h"
 #include "data/actions/StoreRequests.h"
 #include "runtime/display/Stage.h"
 #include "store/shop/StoreParts.h"
@@ -40,6 +42,11 @@ void CoinPurchase::order(const Value& pack, const Stage* stage, const Callback& 
     make<SrvActionBuyCoins>(pack["id"].toInt(), pack["extId"].toText(), pack["coins"].toNumber(), price, handlePaid,
                             error);
     reportPackOrder("Buy coins", pack["id"], "price", price);
+}
+
+std::string CoinPurchase::refusalText(const Error& error) {
+    const bool saysWhy = dynamic_cast<const PurchaseFailure*>(&error) || SrvBaseActionError::from(error);
+    return saysWhy && !error.message().empty() ? error.message() : Lexicon::get("BuyCoinsPopup.STORE_UNAVAILABLE");
 }
 
 void CoinPurchase::reportBought(double price) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Callback.h"
+#include "runtime/base/Error.h"
 #include "runtime/base/Value.h"
 
 namespace vq {
@@ -16,6 +17,9 @@ namespace CoinPurchase {
 void order(const Value& pack, const Stage* stage, const Callback& success, const ErrorCallback& error = {});
 
 void reportBought(double price);
+
+/// What to tell the player when a purchase was not made: the store's own reason where it gives one.
+std::string refusalText(const Error& error);
 
 } // namespace CoinPurchase
 

@@ -160,7 +160,7 @@ TEST_F(Commands, ADevicePurchaseSendsOnlyItsReceiptAndIsReportedAsPaid) {
     make<SrvActionBuyCoins>(3, "coins_3", 5000, 4.99, outcomes.success(), outcomes.error());
     billing->failPurchase("coins_3", 1);
     settle();
-    EXPECT_THAT(outcomes.errorMessages(), ElementsAre("FB ACTION ERROR"));
+    EXPECT_THAT(outcomes.errorMessages(), ElementsAre("Refused"));
     EXPECT_TRUE(Shell::needDeactivate());
 
     for (const char* result : {R"({"status":"settled"})", R"({"status":"pending"})"})
@@ -175,11 +175,13 @@ TEST_F(Commands, AWebPurchaseWaitsForItsOrder) {
     settle();
     EXPECT_TRUE(logged("ERROR BUYING COINS #Closed"));
     EXPECT_TRUE(billing->calls.empty());
+    EXPECT_THAT(outcomes.errorMessages(), ElementsAre("Closed"));
 
     make<SrvActionBuyCoins>(3, "coins_3", 5000, 4.99, outcomes.success(), outcomes.error());
     settle();
     EXPECT_THAT(billing->calls, ElementsAre("purchase coins_3"));
-    EXPECT_TRUE(outcomes.results.empty() && outcomes.errors.empty());
+    EXPECT_TRUE(outcomes.results.empty());
+    EXPECT_EQ(outcomes.errors.size(), 1u);
 }
 
 TEST_F(Commands, TheRecorderHearsOnlyOfChangedFigures) {
