@@ -388,8 +388,9 @@ TEST_P(Adverts, NeverHoldUpTheGame) {
     const Ref<HtmlView> view = find<HtmlView>(stage());
     ASSERT_EQ(bool(view), GetParam().shownText.has_value());
     EXPECT_EQ(bool(find<AdvPopup>(stage())), bool(view));
-    if (view)
+    if (view) {
         EXPECT_EQ(view->text(), *GetParam().shownText);
+    }
     expectPolling();
 }
 
