@@ -45,7 +45,7 @@ bool boundLengths(QTextFormat& format, Sign sign) {
         QVariant bounded = property.value();
         if (bounded.typeId() == QMetaType::Double) {
             const double value = bounded.toDouble();
-            bounded = std::isnan(value) ? 0 : std::clamp(value, smallest, LARGEST_LENGTH);
+            bounded = std::isnan(value) ? 0.0 : std::clamp(value, smallest, LARGEST_LENGTH);
         } else if (bounded.typeId() == qMetaTypeId<QTextLength>()) {
             bounded = QVariant::fromValue(boundedLength(bounded.value<QTextLength>()));
         } else if (bounded.typeId() == qMetaTypeId<QList<QTextLength>>()) {
