@@ -22,12 +22,13 @@ constexpr int SHORTER_UNITS = KILO | MEGA | BILLION;
 constexpr double SMALLEST_UNIT = 1000;
 /// The decimals that a form with a unit keeps, most first: "$1.50M" says more than "$2M" where it fits.
 constexpr std::array UNIT_DECIMALS{2, 1, 0};
-/// Beyond a thousand of the largest unit, the digits only grow: 1e300 would still be 290 of them. Such a figure ends in
-/// a bound that a player reads at a glance (">$999B", "<-999B%"), which stays true and short; an exponent would be
-/// shorter still, but few players read one.
+/// Beyond a million of the largest unit the digits only grow (1e300 would still have 290 of them), so such a figure
+/// ends in a bound that a player reads at a glance: ">$999,999B", "<-999,999B%". The bound stays true, and it never
+/// reads as less than a figure shown in full beside it, since every smaller figure has a form of its own. An
+/// exponent would be shorter, but few players read one.
 constexpr double LARGEST_UNIT = 1e9;
-constexpr double CAPPED_FROM = 1000 * LARGEST_UNIT;
-constexpr double CAP = 999 * LARGEST_UNIT;
+constexpr double CAPPED_FROM = 1e6 * LARGEST_UNIT;
+constexpr double CAP = CAPPED_FROM - LARGEST_UNIT;
 
 void add(Forms& forms, std::string form) {
     if (std::ranges::find(forms, form) == forms.end())
@@ -48,8 +49,9 @@ Forms formsOf(double value, std::string_view symbol, int mode, int fraction, std
     }
     if (std::isfinite(value) && std::abs(value) >= CAPPED_FROM) {
         const bool isNegative = value < 0 && (mode & StringUtils::CURRENCY_SIGN_MINUS);
-        const std::string bound = StringUtils::currencyFormat(isNegative ? -CAP : CAP, symbol,
-                                                              StringUtils::CURRENCY_SIGN_MINUS | BILLION, 0);
+        const std::string bound = StringUtils::currencyFormat(
+            isNegative ? -CAP : CAP, symbol,
+            StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA | BILLION, 0);
         add(forms, (isNegative ? "<" : ">") + bound + std::string(after));
     }
     return forms;
