@@ -23,8 +23,8 @@ void showTotalAssets(TextField& field, const Value& row) {
 }
 
 void showExperience(TextField& field, const Value& row) {
-    const std::vector<std::string> figure = FigureForms::currency(row["money"].toNumber(), "",
-                                                                  StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
+    const std::vector<std::string> figure =
+        FigureForms::currency(row["money"].toNumber(), "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
     field.setFigure(FigureForms::within(figure, [](const std::string& xp) { return xp + " XP"; }));
 }
 

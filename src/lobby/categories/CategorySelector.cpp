@@ -90,10 +90,10 @@ void showRaceTerms(CategoryItem& tile) {
         return;
     }
     if (tile.data()["isActive"])
-        tile.setWinPercent(FigureForms::within(
-            FigureForms::currency(roundHalfUp(race->returnWin * 100 * 100) / 100, "", StringUtils::CURRENCY_SIGN_MINUS,
-                                  StringUtils::ALL_DECIMALS),
-            [](const std::string& percent) { return "win " + percent + "%"; }));
+        tile.setWinPercent(
+            FigureForms::within(FigureForms::currency(roundHalfUp(race->returnWin * 100 * 100) / 100, "",
+                                                      StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS),
+                                [](const std::string& percent) { return "win " + percent + "%"; }));
     else
         tile.setClosed(true);
     tile.setDurationTime(race->duration <= MINUTE ? secondsText(race->duration) : minutesText(race->duration));

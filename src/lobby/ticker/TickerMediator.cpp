@@ -49,12 +49,13 @@ TickerItemVO itemOf(const Ref<NewsVO>& news) {
 // The change is green whatever its sign.
 TickerItemVO itemOf(const Ref<TradeObjectVO>& position) {
     const TradingObjectVolytileDataVO& live = *position->volytileData();
-    const std::vector<std::string> bodies = FigureForms::pair(
-        FigureForms::currency(live.value, "$", MONEY, StringUtils::ALL_DECIMALS),
-        FigureForms::percent(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2),
-        [&](const std::string& value, const std::string& change) {
-            return fmt::format("{}<br/>{} <font color='#34a700'>({})</font>", escapeHtml(position->name), value, change);
-        });
+    const std::vector<std::string> bodies =
+        FigureForms::pair(FigureForms::currency(live.value, "$", MONEY, StringUtils::ALL_DECIMALS),
+                          FigureForms::percent(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2),
+                          [&](const std::string& value, const std::string& change) {
+                              return fmt::format("{}<br/>{} <font color='#34a700'>({})</font>",
+                                                 escapeHtml(position->name), value, change);
+                          });
     return {position->id, TickerItemVO::TICKER_TYPE_PORTFOLIO, bodies.front(), position->imgPath, position, bodies};
 }
 
@@ -64,9 +65,9 @@ TickerItemVO itemOf(const Ref<GameFeedVO>& trade) {
     const std::vector<std::string> bodies = FigureForms::within(
         FigureForms::currency(trade->amount, "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS),
         [&](const std::string& amount) {
-            return fillIn(wording, {{"{name}", trade->user->firstName},
-                                    {"{amount}", amount},
-                                    {"{TOName}", trade->tradeObject->name}});
+            return fillIn(
+                wording,
+                {{"{name}", trade->user->firstName}, {"{amount}", amount}, {"{TOName}", trade->tradeObject->name}});
         });
     return {trade->id, TickerItemVO::TICKER_TYPE_SOCIAL_USER, bodies.front(), trade->user->profileImg, trade, bodies};
 }

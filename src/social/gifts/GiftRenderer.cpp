@@ -104,8 +104,9 @@ std::vector<std::string> GiftRenderer::description() const {
     if (!package || (package->id != COINS_PACKAGE_ID && package->id != POWER_PACKAGE_ID))
         return {};
     const bool isCoins = package->id == COINS_PACKAGE_ID;
-    const std::vector<std::string> amount = FigureForms::currency(
-        isCoins ? package->amount : package->amount / 100.0, "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
+    const std::vector<std::string> amount =
+        FigureForms::currency(isCoins ? package->amount : package->amount / 100.0, "", StringUtils::CURRENCY_SIGN_MINUS,
+                              StringUtils::ALL_DECIMALS);
     const std::string start = Lexicon::get(lexiconGroup + "SEND_YOU");
     const std::string end = Lexicon::get(lexiconGroup + (isCoins ? "COINS" : "POWER_PLAY"));
     return FigureForms::within(amount, [&](const std::string& figure) { return start + figure + end; });

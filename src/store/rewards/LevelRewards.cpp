@@ -32,7 +32,8 @@ void addRaisedLimits(std::vector<LevelReward>& rewards, const EvolutionVO& level
     if (level.isBuyDown && (!previous || !previous->isBuyDown))
         add(SkinAssets::LEVEL_UP_BUY_DOWN_REWARD, "BUY_DOWN_REWARD_LABEL", {});
     if (!previous || previous->maxLeverage < level.maxLeverage)
-        add(SkinAssets::LEVEL_UP_POWER_PLAY_REWARD, "POWER_PLAY_REWARD_LABEL", {numberToText(level.maxLeverage / 100.0)});
+        add(SkinAssets::LEVEL_UP_POWER_PLAY_REWARD, "POWER_PLAY_REWARD_LABEL",
+            {numberToText(level.maxLeverage / 100.0)});
     if (!previous || previous->maxInvestment < level.maxInvestment)
         add(SkinAssets::LEVEL_UP_MAX_BET_REWARD, "MAX_BET_REWARD_LABEL", amountForms(level.maxInvestment));
 }
