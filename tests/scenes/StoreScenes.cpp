@@ -161,6 +161,23 @@ TEST_P(StoreScene, ThePortfolioThatOnlyViews) {
     take("portfolio-variant");
 }
 
+/// Figures far too wide for their fields take a shorter form, or shrink, and stay on their cards.
+TEST_P(StoreScene, HugeFigures) {
+    prepareHugeFigures({.layout = GetParam(), .level = 12});
+    play();
+    advance(3s);
+    take("huge-last-session");
+    closeTop();
+    open("portfolioButton");
+    take("huge-portfolio");
+    closeTop();
+    open("buyCoinsButton");
+    take("huge-coins");
+    closeTop();
+    open("leaderboardBtn");
+    take("huge-leaderboard");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, StoreScene, testing::Values(Layout::Device, Layout::Web));
 
 using JackpotScene = StoreTest;

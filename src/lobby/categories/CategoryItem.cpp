@@ -163,8 +163,8 @@ void CategoryItem::setDurationTime(std::string text) {
     refreshPlate();
 }
 
-void CategoryItem::setWinPercent(std::string text) {
-    m_winPercent = std::move(text);
+void CategoryItem::setWinPercent(std::vector<std::string> forms) {
+    m_winPercent = std::move(forms);
     refreshPlate();
 }
 
@@ -186,7 +186,7 @@ void CategoryItem::refreshPlate() {
     timeTab->setVisible(!m_durationTime.empty());
     timeTab->child<TextField>("time")->setText(m_durationTime);
     winTab->setVisible(!m_isClosed && !m_winPercent.empty());
-    winTab->child<TextField>("win")->setText(m_winPercent);
+    winTab->child<TextField>("win")->setFigure(m_winPercent);
     m_plate->child("closed_tab")->setVisible(m_isClosed);
     if (!m_isClosed && !winTab->visible())
         timeTab->setY(winTab->y());

@@ -31,7 +31,8 @@ public:
     bool isClosed() const { return m_isClosed; }
     void setClosed(bool closed);
     void setDurationTime(std::string text);
-    void setWinPercent(std::string text);
+    /// "win 80%", in the forms of its figure.
+    void setWinPercent(std::vector<std::string> forms);
 
 private:
     struct Picture {
@@ -61,7 +62,7 @@ private:
     Picture m_normal;
     Picture m_hover;
     std::string m_durationTime;
-    std::string m_winPercent;
+    std::vector<std::string> m_winPercent;
     bool m_isClosed = false;
 };
 

@@ -164,11 +164,8 @@ void Toolbar::handleModelChange() {
 
     showPowerPlay(figures, level);
     showExperience(figures, level, mocked ? 0 : xpFloorOf(level));
-    constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
-    FigureForms::showCurrency(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$", MONEY,
-                              StringUtils::ALL_DECIMALS);
-    FigureForms::showCurrency(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$", MONEY,
-                              StringUtils::ALL_DECIMALS);
+    FigureForms::showMoney(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$");
+    FigureForms::showMoney(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$");
     make<LocalActionSendUserStatistic>();
 }
 
