@@ -36,6 +36,14 @@ TEST_P(LobbyScenes, WorldMap) {
     picture("next-level");
 }
 
+TEST_P(LobbyScenes, TheLastLevel) {
+    prepare({.layout = GetParam(), .level = 80});
+    play();
+    pointAt(aimAt(*findNamed(stage(), "levelTF")));
+    advance(1s);
+    picture("next-level-coming-soon");
+}
+
 TEST_P(LobbyScenes, BarsAndStrip) {
     prepare({.layout = GetParam(), .level = 40, .coins = 1234567});
     controls().givePosition(accountId(), standin::instrumentIdsOf(LONG_TERM_TECH).front(), 500);
