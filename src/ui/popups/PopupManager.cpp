@@ -8,6 +8,7 @@
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Globals.h"
 #include "runtime/display/PointerEvent.h"
+#include "ui/popups/PopupBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +68,14 @@ void placeBlocker() {
         return;
     layer().blocker->removeFromParent();
     const auto& popups = layer().popups;
-    if (const auto modal = std::ranges::find(popups.rbegin(), popups.rend(), true, &PopupRecord::modal);
-        modal != popups.rend())
+    const auto modal = std::ranges::find(popups.rbegin(), popups.rend(), true, &PopupRecord::modal);
+    if (modal != popups.rend())
         insertBelow(layer().blocker, modal->popup);
+    const auto covered = modal == popups.rend() ? popups.begin() : std::prev(modal.base());
+    for (auto record = popups.begin(); record != popups.end(); ++record) {
+        if (const auto frame = record->popup.as<PopupBase>())
+            frame->setCovered(record < covered);
+    }
 }
 
 void tellGameScreen() {
@@ -167,6 +173,8 @@ Ref<DisplayObject> PopupManager::removePopup(Ref<DisplayObject> popup) {
         activateTopPopup();
     }
     popup->removeFromParent();
+    if (const auto frame = popup.as<PopupBase>())
+        frame->setCovered(false);
     placeBlocker();
     tellGameScreen();
     callViewMethod(popup, &IDestroyable::destroy);
