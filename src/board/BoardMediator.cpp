@@ -6,6 +6,7 @@
 #include "core/ActivityManager.h"
 #include "core/ViewStackManager.h"
 #include "core/events/EventWithData.h"
+#include "core/protocol/Protocol.h"
 #include "core/stats/Report.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/EvolutionModel.h"
@@ -13,6 +14,7 @@
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
 #include "store/StoreCommands.h"
+#include "ui/popups/AlertManager.h"
 #include "ui/widgets/OpenCloseCountDown.h"
 
 #include <fmt/format.h>
@@ -81,10 +83,18 @@ int countdownStateOf(const ExchangeVO& exchange) {
 
 } // namespace
 
-std::string priceLabelOf(double price, double change) {
+void showRefusal(int code, const std::string& message) {
+    const std::string reason =
+        code == RESPONSE_ERROR_MARKET_CLOSED
+            ? "This exchange market is currently closed. Please try again when it will be opened."
+            : message;
+    AlertManager::shared().showAlert("Error #" + std::to_string(code), reason, Alert::CLOSE);
+}
+
+std::string priceLabelOf(double price, double dailyChange) {
     if (!std::isfinite(price))
         return "";
-    const double difference = price - price / (1 + change / PERCENT);
+    const double difference = price - price / (1 + dailyChange / PERCENT);
     return std::isfinite(difference) ? fmt::format("{:.3f}({:.3f})", price, difference) : fmt::format("{:.3f}", price);
 }
 

@@ -111,7 +111,12 @@ private:
     int m_gainerStatusUpdateCounter = 0;
 };
 
-/// "100.000(2.248)": the price, and how far it has moved with a change of that many percent.
-std::string priceLabelOf(double price, double change);
+/// Tells the player why the server turned down what a panel asked for, in an alert with the code; a closed market is
+/// explained in our own words, any other refusal in the server's.
+void showRefusal(int code, const std::string& message);
+
+/// "100.000(2.248)": the price, and how far it has moved today with a daily change of that many percent. A held panel
+/// shows the instrument's own move here too, and never its position's, which power play and direction enlarge.
+std::string priceLabelOf(double price, double dailyChange);
 
 } // namespace vq

@@ -121,6 +121,7 @@ void GameBoardMediator::handleBalanceChange() {
 
 void GameBoardMediator::handleBoardUpdate() {
     BoardMediator::handleBoardUpdate();
+    rearmAfterSales();
     m_bonusGames->updateFireworks(*view());
 }
 
@@ -132,7 +133,7 @@ void GameBoardMediator::updateVolytileData(int index) {
                            .profit = position.profit,
                            .change = change,
                            .categoryMaxValue = figures.categoryMaxValue,
-                           .priceLabel = priceLabelOf(figures.price, change),
+                           .priceLabel = priceLabelOf(figures.price, figures.dailyChange),
                            .gainerStatus = gainerStatusOf(figures),
                            .status = feedbackLevelOf(position.profit, position.investment)};
     };
@@ -165,8 +166,9 @@ void GameBoardMediator::updatePanelTimer(int index) {
         return;
     const IGameScreen* screen = Shell::gameScreen();
     const int elapsed = screen ? screen->getRunnedTimeForTo(tradeObjectAt(index)->id) : NO_RUN_TIME;
+    // Until the automatic sale has listed the position, its time has not begun to run: 00:00 would read as time up.
     if (elapsed <= limit)
-        panelAt(index).updateTime(elapsed == NO_RUN_TIME ? 0 : limit - elapsed);
+        panelAt(index).updateTime(elapsed == NO_RUN_TIME ? limit : limit - elapsed);
 }
 
 bool GameBoardMediator::showsBuyMarker(const TradeObjectView& panel) const {
@@ -230,6 +232,9 @@ void GameBoardMediator::handleBuyError(int tradeObjectId, const Error& error) {
         break;
     default:
         panelAt(index).rearmForm();
+        // A buy whose reply was lost says nothing: it may have gone through, and the next poll shows whether it did.
+        if (isRefusal)
+            showRefusal(error.errorID(), error.message());
     }
 }
 
@@ -278,16 +283,49 @@ void GameBoardMediator::handleSell(int index, const Value&) {
         panel->showCoinsAnimation();
     else
         m_awaitingStars.push_back(panel);
-    make<SrvActionSell>(tradeObject->id, Callback{this, &GameBoardMediator::pollNow}, nullptr,
-                        SellOptions{.firedFromGameboard = true, .showPostSell = false});
+    sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
 
 void GameBoardMediator::handleRestart(int index, const Value&) {
     const Ref<TradeObjectVO> tradeObject = tradeObjectAt(index);
-    make<SrvActionSell>(tradeObject->id, Callback{this, &GameBoardMediator::pollNow});
+    sendSale(index, {});
     reportAction(index, "Restart", 1);
     if (tradeObject->volytileData()->profit > 0)
         panelAt(index).showCoinsAnimation();
+}
+
+void GameBoardMediator::sendSale(int index, SellOptions options) {
+    const int id = tradeObjectAt(index)->id;
+    panelAt(index).lockForm();
+    m_sales[id] = false;
+    make<SrvActionSell>(id, Callback{this, [this, id] { handleSaleEnd(id); }},
+                        ErrorCallback{this, [this, id](const Error& error) { handleSaleError(id, error); }}, options);
+}
+
+void GameBoardMediator::handleSaleEnd(int tradeObjectId) {
+    if (const auto sale = m_sales.find(tradeObjectId); sale != m_sales.end())
+        sale->second = true;
+    pollNow();
+}
+
+void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
+    // A sale whose reply was lost may have gone through: the positions are counted again.
+    if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
+        screen->updateAutoSale();
+    handleSaleEnd(tradeObjectId);
+}
+
+// Only a board update that comes after a sale has ended shows whether its position is still open.
+void GameBoardMediator::rearmAfterSales() {
+    for (auto sale = m_sales.begin(); sale != m_sales.end();) {
+        if (!sale->second) {
+            ++sale;
+            continue;
+        }
+        if (const int index = indexOfTradeObject(sale->first); index >= 0)
+            panelAt(index).rearmForm();
+        sale = m_sales.erase(sale);
+    }
 }
 
 void GameBoardMediator::handleAutoSale(EventWithData& event) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "board/BoardMediator.h"
+#include "data/actions/TradingRequests.h"
+
+#include <map>
 
 namespace vq {
 
@@ -47,6 +50,11 @@ private:
     void showLeverageOffer(double leverage, double coins);
     void handleSell(int index, const Value&);
     void handleRestart(int index, const Value&);
+    /// Locks the panel's form and sends the sale; the form stays locked until a board update after its end.
+    void sendSale(int index, SellOptions options);
+    void handleSaleEnd(int tradeObjectId);
+    void handleSaleError(int tradeObjectId, const Error& error);
+    void rearmAfterSales();
     void handleAutoSale(EventWithData& event);
     void flyAwaitedStars();
     void handleClueClick(EventWithData& event);
@@ -58,6 +66,8 @@ private:
     Ref<LeveragePackOffer> m_leverageOffer;
     /// Panels that sold without a gain: their stars wait for the player's next figures.
     std::vector<Weak<TradeObjectView>> m_awaitingStars;
+    /// The trade objects whose sale is in flight (false) or has ended and waits for the board to show it (true).
+    std::map<int, bool> m_sales;
 };
 
 } // namespace vq

@@ -20,6 +20,8 @@ public:
 
     /// Whether the section stack is zooming from one screen to another.
     virtual bool isNavigating() const = 0;
+    /// Brings a running zoom to its end at once, so that a request to go elsewhere can follow.
+    virtual void finishNavigation() = 0;
     /// Back to the world map.
     virtual void reset(const Task& callback, bool animate) = 0;
     virtual void showPreviousController(bool animate, const Task& startAnimationCB) = 0;

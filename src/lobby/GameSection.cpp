@@ -225,9 +225,13 @@ bool GameSection::isNavigating() const {
     return m_sectionStack->isBusy();
 }
 
+void GameSection::finishNavigation() {
+    m_sectionStack->finishRunningTransition();
+}
+
+// A running zoom ends first: a ticker item, a reward or a mission link tapped meanwhile still takes the player there.
 void GameSection::reset(const Task& callback, bool animate) {
-    if (isNavigating())
-        return;
+    finishNavigation();
     showHideMissions(false);
     GameBoardModel::instance().setActiveCategotyId(GameBoardModel::NO_CATEGORY);
     showFriendsLeaderBoard();

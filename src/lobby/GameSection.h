@@ -39,6 +39,7 @@ public:
     void destroy() override;
 
     bool isNavigating() const override;
+    void finishNavigation() override;
     /// The callback runs when the transition ends, and not at all when the world map was on top already.
     void reset(const Task& callback = {}, bool animate = true) override;
     void showPreviousController(bool animate = true, const Task& startAnimationCB = {}) override;

@@ -106,6 +106,23 @@ TEST_F(StartUp, RetryWorksWhicheverStepOfTheStartFailed) {
     expectPolling();
 }
 
+TEST_F(StartUp, ASettingsFileThatNeverEndsGivesTheConnectionAlertAtItsDeadline) {
+    const Milliseconds deadline = httpDeadline({.url = "env.js"});
+    prepare({.login = Login::Anonymous});
+    server.setLatency(10 * deadline); // As a server that sends a byte a second of a long file.
+    launch();
+    advance(deadline - 1s);
+    EXPECT_TRUE(shows(stage(), "Loading..."));
+    EXPECT_FALSE(shows(stage(), "Connection Error"));
+    advance(2s);
+    EXPECT_TRUE(shows(stage(), "Cannot load settings,\nplease retry."));
+
+    server.setLatency(0ms);
+    retry();
+    tap(stage(), "laterBtn");
+    awaitLobby();
+}
+
 TEST_F(StartUp, AnIllFormedLexiconLeadsBackToTheConnectPanel) {
     serve("en_US.xml", "<lexicon><group>");
     launch();

@@ -91,6 +91,45 @@ TEST_F(Panel, TheSellFormChangesItsSkinWithTheSignButNotDuringASwap) {
     EXPECT_TRUE(sellButton->filters().empty()) << "The glow goes with its banner";
 }
 
+/// The current value and the profit that the sell form shows, or is about to show once its card has turned.
+std::pair<double, double> sellFigures(const TradeObjectView& panel) {
+    const auto form = panel.formView().as<TradeObjectSellView>();
+    return {form->currentValueValue(), form->priceValue()};
+}
+
+TEST_F(Panel, TheSellFormCountsOnFromWhatItShowedAndNeverFromNothing) {
+    panel->updateBidData({.bid = 500, .leverage = 3});
+    panel->updateTradeState(TradeObjectView::TRADE_STATE_SELL, 1);
+    panel->updateTradeStatus({.value = 501, .profit = 1});
+    EXPECT_EQ(sellFigures(*panel), std::pair(501.0, 1.0)) << "The first figures show at once";
+    advance(1s);
+
+    // Across a break-even, and at a new level, every new form goes on from the figures on show.
+    const auto watch = [&](const char* moment) {
+        for (int step = 0; step < 20; ++step) {
+            advance(50ms);
+            const auto [value, profit] = sellFigures(*panel);
+            EXPECT_TRUE(value >= 497 && value <= 501) << moment << " " << value;
+            EXPECT_TRUE(profit >= -3 && profit <= 1) << moment << " " << profit;
+        }
+    };
+    panel->updateTradeStatus({.value = 497, .profit = -3});
+    watch("loss");
+    EXPECT_FALSE(find<TradeObjectSellView>(*panel)->profit());
+    panel->updateTradeStatus({.value = 501, .profit = 1});
+    watch("gain");
+    panel->updateEvolution({.form = {.isBuyUp = true, .isBuyDown = true, .time = 60}});
+    watch("level");
+    EXPECT_EQ(sellFigures(*panel), std::pair(501.0, 1.0));
+
+    // A refresh with the same figure leaves the count under way alone.
+    panel->updateTradeStatus({.value = 600, .profit = 100});
+    advance(400ms);
+    panel->updateTradeStatus({.value = 600, .profit = 100});
+    advance(450ms);
+    EXPECT_EQ(sellFigures(*panel), std::pair(600.0, 100.0));
+}
+
 TEST_F(Panel, AFormBuiltAnewByANewLevelKeepsWhatThePanelWasTold) {
     panel->updateBidData({.bid = 5000, .leverage = 3, .buyUp = false});
     panel->updateCoinsErrorData(0.99, 4200);

@@ -18,6 +18,7 @@
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/controls/HSlider.h"
+#include "ui/popups/Alert.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/tooltips/TooltipSimple.h"
 
@@ -66,14 +67,17 @@ TEST_F(TradingBoard, APositionIsBoughtFollowedAndSoldAtAProfit) {
     setChange(0, +4);
     ASSERT_TRUE(advanceUntil([&] { return find<LookOutMc>(panel(0)) != nullptr; }));
     awaitRefresh();
-    for (const char* text : {"$440", "-$60", "-12.00%", "104.000("})
-        EXPECT_TRUE(shows(panel(0), text)) << text;
+    // The meter shows the position's move, the price label the instrument's own, as a panel without a position would.
+    const double dailyChange = GameBoardModel::instance().activeTradigObjects()[0]->volytileData()->dailyChange;
+    for (const std::string& text : std::vector<std::string>{"$440", "-$60", "-12.00%", priceLabelOf(104, dailyChange)})
+        EXPECT_TRUE(shows(panel(0), text)) << text << testing::PrintToString(shownTexts(panel(0)));
+    EXPECT_FALSE(shows(panel(0), "104.000(-14.182)"));
 
     setChange(0, -10);
     ASSERT_TRUE(advanceUntil([&] { return find<BullishMc>(panel(0)) != nullptr; }));
     awaitRefresh();
     for (const char* text : {"$650", "+$150", "+30.00%"})
-        EXPECT_TRUE(shows(panel(0), text)) << text;
+        EXPECT_TRUE(shows(panel(0), text)) << text << testing::PrintToString(shownTexts(panel(0)));
 
     tap(panel(0), "sellBtn");
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
@@ -106,9 +110,23 @@ TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
     playOn(TECH);
     server.failNext(REQUEST_TYPE_BUY_TA, 721);
     buy(0);
+    const Ref<Alert> alert = find<Alert>(stage());
+    ASSERT_TRUE(alert) << "A refusal says why";
+    EXPECT_TRUE(shows(*alert, "Error #721") && shows(*alert, "currently closed"));
+    tap(*alert, "closeButton");
+    advance(1s);
+    EXPECT_FALSE(find<Alert>(stage()));
+
+    server.failNext(REQUEST_TYPE_BUY_TA, 504, "Try again in a moment.");
+    buy(0);
+    EXPECT_TRUE(find<Alert>(stage()) && shows(*find<Alert>(stage()), "Try again in a moment."));
+    tap(*find<Alert>(stage()), "closeButton");
+    advance(1s);
+
     server.dropNext(REQUEST_TYPE_BUY_TA);
     buy(0, "buyDownBtn");
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    EXPECT_FALSE(find<Alert>(stage())) << "A lost reply is no refusal";
     buy(0);
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
 }
@@ -144,7 +162,7 @@ TEST_F(TradingBoard, LackOfCoinsOffersAPackThatOutlastsPollsAndALevelChange) {
     reachLevel(5);
     awaitRefresh();
     for (const char* text : {"Not enough coins", "0.99", "4.2K"})
-        EXPECT_TRUE(shows(panel(0), text)) << text;
+        EXPECT_TRUE(shows(panel(0), text)) << text << testing::PrintToString(shownTexts(panel(0)));
 
     tap(panel(0), "getMoreBtn");
     advance(1s);
@@ -221,6 +239,50 @@ TEST_F(TradingBoard, ABombGoesOffOnceAndRestartBringsTheBuyFormBack) {
     EXPECT_TRUE(tappablePoint(*findNamed(panel(0), "buyUpBtn")));
 }
 
+// The reply is slow or lost, and the player taps again and again meanwhile. A second position stays open throughout.
+TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
+    enum class Line { Delayed, Lost };
+    struct Case {
+        const char* button;
+        Line line;
+        Milliseconds gap;
+    };
+    playOn(LONG_TERM_TECH);
+    buy(1);
+    for (const Case& each : {Case{"sellBtn", Line::Delayed, 20ms}, Case{"sellBtn", Line::Lost, 80ms},
+                             Case{"restartBtn", Line::Delayed, 200ms}, Case{"restartBtn", Line::Lost, 80ms}}) {
+        const bool isBomb = std::string_view(each.button) == "restartBtn";
+        setChange(0, 0);
+        awaitRefresh();
+        buy(0);
+        setChange(0, isBomb ? -50 : +10);
+        ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), each.button) != nullptr; }));
+        awaitRefresh();
+        if (each.line == Line::Delayed)
+            server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
+        else
+            server.loseNextReply(REQUEST_TYPE_SELL_TA);
+        server.clearLog();
+        const int gains = timesPlayed("Sound_SellGain");
+        const Point button = aimAt(*findNamed(panel(0), each.button));
+        for (int count = 0; count < 4; ++count) {
+            tap(button);
+            advance(each.gap);
+        }
+        EXPECT_LE(flyingCoins(), 1u);
+        advance(6s);
+        const std::string name =
+            std::string(each.button) + ", " + std::to_string(static_cast<int>(each.gap.count())) + " ms";
+        EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << name;
+        EXPECT_EQ(positions().size(), 1u) << name;
+        EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY) << name;
+        EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1) << name;
+        EXPECT_EQ(timesPlayed("Sound_SellGain") - gains, isBomb ? 0 : 1) << name;
+    }
+    buy(0);
+    EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
+}
+
 TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
     playOn(TECH);
     EXPECT_TRUE(shows(panel(0), "01:00"));
@@ -240,6 +302,21 @@ TEST_F(TradingBoard, ANewSpeedPositionTurnsUpWithItsFullTime) {
     tap(panel(0), "buyUpBtn");
     ASSERT_TRUE(advanceUntil([&] { return panel(0).tradeState() == Panel::TRADE_STATE_SELL; }));
     EXPECT_GE(panel(0).formView()->timerSeconds(), 59);
+}
+
+TEST_F(TradingBoard, ASpeedPositionThatIsNotListedYetShowsItsWholeTime) {
+    playOn(TECH);
+    server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, 10s);
+    tap(panel(0), "buyUpBtn");
+    ASSERT_TRUE(advanceUntil([&] { return panel(0).tradeState() == Panel::TRADE_STATE_SELL; }));
+    EXPECT_EQ(panel(0).formView()->timerSeconds(), 60) << "The card turns with it";
+    advance(700ms);
+    for (int half = 0; half < 8; ++half) {
+        EXPECT_TRUE(shows(panel(0), "01:00")) << half;
+        EXPECT_FALSE(shows(panel(0), "00:00")) << half;
+        advance(500ms);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return shows(panel(0), "00:5"); }, 15s)) << "It runs once it is listed";
 }
 
 TEST_F(TradingBoard, TheLastOfSeveralQuickTabsWinsAndTheNowTabEndsThePoll) {

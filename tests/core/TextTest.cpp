@@ -1,5 +1,6 @@
 #include "core/GeneralUtils.h"
 #include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/NumberUtil.h"
 #include "core/text/StringUtils.h"
@@ -66,6 +67,18 @@ TEST_F(Texts, Placeholders) {
                  {StringUtils::substitute("{0} {1}", pair), "a b"},
                  {StringUtils::substitute("{0} {1}", pair, "c"), "a,b c"},
                  {StringUtils::substitute("{0}", "{0}{1}", "x"), "{0}x"}});
+}
+
+TEST_F(Texts, FiguresComeInEverShorterForms) {
+    constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
+    using Forms = std::vector<std::string>;
+    EXPECT_EQ(FigureForms::currency(1e12, "$", MONEY, StringUtils::ALL_DECIMALS),
+              (Forms{"$1,000,000,000,000", "$1,000.00B", "$1,000.0B", "$1,000B"}));
+    EXPECT_EQ(FigureForms::currency(-250'000'000.5, "$", MONEY, 2),
+              (Forms{"-$250,000,000.50", "-$250,000,001", "-$250.00M", "-$250.0M", "-$250M"}));
+    EXPECT_EQ(FigureForms::currency(500, "$", MONEY, 0), (Forms{"$500"}));
+    EXPECT_EQ(FigureForms::percent(12345.678, "%", StringUtils::CURRENCY_SIGN_PLUS, 2),
+              (Forms{"+12345.68%", "+12346%", "+12.35K%", "+12.3K%", "+12K%"}));
 }
 
 TEST_F(Texts, TheLexiconNestsGroupsAndNotesWhatItLacks) {

@@ -13,6 +13,7 @@
 #include "lobby/game/Toolbar.h"
 #include "lobby/map/WorldItem.h"
 #include "lobby/options/SettingsSection.h"
+#include "runtime/base/Loop.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"
 #include "sound/SoundOptions.h"
@@ -132,22 +133,39 @@ TEST_F(GameScreen, BackLeadsFromABoardToTheChosenMarketAndFromThereToTheMap) {
     EXPECT_EQ(screensOpen(), 1);
 }
 
-TEST_F(GameScreen, NoCommandActsDuringAZoom) {
+// A ticker item, a reward or a mission link tapped while a tapped island zooms in. Only a step back waits for nothing.
+TEST_F(GameScreen, ACommandDuringAZoomEndsTheZoomAndThenActs) {
+    struct Case {
+        std::function<void()> command;
+        int state;
+        int world;
+        int category;
+        int screens;
+    };
+    const int none = GameBoardModel::NO_CATEGORY;
+    const std::vector<Case> cases{
+        {[] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); }, Model::GAME_SECTION_STATE_GAME_BOARD, LONG_WORLD,
+         LONG_TERM_TECH, 3},
+        {[] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); }, Model::GAME_SECTION_STATE_CATEGORIES,
+         LONG_WORLD, none, 2},
+        {[] { make<LocalActionNavigateToWorldsSection>(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {[] { GameSection::shared()->reset(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {[] { make<LocalActionNavigateBack>(); }, Model::GAME_SECTION_STATE_CATEGORIES, SPEED_WORLD, none, 2},
+    };
     play({.layout = Layout::Web});
-    make<LocalActionNavigateToCategoriesSection>(SPEED_WORLD);
-    advance(300ms);
-
-    make<LocalActionNavigateBack>();
-    make<LocalActionNavigateToWorldsSection>();
-    make<LocalActionNavigateToCategoriesSection>(LONG_WORLD);
-    make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH);
-    GameSection::shared()->reset();
-    advance(2s);
-
-    EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_CATEGORIES);
-    EXPECT_EQ(Universe::shared().currentWorldData()["id"].toInt(), SPEED_WORLD);
-    EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), GameBoardModel::NO_CATEGORY);
-    EXPECT_EQ(screensOpen(), 2);
+    for (const Case& each : cases) {
+        tap(island(SPEED_WORLD).localToGlobal({128, 140}));
+        advance(300ms);
+        ASSERT_TRUE(GameSection::shared()->isNavigating());
+        loop().runTurn(each.command);
+        advance(2s);
+        EXPECT_EQ(gameState(), each.state);
+        EXPECT_EQ(Universe::shared().currentWorldData()["id"].toInt(), each.world);
+        EXPECT_EQ(GameBoardModel::instance().activeCategotyId(), each.category);
+        EXPECT_EQ(screensOpen(), each.screens);
+        make<LocalActionNavigateToWorldsSection>();
+        advance(2s);
+    }
 }
 
 TEST_F(GameScreen, TheStripSlidesToTheScreensEdgeAndComesBackFromMidSlide) {
@@ -198,6 +216,7 @@ TEST_F(GameScreen, TheHiddenSettingsScreenSwitchesSoundAndFullScreen) {
     tap(settings.localToGlobal({670, 70}));
     EXPECT_EQ(LocalStore(SoundOptions::STORE).get(SoundOptions::MUSIC_KEY), Value(false));
     for (const DisplayState state : {DisplayState::FullScreen, DisplayState::Normal}) {
+        pauseBetweenTaps();
         tap(settings.localToGlobal({738, 72}));
         EXPECT_EQ(stage().displayState(), state);
     }

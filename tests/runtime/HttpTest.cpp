@@ -6,6 +6,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace vq {
@@ -63,6 +64,7 @@ protected:
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 ++connections;
                 QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(*socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
             }
         });
     }
@@ -92,6 +94,7 @@ protected:
     std::vector<std::string> outcomes;
     std::vector<std::string> paths;
     int connections = 0;
+    int hangUps = 0;
 
 private:
     void read(QTcpSocket& socket) {
@@ -104,7 +107,7 @@ private:
         answer(socket, paths.back(), request.mid(headEnd + 4).toStdString());
     }
 
-    static void answer(QTcpSocket& socket, const std::string& path, const std::string& form) {
+    void answer(QTcpSocket& socket, const std::string& path, const std::string& form) const {
         const auto reply = [&](int status, const std::string& body, const std::string& headers = "") {
             socket.write(QByteArray::fromStdString(
                 fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body)));
@@ -117,12 +120,24 @@ private:
             reply(302, "", "Location: /echo\r\n");
         else if (path == "/again")
             reply(307, "", "Location: /again\r\n");
+        else if (path == "/elsewhere")
+            reply(302, "", fmt::format("Location: http://localhost:{}/echo\r\n", m_server.serverPort()));
+        else if (path == "/trickle")
+            trickle(socket);
         else if (path == "/to-file")
             reply(302, "", "Location: file:///etc/passwd\r\n");
         else if (path == "/huge")
             reply(200, std::string(MAX_HTTP_REPLY_BYTES + 1, 'x'));
         else if (path != "/stall")
             reply(500, "broken");
+    }
+
+    /// A byte a second of a long reply, so that the line never falls silent.
+    static void trickle(QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 X\r\nContent-Length: 100000\r\n\r\n");
+        auto* const byte = new QTimer(&socket);
+        QObject::connect(byte, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        byte->start(1000);
     }
 
     QTcpServer m_server;
@@ -171,6 +186,25 @@ TEST_F(Http, ACancelledPostStillArrivesButIsNeverAnswered) {
     EXPECT_THAT(outcomes, ElementsAre("error 1"));
 }
 
+TEST_F(Http, AnExchangeThatNeverEndsFailsAtItsDeadline) {
+    const Milliseconds getDeadline = httpDeadline({.method = HttpRequest::Method::Get});
+    const Milliseconds postDeadline = httpDeadline({.method = HttpRequest::Method::Post});
+    get(url("/trickle"));
+    send("/trickle");
+    ASSERT_TRUE(realTime->runUntil([&] { return paths.size() == 2; }, 20s));
+
+    realTime->skip(getDeadline - 1s);
+    EXPECT_FALSE(realTime->runUntil([&] { return !outcomes.empty(); }, 200ms));
+    realTime->skip(1s);
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_TRUE(realTime->runUntil([&] { return hangUps == 1; }, 20s)) << "the download goes on";
+
+    realTime->skip(postDeadline - getDeadline);
+    ASSERT_TRUE(awaitOutcomes(2));
+    EXPECT_TRUE(realTime->runUntil([&] { return hangUps == 2; }, 20s)) << "the post goes on";
+    EXPECT_THAT(outcomes, ElementsAre("error 1", "error 1"));
+}
+
 TEST_F(Http, ACertificateThatNobodyVouchesForIsRefused) {
     const UntrustedServer server;
     get(fmt::format("https://127.0.0.1:{}/echo", server.serverPort()));
@@ -181,10 +215,8 @@ TEST_F(Http, ACertificateThatNobodyVouchesForIsRefused) {
 
 TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
     const std::pair<std::string, std::string> cases[] = {
-        {url("/moved"), "no form"},
-        {url("/to-file"), "error 1"},
-        {url("/huge"), "error 1"},
-        {"file:///etc/passwd", "error 2"},
+        {url("/moved"), "no form"}, {url("/elsewhere"), "error 1"},    {url("/to-file"), "error 1"},
+        {url("/huge"), "error 1"},  {"file:///etc/passwd", "error 2"},
     };
     for (const auto& [address, outcome] : cases) {
         outcomes.clear();

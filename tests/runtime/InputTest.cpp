@@ -61,6 +61,42 @@ TEST_F(Input, AReleaseClicksOnlyWhatWasPressed) {
     EXPECT_THAT(log, ElementsAre("box click", "box click", "box click", "box doubleClick"));
 }
 
+// The first tap of each pair takes its box away; the second comes so many ms later at that distance.
+TEST_F(Input, TheSecondTapOfADoubleTapGoesOnlyWhereTheFirstWent) {
+    struct Case {
+        Milliseconds gap;
+        double distance;
+        bool reachesTheNewBox;
+    };
+    for (const Case& each : {Case{20ms, 0, false}, Case{200ms, 10, false}, Case{400ms, 30, false}, Case{401ms, 0, true},
+                             Case{20ms, 60, true}}) {
+        const Ref<Sprite> first = stage().addChild(makeBox({0, 0, 100, 100}));
+        const Ref<Sprite> second = make<Sprite>();
+        second->addChild(makeBox({0, 0, 100, 100}));
+        first->addEventListener(PointerEvent::MOUSE_DOWN, {first, [&] {
+                                                               first->removeFromParent();
+                                                               stage().addChild(second);
+                                                           }});
+        watch(second, "second", {"mouseDown", "click"});
+        tap(INSIDE);
+        advance(each.gap);
+        tap(INSIDE + Point{each.distance, 0});
+        tap(INSIDE + Point{each.distance, 0});
+        EXPECT_EQ(log.size(), each.reachesTheNewBox ? 4u : 0u) << each.gap.count() << " ms, " << each.distance;
+        log.clear();
+        second->removeFromParent();
+        pauseBetweenTaps();
+    }
+}
+
+TEST_F(Input, ADoubleTapOnAViewThatStaysClicksItTwice) {
+    watch(box, "box", {"click"});
+    tap(INSIDE);
+    advance(80ms);
+    tap(INSIDE);
+    EXPECT_THAT(log, ElementsAre("box click", "box click"));
+}
+
 TEST_F(Input, EventsBubbleWithTheirTargetAndPlace) {
     stage().addEventListener(PointerEvent::MOUSE_WHEEL, {box, [this](PointerEvent& event) {
                                                              EXPECT_EQ(event.target(), box.get());
@@ -146,6 +182,7 @@ TEST_F(Input, AViewMayDropItselfInAnyOfItsHandlers) {
                                       }});
         tap(INSIDE);
         hover(OUTSIDE);
+        pauseBetweenTaps();
         EXPECT_FALSE(view) << type;
     }
 }

@@ -111,6 +111,32 @@ TEST_F(Text, NeverPaintsBeyondAFixedBox) {
     EXPECT_EQ(countPixels(*field, RED), countPixels(*field, RED, {81, 30}));
 }
 
+TEST_F(Text, AFigureTakesTheFullestFormThatFitsAndElseShrinksWhole) {
+    const auto field = addField("", {.size = 20, .color = RED});
+    field->setSize(80, 30);
+    field->setFigure({"$1,500,000", "$1.50M"});
+    EXPECT_EQ(field->text(), "$1.50M");
+    EXPECT_TRUE(field->textFits());
+    field->setWidth(200);
+    EXPECT_EQ(field->text(), "$1,500,000") << "It chooses again in a new box";
+
+    // Twice the letters in the same box come out at half the size, where a cut line would fill the box alike.
+    const auto inkOf = [&](int letters) {
+        field->setFormat({.size = 60, .color = RED});
+        field->setSize(300, 60);
+        field->setFigure({std::string(letters, 'W')});
+        const int inBox = countPixels(*field, RED, {301, 60});
+        EXPECT_EQ(countPixels(*field, RED, {600, 100}), inBox) << "Nothing runs off";
+        return inBox;
+    };
+    const int twenty = inkOf(20);
+    EXPECT_GT(twenty, 100);
+    EXPECT_LT(inkOf(40), twenty * 3 / 4);
+
+    field->setText("plain");
+    EXPECT_FALSE(field->isFigure());
+}
+
 TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
     for (const char* text : {"Иван", "Ελένη", "שלום", "\xFF\xFE broken"}) {
         const auto field = addField(text, {.font = font_Badaboom, .size = 30, .color = RED});
@@ -131,6 +157,7 @@ TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
             html->setHtmlText(std::string("<b>") + name + "</b> <font face='font_arial'>" + name + "</font>");
             const auto input = addField("", format);
             input->setInput(true);
+            pauseBetweenTaps();
             tap(*input);
             type(name);
             EXPECT_EQ(input->text(), name);

@@ -128,6 +128,32 @@ TEST_P(BoardScenes, RefusalsAndClosedMarket) {
     shootBoard("refusals");
 }
 
+/// A new speed position shows its whole time before the automatic sale has listed it, and a refusal says why.
+TEST_P(BoardScenes, NewSpeedPositionAndRefusal) {
+    playOn(TECH, {.layout = GetParam()});
+    server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, 10s);
+    tap(panel(0), "buyUpBtn");
+    advance(2s);
+    shootBoard("speed-unlisted");
+    refuseBuy(1, 721);
+    shootBoard("refusal-alert");
+}
+
+/// Figures far too wide for their boxes take a shorter form, or shrink, and never run off their cards.
+TEST_P(BoardScenes, HugeFigures) {
+    playWithStillPrices({.layout = GetParam(), .level = 30, .coins = 1e12}, LONG_TERM_TECH);
+    controls().givePosition(accountId(), instrumentAt(0), 1'000'000'000'000, 1000);
+    controls().givePosition(accountId(), instrumentAt(1), 999'999'999, 300, standin::DOWN);
+    advance(1s);
+    setChange(0, 40);
+    setChange(1, 30);
+    setChange(2, 1e300);
+    openBoard(LONG_TERM_TECH);
+    tap(panel(2), "tab1");
+    awaitRefresh();
+    shootBoard("huge-figures");
+}
+
 /// The device shows the bonus game's figures without the fireworks.
 TEST_P(BoardScenes, WonBonusGame) {
     playOn(TECH, {.layout = GetParam()});

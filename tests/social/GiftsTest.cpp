@@ -116,6 +116,45 @@ TEST_F(Gifts, AreCollectedReturnedAndRemoved) {
     EXPECT_THAT(openPopups(), ElementsAre("SelectGiftsPopup"));
 }
 
+// The second tap comes after the answer has rebuilt the list, or while the request is still out.
+TEST_F(Gifts, ADoubleTapOnARowActsOnThatGiftAlone) {
+    struct Case {
+        const char* button;
+        Milliseconds gap;
+        Milliseconds answer;
+    };
+    play();
+    open("collectGiftButton");
+    for (const Case& each : {Case{"Collect", 80ms, 0ms}, Case{"Collect", 20ms, 500ms}, Case{"removeButton", 20ms, 0ms},
+                             Case{"removeButton", 200ms, 0ms}}) {
+        const std::vector<Ref<GiftRenderer>> before = rows();
+        ASSERT_GE(before.size(), 2u);
+        const int tapped = before[0]->data()->id;
+        const auto statusesOfOthers = [&] {
+            std::vector<std::pair<int, int>> statuses;
+            for (const Ref<GiftVO>& gift : GiftModel::instance().gifts()) {
+                if (gift->id != tapped)
+                    statuses.emplace_back(gift->id, gift->status);
+            }
+            return statuses;
+        };
+        const auto others = statusesOfOthers();
+        if (each.answer > 0ms)
+            server.delayNext(REQUEST_TYPE_GIFT_ACTION, each.answer);
+        server.clearLog();
+        const Ref<DisplayObject> button = findNamed(*before[0], each.button);
+        const Point place = aimAt(button ? *button : *findText(*before[0], each.button));
+        tap(place);
+        advance(each.gap);
+        tap(place);
+        advance(2s);
+        const std::string name = std::string(each.button) + ", " + std::to_string(static_cast<int>(each.gap.count()));
+        EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1) << name;
+        EXPECT_EQ(statusesOfOthers(), others) << name;
+        pauseBetweenTaps();
+    }
+}
+
 TEST_F(Gifts, ListsOnlyOpenGiftsAndAsksOnlyForFriends) {
     play();
     server.reply(REQUEST_TYPE_GET_RECEIVED_GIFTS, json(R"([

@@ -55,8 +55,10 @@ TEST_F(Invitations, GoOutInBatchesOfFifty) {
 TEST_F(Invitations, ACancelledDialogChangesNothingAndTheUnselectedDoNotCount) {
     play({.layout = Layout::Web});
     openSelector();
-    for (int count = 0; count < 10; ++count)
+    for (int count = 0; count < 10; ++count) {
+        pauseBetweenTaps();
         tap(*findAll<UserWithCBItemRender>(selected()).front());
+    }
     choose("inviteButton");
     answerSheet("cancel");
     EXPECT_EQ(selected().provider()->totalCells(), 110);

@@ -1,4 +1,5 @@
 #include "runtime/net/HttpMessage.h"
+#include "standin/SlowHeaders.h"
 #include "standin/content/Levels.h"
 #include "standin/content/World.h"
 #include "standin/server/RequestType.h"
@@ -143,6 +144,17 @@ TEST_F(StandinProgram, ABadCommandLineIsRefused) {
         EXPECT_NE(program.exitCode(), 0) << options.join(' ').toStdString();
         EXPECT_THAT(program.readAllStandardOutput().toStdString(), testing::Not(testing::HasSubstr("Serving")));
     }
+}
+
+TEST_F(StandinProgram, ASlowHeaderFloodDoesNotStopARealRequest) {
+    start(0);
+    SlowHeaderFlood flood(port(), 200);
+    httplib::Client client("127.0.0.1", port());
+    client.set_read_timeout(SlowHeaderFlood::LIFETIME / 2);
+    const auto reply = client.Get(std::string(CLIENTS_PATH) + "/google_1_2_3/fbcanvas/env/env.js");
+    ASSERT_TRUE(reply) << "no answer while the flood lasted";
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_TRUE(flood.awaitAllClosed(std::chrono::seconds(PATIENCE_MS / 1000)));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "runtime/base/Resources.h"
 #include "runtime/host/RealTimeLoop.h"
 #include "runtime/net/Http.h"
+#include "standin/SlowHeaders.h"
 #include "standin/server/HttpListener.h"
 #include "standin/server/StandinServer.h"
 
@@ -139,6 +140,21 @@ TEST_F(RealSocket, ABuyDoesNotWaitForPictures) {
         socket.abort();
     }
     EXPECT_TRUE(realTime->runUntil([&] { return *arrived == PICTURES; }, PATIENCE));
+}
+
+TEST_F(RealSocket, ASlowHeaderFloodDoesNotKeepABuyWaiting) {
+    constexpr int SLOW = 200;
+    logIn();
+    SlowHeaderFlood flood(listener->port(), SLOW);
+    const auto outcome = std::make_shared<std::string>();
+    realTime->runTurn([&] {
+        make<SrvActionBuy>(1, 100, SrvActionBuy::BUY_DIRECTOPN_UP, 200,
+                           Callback(detached([outcome](const Value&) { *outcome = "success"; })),
+                           ErrorCallback(detached([outcome](const Error& error) { *outcome = error.message(); })));
+    });
+    EXPECT_TRUE(realTime->runUntil([&] { return !outcome->empty(); }, SlowHeaderFlood::LIFETIME / 2));
+    EXPECT_EQ(*outcome, "success");
+    EXPECT_TRUE(flood.awaitAllClosed(30s));
 }
 
 TEST_F(RealSocket, APortInUseIsRefused) {

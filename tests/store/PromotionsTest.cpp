@@ -1,4 +1,5 @@
 #include "core/Shell.h"
+#include "runtime/display/SimpleButton.h"
 #include "support/StoreTest.h"
 
 namespace vq {
@@ -93,6 +94,33 @@ TEST_F(PromotionPopups, TheBestOfferBuysNothingOnceItIsClosing) {
     tap(top(), "buyBtn");
     closeTop();
     EXPECT_EQ(server.count(REQUEST_TYPE_PLACE_ORDER), 0);
+}
+
+// On the device a closed popup gives way to the next one at once, under the finger that is still tapping.
+TEST_F(PromotionPopups, ADoubleTapOnAClosingPopupLeavesTheNextOneAlone) {
+    struct Case {
+        Names offers;
+        Milliseconds gap;
+        const char* next;
+    };
+    for (const Case& each : {Case{{"buy_coins", "buy_coins_promo"}, 20ms, "PromotionBuyCoinsBestPopup"},
+                             Case{{"buy_coins_promo", "buy_coins"}, 80ms, "PromotionBuyCoinsPopup"},
+                             Case{{"buy_coins_promo", "buy_coins"}, 200ms, "PromotionBuyCoinsPopup"}}) {
+        restartClient();
+        playWithOffers(each.offers);
+        const int storeRequests = server.count(REQUEST_TYPE_GET_BUY_COINS_DATA);
+        Point close;
+        for (const Ref<DisplayObject>& child : dynamic_cast<Sprite&>(top()).children()) {
+            if (child.as<SimpleButton>())
+                close = aimAt(*child);
+        }
+        tap(close);
+        advance(each.gap);
+        tap(close);
+        advance(2s);
+        EXPECT_EQ(openPopups(), Names{each.next}) << each.gap.count() << " ms";
+        EXPECT_EQ(server.count(REQUEST_TYPE_GET_BUY_COINS_DATA), storeRequests);
+    }
 }
 
 } // namespace

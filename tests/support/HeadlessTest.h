@@ -50,6 +50,9 @@ protected:
     void drag(Point from, Point to);
     void type(std::string_view text);
     void pressKey(Key key);
+    /// Lets so much time pass that the next press near the last one begins a tap of its own, and is not the second of
+    /// a double tap, which goes only where the first went.
+    void pauseBetweenTaps() { advance(PointerEvent::DOUBLE_CLICK_TIME + 1ms); }
 
     /// Paints the screen; in the tour, into NAME.png.
     void shoot(const std::string& name);

@@ -1,3 +1,4 @@
+#include "board/panel/TradeObjectView.h"
 #include "core/events/AppEventBus.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/TutorialModel.h"
@@ -135,6 +136,57 @@ TEST_F(TutorialIntro, LeavesOutTheMapHintWhenThePlayerHasLeftTheMap) {
     tapFirstWorld();
     EXPECT_THAT(layer().getWidgets(), IsEmpty());
     EXPECT_EQ(stateOf(BoardHints::KEY), BoardHints::AWAIT_BOARD);
+}
+
+/// The change in percent and the profit that a card shows; not a number for what it does not show.
+struct CardFigures {
+    double percent = NOT_A_NUMBER;
+    double profit = NOT_A_NUMBER;
+
+    /// Whether the profit is what the change makes of the bid, to the coin that the card rounds to.
+    bool agreeOn(double bid) const { return std::abs(profit - bid * percent / 100) <= 1; }
+};
+
+CardFigures figuresOf(TradeObjectView& panel) {
+    CardFigures figures;
+    for (std::string text : shownTexts(panel)) {
+        const bool isProfit = text.starts_with("+$") || text.starts_with("-$");
+        if (!isProfit && !text.ends_with("%"))
+            continue;
+        std::erase_if(text, [](char c) { return c == '$' || c == ',' || c == '%' || c == '+'; });
+        (isProfit ? figures.profit : figures.percent) = std::stod(text);
+    }
+    return figures;
+}
+
+TEST_F(TutorialIntro, TellsOneStoryWithThePracticeTradesFigures) {
+    arrive();
+    followIntroTo(Intro::TRADE_FLOOR);
+    TradeObjectView& card = *findAll<TradeObjectView>(stage()).at(0);
+    const auto expectTheCardToAgree = [&](const char* phase) {
+        EXPECT_TRUE(advanceUntil([&] { return figuresOf(card).agreeOn(TutorialModel::instance().investment); }, 2s))
+            << phase << " " << figuresOf(card).percent << "% " << figuresOf(card).profit;
+    };
+
+    // By the time that the mascot speaks, the card shows the phase it speaks of.
+    followIntroTo(Intro::LOSING);
+    advance(2s);
+    EXPECT_LT(figuresOf(card).profit, 0) << "The price is falling";
+    expectTheCardToAgree("losing");
+    followIntroTo(Intro::WINNING);
+    advance(2s);
+    EXPECT_GT(figuresOf(card).profit, 0) << "The price is rising";
+    expectTheCardToAgree("winning");
+    awaitState(Intro::KEY, Intro::SELL);
+    expectTheCardToAgree("selling");
+
+    // The day's change goes on from the one at the buy, by the rise since, and does not grow at every read.
+    tap(card, "sellBtn");
+    awaitState(Intro::KEY, Intro::LEVEL_UP);
+    advance(5s);
+    EXPECT_GT(figuresOf(card).percent, 4.0);
+    EXPECT_LT(figuresOf(card).percent, 4.75);
+    EXPECT_TRUE(std::isnan(figuresOf(card).profit)) << "The card offers a new buy";
 }
 
 TEST_F(TutorialIntro, OffersThePracticeTradeWhileTheMarketIsClosed) {

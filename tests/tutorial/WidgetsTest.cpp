@@ -71,6 +71,7 @@ TEST_F(TutorialSound, StartsWithBothOnUnlessBothChoicesAreStored) {
     button->destroy();
 
     store.set(SoundOptions::MUSIC_KEY, false);
+    pauseBetweenTaps();
     open();
     EXPECT_TRUE(isShown("musicOff") && isShown("soundFXOn"));
     EXPECT_FALSE(isShown("musicOn") || isShown("soundFXOff"));

@@ -136,6 +136,7 @@ TEST_F(Controls, EveryColumnTitleIsHitOverItsWholeWidth) {
         titles->addChild(AssetFactory::ButtonForPortfolioTitle(width, 32, "Title"));
     std::vector<int> values;
     for (const double x : {185, 190, 270, 275}) {
+        pauseBetweenTaps();
         tap({x, 16});
         values.push_back(titles->value());
     }

@@ -19,6 +19,7 @@ struct AdvPopup : SpyScreen {
 struct FakeGameScreen : Object, IGameScreen {
     void activateSectionStack(bool active) override { activations.push_back(active); }
     bool isNavigating() const override { return false; }
+    void finishNavigation() override {}
     void updateAutoSale() override {}
     int getRunnedTimeForTo(int) const override { return 0; }
     void testAndShowPostSell(int, bool) override {}
@@ -71,6 +72,7 @@ TEST_F(Popups, TwoModalPopupsShareOneBlockerThatStopsTaps) {
     EXPECT_EQ(ViewStackManager::instance().topView(), a.get());
     tap({140, 170});
     PopupManager::removePopup(a);
+    pauseBetweenTaps();
     tap({140, 170});
     EXPECT_EQ(lowerTaps, 1);
     EXPECT_EQ(screenTaps, 1);
@@ -189,12 +191,14 @@ TEST_F(Popups, AnAlertReportsItsButtonAfterItHasLeft) {
     AlertManager::shared().showAlert(std::string(40, 'x'), "Long", Alert::NO | Alert::OK, noteButton(), {"A", "B"});
     EXPECT_EQ(findText(*root, "Long")->width(), 680);
     EXPECT_TRUE(shows(*root, "B"));
+    pauseBetweenTaps();
     tapText(*root, "OK");
     EXPECT_EQ(happened(), "4/0");
 
     AlertManager::shared().showAlert("Notice", "Bye", Alert::CLOSE, noteButton());
     const auto alert = find<Alert>(*root);
     EXPECT_EQ(alert->id(), 2);
+    pauseBetweenTaps();
     tap(alert->localToGlobal({alert->width() - 20, 28}));
     EXPECT_EQ(happened(), "16/0");
 }

@@ -63,11 +63,12 @@ TEST_F(Views, AMaskFollowsTheSizeAndKeepsTapsInside) {
     tap({100, 20});
     EXPECT_EQ(taps, 0);
     view->setWidth(150);
-    advance(50ms);
+    pauseBetweenTaps();
     tap({100, 20});
     tap({100, 100});
     EXPECT_EQ(taps, 1);
     view->setMaskToBounds(false);
+    pauseBetweenTaps();
     tap({100, 100});
     EXPECT_EQ(taps, 2);
 }
@@ -108,7 +109,7 @@ TEST_F(Containers, AnAnimatedPopShowsCopiesAndTakesNoInputUntilItEnds) {
     EXPECT_FALSE(a->stage() || c->stage());
     EXPECT_EQ(taps, 0);
 
-    advance(100ms);
+    pauseBetweenTaps();
     tap({100, 100});
     EXPECT_EQ(happened(), "a.resume done");
     EXPECT_EQ(stack->children(), std::vector<Ref<DisplayObject>>{a});

@@ -295,7 +295,7 @@ bool Monkey::isInPollingLobby() {
 }
 
 void Monkey::checkToolbar() {
-    const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->text(); };
+    const auto shownCoins = [&] { return findNamed(stage(), "coinsTF").as<TextField>()->fullText(); };
     const auto realCoins = [&] {
         const int accountId = toInt(textToNumber(UserModel::current()->intId));
         return CurrencyFormater::format(static_cast<double>(controls().account(accountId).coins), "$");

@@ -2,6 +2,7 @@
 
 #include "board/forms/BuyFormButton.h"
 #include "board/forms/TradeObjectForm.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/PointerEvent.h"
@@ -125,7 +126,7 @@ BidSliderChoice::BidSliderChoice(Sprite& holder, const Task& changed) : SliderCh
 
 void BidSliderChoice::showValue() {
     constexpr int mode = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
-    m_bidTextField->setText(StringUtils::currencyFormat(value(), "$", mode, 0));
+    FigureForms::showCurrency(*m_bidTextField, value(), "$", mode, 0);
 }
 
 LeverageSliderChoice::LeverageSliderChoice(Sprite& holder, const Task& changed)

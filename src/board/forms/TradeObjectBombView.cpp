@@ -1,6 +1,7 @@
 #include "board/forms/TradeObjectBombView.h"
 
 #include "board/panel/TradeObjectView.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "sound/SoundAssets.h"
 
@@ -25,7 +26,7 @@ TradeObjectBombView::TradeObjectBombView() : PositionForm("Asset_TradingObject_B
     animation->ignorePointer();
     animation->addFrameScript(EXPLOSION_FRAME, {this, &TradeObjectBombView::explode});
     scriptFuse();
-    onClick("restartBtn", {this, &TradeObjectBombView::restart});
+    onWorkClick("restartBtn", {this, &TradeObjectBombView::restart});
 }
 
 /// The fuse falters once before the end. Its heat spreads over the bomb through a growing mask.
@@ -45,13 +46,15 @@ void TradeObjectBombView::explode() {
 
 void TradeObjectBombView::setBid(const BidData& position) {
     const int mode = StringUtils::CURRENCY_USE_COMMA | (position.bid < LARGE_BID ? 0 : StringUtils::CURRENCY_USE_KILO);
-    m_bidLabel->setText(StringUtils::currencyFormat(std::trunc(position.bid), "$", mode, 0));
+    FigureForms::showCurrency(*m_bidLabel, std::trunc(position.bid), "$", mode, 0);
     m_leverageLabel->setText(std::to_string(position.leverage));
     showDirection(position);
 }
 
 void TradeObjectBombView::setCurrentValue(double value) {
-    m_currentValueLabel->setText(StringUtils::currencyFormat(static_cast<double>(toInt64(value))));
+    FigureForms::showCurrency(*m_currentValueLabel, static_cast<double>(toInt64(value)), "$",
+                              StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA,
+                              StringUtils::ALL_DECIMALS);
 }
 
 void TradeObjectBombView::restart() {

@@ -35,7 +35,7 @@ TradeObjectBuyView::TradeObjectBuyView(const FormSwitches& switches) : TradeObje
 void TradeObjectBuyView::buildButtons(const FormSwitches& switches) {
     const auto offer = [this](const char* name, bool isOffered, const char* type) {
         skin().child(name)->setVisible(isOffered);
-        onClick(name, {this, [this, type] { buy(type); }});
+        onWorkClick(name, {this, [this, type] { buy(type); }});
     };
     offer("buyBtn", !switches.isBuyDown, TradeObjectView::EVENT_BUY_UP);
     offer("buyUpBtn", switches.isBuyUp, TradeObjectView::EVENT_BUY_UP);
@@ -112,18 +112,8 @@ int TradeObjectBuyView::getUserLeverageValue() const {
 }
 
 void TradeObjectBuyView::buy(const char* type) {
-    armDirections(false);
     raiseWithChoice(type);
     SoundAssets::play(SoundAssets::BUY);
-}
-
-void TradeObjectBuyView::rearm() {
-    armDirections(true);
-}
-
-void TradeObjectBuyView::armDirections(bool armed) {
-    for (const char* name : {"buyUpBtn", "buyDownBtn"})
-        skin().child<Sprite>(name)->setMouseEnabled(armed);
 }
 
 void TradeObjectBuyView::raiseWithChoice(const char* type) {

@@ -21,7 +21,6 @@ public:
     void updateMaxInvestment(double max) override;
     /// A speed-trading form has no strip for these.
     void updateMarketSocial(int count, const std::vector<Ref<UserProfile>>& icons);
-    void rearm() override;
 
     double getUserBidValue() const;
     int getUserLeverageValue() const;
@@ -32,7 +31,6 @@ private:
     void buildFooter(int time);
     void buildTitle(int time);
     void buy(const char* type);
-    void armDirections(bool armed);
     void raiseWithChoice(const char* type);
 
     Ref<BuyChoice> m_bidChoice;

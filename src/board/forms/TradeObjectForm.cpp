@@ -64,6 +64,23 @@ void TradeObjectForm::onClick(std::string_view buttonName, const Listener& liste
     m_skin->child(buttonName)->addEventListener(PointerEvent::CLICK, listener);
 }
 
+void TradeObjectForm::onWorkClick(std::string_view buttonName, const Listener& listener) {
+    m_workButtons.emplace_back(buttonName);
+    onClick(buttonName, {this, [this, listener](Event& event) {
+                             armWorkButtons(false);
+                             listener(event);
+                         }});
+}
+
+void TradeObjectForm::rearm() {
+    armWorkButtons(true);
+}
+
+void TradeObjectForm::armWorkButtons(bool armed) {
+    for (const std::string& name : m_workButtons)
+        m_skin->child<Sprite>(name)->setMouseEnabled(armed);
+}
+
 void TradeObjectForm::raise(const char* type, const Value& data) {
     const Sprite* panel = parent() ? parent()->parent() : nullptr;
     if (!panel || !panel->parent())

@@ -36,8 +36,8 @@ public:
 
     virtual void setBid(const BidData&) {}
     virtual void updateMaxInvestment(double /*max*/) {}
-    /// Lets the buttons that a press has switched off work again.
-    virtual void rearm() {}
+    /// Lets the buttons that a tap has disarmed work again.
+    virtual void rearm();
     /// A form without a timer reads 0. Each write of 1 to 10 seconds ticks.
     virtual int timerSeconds() const;
     virtual void setTimerSeconds(int seconds);
@@ -54,12 +54,18 @@ protected:
     /// `back` is one of the backgrounds of `TradeObjectTimerWidget`.
     void addTimer(int back, int duration);
     void onClick(std::string_view buttonName, const Listener& listener);
+    /// For the buttons that start work on the server: a tap on any of them disarms them all, so that one tap has one
+    /// effect, until the panel rearms the form.
+    void onWorkClick(std::string_view buttonName, const Listener& listener);
     /// Adds "tradeObjectIndex" to the record. A form that has left its panel reports nothing.
     void raise(const char* type, const Value& data = Value::record());
 
 private:
+    void armWorkButtons(bool armed);
+
     Ref<MovieClip> m_skin;
     Ref<TradeObjectTimerWidget> m_timerView;
+    std::vector<std::string> m_workButtons;
 };
 
 } // namespace vq

@@ -3,6 +3,7 @@
 #include "board/forms/TradeObjectTimerWidget.h"
 #include "board/panel/TradeObjectView.h"
 #include "core/config/Config.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "runtime/display/Props.h"
 #include "runtime/tween/Tween.h"
@@ -41,8 +42,8 @@ const char* symbolFor(TradeObjectSellView::Skin skin, int time) {
     return time != 0 ? "Asset_TradingObject_SellFormLosing_timed" : "Asset_TradingObject_SellFormLosing";
 }
 
-std::string figureText(double value, int signs) {
-    return StringUtils::currencyFormat(value, "$", LONG_FIGURE | signs, std::abs(value) < MILLION ? 0 : 2);
+void showFigure(TextField& label, double value, int signs) {
+    FigureForms::showCurrency(label, value, "$", LONG_FIGURE | signs, std::abs(value) < MILLION ? 0 : 2);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ TradeObjectSellView::TradeObjectSellView(Skin skin, int time)
     : PositionForm(symbolFor(skin, time), (skin == Skin::Profit ? GAIN : LOSS).value), m_profit(skin == Skin::Profit) {
     if (time != 0)
         addTimer(TradeObjectTimerWidget::BACK_OF_SELL_FORM, time);
-    onClick("sellBtn", {this, &TradeObjectSellView::sell});
+    onWorkClick("sellBtn", {this, &TradeObjectSellView::sell});
     buildProfitLabel();
     m_statusCont = addChild(make<Sprite>());
     m_statusCont->setPosition(BANNER);
@@ -74,9 +75,10 @@ void TradeObjectSellView::setBid(const BidData& position) {
 
 void TradeObjectSellView::setBidValue(double value) {
     m_bidValue = value;
-    m_bidLabel->setText(value < LARGE_BID
-                            ? StringUtils::currencyFormat(value, "$", StringUtils::CURRENCY_USE_COMMA, 0)
-                            : StringUtils::currencyFormat(value, "$", LONG_FIGURE | StringUtils::CURRENCY_USE_KILO, 2));
+    if (value < LARGE_BID)
+        FigureForms::showCurrency(*m_bidLabel, value, "$", StringUtils::CURRENCY_USE_COMMA, 0);
+    else
+        FigureForms::showCurrency(*m_bidLabel, value, "$", LONG_FIGURE | StringUtils::CURRENCY_USE_KILO, 2);
 }
 
 void TradeObjectSellView::setLeverageValue(double value) {
@@ -86,25 +88,42 @@ void TradeObjectSellView::setLeverageValue(double value) {
 
 void TradeObjectSellView::setCurrentValueValue(double value) {
     m_currentValueValue = value;
-    m_currentValueLabel->setText(figureText(value, StringUtils::CURRENCY_SIGN_MINUS));
+    showFigure(*m_currentValueLabel, value, StringUtils::CURRENCY_SIGN_MINUS);
 }
 
 void TradeObjectSellView::setPriceValue(double value) {
     m_priceValue = value;
-    m_priceLabel->setText(figureText(value, StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_SIGN_PLUS));
+    showFigure(*m_priceLabel, value, StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_SIGN_PLUS);
 }
 
 void TradeObjectSellView::setCurrentValue(double value) {
-    countTo(property<&TradeObjectSellView::currentValueValue, &TradeObjectSellView::setCurrentValueValue>, value);
+    countTo(property<&TradeObjectSellView::currentValueValue, &TradeObjectSellView::setCurrentValueValue>,
+            m_currentValueTarget, value);
 }
 
 void TradeObjectSellView::setCurrentPrice(double value) {
-    countTo(property<&TradeObjectSellView::priceValue, &TradeObjectSellView::setPriceValue>, value);
+    countTo(property<&TradeObjectSellView::priceValue, &TradeObjectSellView::setPriceValue>, m_priceTarget, value);
 }
 
-void TradeObjectSellView::countTo(Property figure, double value) {
-    if (!std::isfinite(value))
+void TradeObjectSellView::continueFrom(const TradeObjectSellView& before) {
+    if (before.m_currentValueTarget) {
+        setCurrentValueValue(before.currentValueValue());
+        m_currentValueTarget = before.currentValueValue();
+    }
+    if (before.m_priceTarget) {
+        setPriceValue(before.priceValue());
+        m_priceTarget = before.priceValue();
+    }
+}
+
+/// A refresh that brings the same figure again leaves a count that is under way to run its course.
+void TradeObjectSellView::countTo(Property figure, std::optional<double>& target, double value) {
+    if (!std::isfinite(value) || target == value)
         return;
+    if (!std::exchange(target, value)) {
+        figure.set(*this, value);
+        return;
+    }
     const double coins = std::abs(std::floor(value - figure.get(*this)));
     tween(*this)
         .to(figure, value)

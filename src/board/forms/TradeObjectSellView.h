@@ -4,6 +4,8 @@
 #include "effects/banners/SellBanners.h"
 #include "runtime/tween/Property.h"
 
+#include <optional>
+
 namespace vq {
 
 /// The form of a running position. Its skin is that of a gain or of a loss for life; the panel replaces the form when
@@ -23,9 +25,13 @@ public:
 
     bool profit() const { return m_profit; }
     void setBid(const BidData& position) override;
-    /// These two count to the new figure. The price is the position's profit.
+    /// These two count to the new figure, from the one on show; the first figures of a form show at once. The price
+    /// is the position's profit.
     void setCurrentValue(double value);
     void setCurrentPrice(double value);
+    /// A form built in place of another for the same position (a new skin, a new level) goes on from the figures that
+    /// the other showed, rather than counting up from nothing.
+    void continueFrom(const TradeObjectSellView& before);
 
     int status() const { return m_status; }
     void setStatus(int status);
@@ -43,7 +49,7 @@ public:
 
 private:
     void buildProfitLabel();
-    void countTo(Property figure, double value);
+    void countTo(Property figure, std::optional<double>& target, double value);
     Ref<MovieClip> makeBanner() const;
     void sell();
 
@@ -55,6 +61,9 @@ private:
     double m_leverageValue = 0;
     double m_currentValueValue = 0;
     double m_priceValue = 0;
+    // What the figures count to; none before the first figures.
+    std::optional<double> m_currentValueTarget;
+    std::optional<double> m_priceTarget;
 };
 
 } // namespace vq

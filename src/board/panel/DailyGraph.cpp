@@ -155,7 +155,7 @@ void DailyGraph::drawBuyPriceTimeLine(double buyTimeRelative, double buyValue) {
 }
 
 void DailyGraph::updatePriceLabel(const std::string& text) {
-    m_priceTextField->setText(text);
+    m_priceTextField->setFigure({text});
 }
 
 void DailyGraph::swish() {

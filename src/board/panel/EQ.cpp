@@ -1,5 +1,7 @@
 #include "board/panel/EQ.h"
 
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Props.h"
@@ -23,6 +25,7 @@ constexpr double BAR_X = 25;
 constexpr double BAR_WIDTH = 50;
 constexpr double FULL_BAR = 0.8 * MIDDLE;
 constexpr double VALUE_GAP = 5;
+constexpr double VALUE_HEIGHT = 22;
 constexpr double GAIN_VALUE_Y = MIDDLE - 22;
 constexpr Rect PRICE_BELOW{-10, MIDDLE + 3, 0, 24};
 constexpr double PRICE_ABOVE_Y = MIDDLE - 25;
@@ -50,7 +53,7 @@ EQ::EQ(double width)
     m_graphContainer = addChild(make<Sprite>());
     m_overlay = addChild(make<Shape>());
     m_graphA->setPosition(BAR_X, MIDDLE);
-    m_valueTF = addChild(AssetFactory::TextFieldWithStroke(font_VAG, 0xFFFFFF, 13, "", 0, 0));
+    m_valueTF = addChild(AssetFactory::TextFieldWithStroke(font_VAG, 0xFFFFFF, 13, "", 0, 0, TextAlign::Left));
     m_priceTextField = addChild(AssetFactory::TextFieldWithStroke(font_VAG, 0xFFFFFF, 14, "", 5, 0, TextAlign::Center));
     m_priceTextField->setPosition(PRICE_BELOW.topLeft());
     m_priceTextField->setSize(width, PRICE_BELOW.height);
@@ -99,11 +102,16 @@ void EQ::useFader(const Ref<MovieClip>& fader) {
 
 void EQ::writeValue(double value) {
     if (std::isfinite(value))
-        m_valueTF->setText(value == 0 ? "0%" : fmt::format("{:+.2f}%", value));
+        FigureForms::showPercent(*m_valueTF, value, "%",
+                                 StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_SIGN_PLUS,
+                                 value == 0 ? 0 : 2);
     else
         m_valueTF->setText("");
     m_valueTF->setTextColor(value < 0 ? LOSS_COLOR : GAIN_COLOR);
-    m_valueTF->setPosition(BAR_X + m_graphA->width() + VALUE_GAP, value < 0 ? MIDDLE : GAIN_VALUE_Y);
+    // The value has the room beside its bar, and shortens or shrinks to fit it.
+    const double x = BAR_X + m_graphA->width() + VALUE_GAP;
+    m_valueTF->setPosition(x, value < 0 ? MIDDLE : GAIN_VALUE_Y);
+    m_valueTF->setSize(std::max(0.0, width() - x), VALUE_HEIGHT);
 }
 
 void EQ::showArrow(const char* symbol) {
@@ -121,7 +129,7 @@ void EQ::removeArrow() {
 }
 
 void EQ::updatePriceLabel(const std::string& text) {
-    m_priceTextField->setText(text);
+    m_priceTextField->setFigure({text});
 }
 
 void EQ::setMaxValue(double step) {

@@ -83,6 +83,9 @@ void TradeObjectView::updateTradeState(int state) {
     const Ref<TradeObjectForm> oldForm =
         m_formView ? m_formView : m_formViewContainer->addChild(make<EmptyCard>()).get();
     m_formView = m_formViewContainer->addChild(makeForm());
+    if (const auto before = oldForm.as<TradeObjectSellView>(), after = m_formView.as<TradeObjectSellView>();
+        before && after)
+        after->continueFrom(*before);
     fillForm();
     if (isErrorState(state))
         SoundAssets::play(SoundAssets::TRADE_OBJECT_ERROR);
@@ -175,7 +178,12 @@ void TradeObjectView::finishSwap(TradeObjectForm& oldForm, TradeObjectForm& newF
     oldForm.removeFromParent();
 }
 
+void TradeObjectView::lockForm() {
+    m_formViewContainer->setMouseChildren(false);
+}
+
 void TradeObjectView::rearmForm() {
+    m_formViewContainer->setMouseChildren(true);
     setDisplayLoading(false);
     if (m_formView)
         m_formView->rearm();

@@ -82,6 +82,8 @@ public:
     /// Null before the first state.
     const Ref<TradeObjectForm>& formView() const { return m_formView; }
     /// After a request that failed: takes the loader away and lets the form's buttons work again.
+    /// The form takes no taps, whichever form the panel shows meanwhile, until `rearmForm`.
+    void lockForm();
     void rearmForm();
     void setDisplayLoading(bool loading);
 

@@ -25,10 +25,6 @@ void showNotice(const std::string& title, const std::string& text) {
     AlertManager::shared().showAlert(title, text, Alert::CLOSE);
 }
 
-void showError(int code, const std::string& text) {
-    showNotice("Error #" + std::to_string(code), text);
-}
-
 } // namespace
 
 void UpDownGameMediator::addListeners() {
@@ -98,7 +94,7 @@ void UpDownGameMediator::updateVolytileData(int index) {
                              .profit = figures.profit,
                              .change = change,
                              .categoryMaxValue = figures.categoryMaxValue,
-                             .priceLabel = priceLabelOf(figures.price, change),
+                             .priceLabel = priceLabelOf(figures.price, figures.dailyChange),
                              .gainerStatus = gainerStatusOf(figures)});
     panel.updateSign();
 }
@@ -143,14 +139,11 @@ void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
         if (const int index = indexOfGame(gameId); index >= 0)
             showCoinsError(index);
         break;
-    case RESPONSE_ERROR_MARKET_CLOSED:
-        showError(code, "This exchange market is currently closed. Please try again when it will be opened.");
-        break;
     case RESPONSE_ERROR_SIDE_GAME_STARTED:
         showNotice("Notice", "Game already started");
         break;
     default:
-        showError(code, error.message());
+        showRefusal(code, error.message());
     }
 }
 
@@ -159,7 +152,7 @@ void UpDownGameMediator::handleCollectError(int gameId, const Error& error) {
     if (const int code = serverCodeOf(error); code == RESPONSE_ERROR_SIDE_GAME_COLLECTED)
         showNotice("Hey there", "U already clicked it :)");
     else
-        showError(code, error.message());
+        showRefusal(code, error.message());
 }
 
 void UpDownGameMediator::rearmGame(int gameId) {

@@ -13,11 +13,17 @@ namespace {
 
 using VolatileData = TradingObjectVolytileDataVO;
 
+/// The day's change, in percent, while the player looks at the instrument.
 constexpr std::array DAILY_CHANGES{2.3, 2.4, 2.5, 2.41, 2.65, 2.7, 2.44, 2.11, 2.05, 2.56, 2.5, 2.32};
-constexpr std::array OPENING_CHANGES{0.0, -0.1, -0.2, -0.11, -0.12, -0.13, -0.07, 0.03, 0.14, 0.24, 1.07, 0.35, 0.16};
+// How far the day's change moves after the buy, in percentage points: a little to and fro, then a fall and a rise.
+constexpr std::array OPENING_MOVES{0.0, -0.1, -0.2, -0.11, -0.12, -0.13, -0.07, 0.03, 0.14, 0.24, 1.07, 0.35, 0.16};
 constexpr int SWING_SECONDS = 10;
 constexpr double DEEPEST_LOSS = -0.9;
-constexpr double RECOVERY = 2.9;
+constexpr double FINAL_GAIN = 2;
+constexpr double OPENING_DAILY_CHANGE = 2.3;
+constexpr double OPENING_PRICE = 100;
+constexpr double PERCENT = 100;
+constexpr int BUY_DOWN = 2;
 
 // The bus would run a callback that is added from inside its own run at once, without end.
 constexpr Milliseconds LISTEN_AGAIN_DELAY = 100ms;
@@ -49,32 +55,34 @@ double cutToOneDecimal(double number) {
     return std::trunc(number * 10) / 10;
 }
 
-void swing(VolatileData& figures, double change) {
-    figures.change = change;
-    figures.dailyChange = cutToOneDecimal(figures.dailyChange + change);
-    figures.state = VolatileData::STATE_RUNNING;
+/// The price at a day's change of that many percent: 100 at the practice's opening change.
+double priceAt(double dailyChange) {
+    return OPENING_PRICE * (1 + dailyChange / PERCENT) / (1 + OPENING_DAILY_CHANGE / PERCENT);
 }
 
-void playScript(VolatileData& figures, int tutorialState, int seconds) {
-    const int swingSeconds = std::min(seconds, SWING_SECONDS);
+/// Falls to the deepest loss over the swing, and then climbs back, quickly at first, to the final gain, so that the
+/// position is back in profit by the time that the mascot says the price is rising. Each swing takes its first step at
+/// once, so that the card moves the way the mascot says as soon as it speaks.
+double scriptedMove(int tutorialState, int seconds) {
+    const double progress = static_cast<double>(std::min(seconds + 1, SWING_SECONDS)) / SWING_SECONDS;
     switch (tutorialState) {
-    case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_A:
-        figures.dailyChange = DAILY_CHANGES[seconds % DAILY_CHANGES.size()];
-        figures.state = VolatileData::STATE_PENDING;
-        break;
     case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_B:
-        figures.change = OPENING_CHANGES[seconds % OPENING_CHANGES.size()];
-        figures.state = VolatileData::STATE_RUNNING;
-        break;
+        return OPENING_MOVES[seconds % OPENING_MOVES.size()];
     case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_C:
-        swing(figures, DEEPEST_LOSS * swingSeconds / SWING_SECONDS);
-        break;
-    case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D:
-        swing(figures, DEEPEST_LOSS + RECOVERY * swingSeconds / SWING_SECONDS);
-        break;
+        return DEEPEST_LOSS * progress;
+    default:
+        return DEEPEST_LOSS + (FINAL_GAIN - DEEPEST_LOSS) * (1 - (1 - progress) * (1 - progress));
     }
-    figures.value = cutToOneDecimal(figures.investment * (1 + figures.change));
-    figures.profit = cutToOneDecimal(figures.value - figures.investment);
+}
+
+/// The position's change is the price's, enlarged by the power play and turned by the direction.
+void showPosition(VolatileData& figures, double priceAtBuy) {
+    const double powerPlay = std::max(1.0, figures.leverage / PERCENT);
+    const double direction = figures.buyTypeId == BUY_DOWN ? -1 : 1;
+    figures.change = direction * powerPlay * (figures.price / priceAtBuy - 1) * PERCENT;
+    const double investment = std::max(0.0, figures.investment);
+    figures.value = cutToOneDecimal(investment * (1 + figures.change / PERCENT));
+    figures.profit = cutToOneDecimal(figures.value - investment);
 }
 
 } // namespace
@@ -86,7 +94,27 @@ TradeObjectVOMocked::TradeObjectVOMocked() : TradeObjectVO(instrumentRecord()), 
 
 const Ref<TradingObjectVolytileDataVO>& TradeObjectVOMocked::volytileData() {
     const auto& figures = TradeObjectVO::volytileData();
-    playScript(*figures, TutorialModel::instance().state(), m_clock.currentCount());
+    const int state = TutorialModel::instance().state();
+    const int seconds = m_clock.currentCount();
+    if (state < TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_B) {
+        // Before the buy, and in the first of the tutorial's states, the instrument only moves about.
+        m_dailyChangeAtBuy.reset();
+        if (state == TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_A)
+            figures->dailyChange = DAILY_CHANGES[seconds % DAILY_CHANGES.size()];
+        figures->price = priceAt(figures->dailyChange);
+        figures->state = VolatileData::STATE_PENDING;
+        return figures;
+    }
+    if (!m_dailyChangeAtBuy)
+        m_dailyChangeAtBuy = figures->dailyChange;
+    // After the sale the figures rest where the practice ended, until the panel shows the buy form again.
+    if (state <= TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D) {
+        m_moveSinceBuy = scriptedMove(state, seconds);
+        figures->state = VolatileData::STATE_RUNNING;
+    }
+    figures->dailyChange = *m_dailyChangeAtBuy + m_moveSinceBuy;
+    figures->price = priceAt(figures->dailyChange);
+    showPosition(*figures, priceAt(*m_dailyChangeAtBuy));
     return figures;
 }
 

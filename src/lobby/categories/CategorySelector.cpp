@@ -243,8 +243,9 @@ void CategorySelector::reportOpening(const Value& category) {
 
 void CategorySelector::showGameBoard(const Value& categoryData, Animate animate) {
     GameSection* game = GameSection::shared();
-    if (!game || game->isNavigating())
+    if (!game)
         return;
+    game->finishNavigation();
     GameBoardModel::instance().setActiveCategotyId(categoryData["id"].toInt());
     if (Universe::shared().currentLevelNumber() > LAST_LEVEL_WITHOUT_MISSIONS)
         game->showHideMissions(true);

@@ -2,7 +2,8 @@
 
 #include "core/config/Config.h"
 #include "core/config/Constants.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "core/text/TimeFormatter.h"
 #include "data/commands/LocalActionSendUserStatistic.h"
 #include "data/model/EvolutionModel.h"
@@ -167,8 +168,11 @@ void Toolbar::handleModelChange() {
 
     showPowerPlay(figures, level);
     showExperience(figures, level, mocked ? 0 : xpFloorOf(level));
-    m_art->child<TextField>("balanceTF")->setText(CurrencyFormater::format(figures["totalValue"].toNumber(), "$"));
-    m_art->child<TextField>("coinsTF")->setText(CurrencyFormater::format(figures["coins"].toNumber(), "$"));
+    constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
+    FigureForms::showCurrency(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$", MONEY,
+                              StringUtils::ALL_DECIMALS);
+    FigureForms::showCurrency(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$", MONEY,
+                              StringUtils::ALL_DECIMALS);
     make<LocalActionSendUserStatistic>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Clock.h"
 #include "runtime/base/Event.h"
 #include "runtime/display/Geometry.h"
 
@@ -23,6 +24,9 @@ public:
     /// The pointer entered or left a view together with all its children. These two do not bubble.
     static constexpr const char* ROLL_OVER = "rollOver";
     static constexpr const char* ROLL_OUT = "rollOut";
+
+    /// Presses at most this far apart make one double or triple tap.
+    static constexpr Milliseconds DOUBLE_CLICK_TIME{400};
 
     struct Details {
         Point stagePosition{};

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Callback.h"
 #include "runtime/base/Error.h"
+#include "runtime/base/Timer.h"
 #include "runtime/net/HttpMessage.h"
 
 namespace vq {
@@ -13,10 +14,16 @@ inline constexpr int HTTP_SECURITY_ERROR = 2;
 
 inline constexpr std::size_t MAX_HTTP_REPLY_BYTES = 16 << 20;
 
+/// An exchange that has not ended by then fails, however steadily its bytes trickle in. A POST's deadline lies beyond
+/// the time-out of every server request, so that the request's own time-out comes first.
+inline Milliseconds httpDeadline(const HttpRequest& request) {
+    return request.method == HttpRequest::Method::Get ? 60s : 300s;
+}
+
 using BodyCallback = Handler<const std::string&>;
 
 /// One request in flight. The host holds it until it ends, so the caller keeps it only in order to cancel. At most one
-/// of its callbacks runs, and never from inside a call.
+/// of its callbacks runs, and never from inside a call; the error one at the latest by the deadline.
 class HttpExchange : public Object {
 public:
     HttpExchange(HttpRequest request, BodyCallback onComplete, ErrorCallback onError);
@@ -25,7 +32,8 @@ public:
     /// Neither callback runs after this. A POST that was made still reaches the server.
     void cancel();
 
-    // For transports.
+    // For transports. Once the exchange has ended, by its deadline too, `finish` does nothing. The abort breaks the
+    // exchange off at once.
     void finish(const HttpReply& reply);
     void onCancel(const Task& abort) { m_abort = abort; }
 
@@ -33,12 +41,17 @@ protected:
     void start() override;
 
 private:
+    void expire();
     void fail(const Error& error);
+    /// Stops the deadline and the transport's abort, and answers whether the exchange had already ended.
+    bool end();
 
     HttpRequest m_request;
     BodyCallback m_onComplete;
     ErrorCallback m_onError;
     Task m_abort;
+    Timer m_deadline;
+    bool m_hasEnded = false;
 };
 
 Ref<HttpExchange> httpGet(std::string_view url, const BodyCallback& onComplete, const ErrorCallback& onError);

@@ -11,7 +11,8 @@ namespace {
 
 /// A Qt manager runs this many exchanges with one host at once, and queues the rest.
 constexpr int EXCHANGES_PER_LANE = 6;
-constexpr int CANCELLED_POST_GRACE_MS = 20'000;
+constexpr int HTTP_PORT = 80;
+constexpr int HTTPS_PORT = 443;
 
 /// Qt sends a POST again when the peer closes without answering, unless it cannot rewind the body.
 class OneWayBody : public QIODevice {
@@ -37,9 +38,16 @@ private:
     QByteArray m_rest;
 };
 
+/// Whether a redirect keeps to the scheme, host and port of the address that was asked for, so that the server of the
+/// environment file cannot hand the client another gateway. An address without a port has its scheme's own.
+bool isSameOrigin(const QUrl& from, const QUrl& to) {
+    const auto portOf = [](const QUrl& url) { return url.port(url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT); };
+    return from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
+}
+
 QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request) {
     QNetworkRequest wire(QUrl(QString::fromStdString(request.url)));
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setTransferTimeout(SocketTransport::silenceLimitMs(request));
     if (request.method == HttpRequest::Method::Get)
@@ -94,16 +102,20 @@ void SocketTransport::send(const Ref<HttpExchange>& exchange) {
         if (reply->bytesAvailable() > static_cast<qint64>(MAX_HTTP_REPLY_BYTES))
             QTimer::singleShot(0, reply, &QNetworkReply::abort);
     });
+    QObject::connect(reply, &QNetworkReply::redirected, &lane.manager, [reply, origin = reply->url()](const QUrl& to) {
+        if (isSameOrigin(origin, to))
+            Q_EMIT reply->redirectAllowed();
+        else
+            QTimer::singleShot(0, reply, &QNetworkReply::abort);
+    });
     QObject::connect(reply, &QNetworkReply::finished, &lane.manager, [this, reply, exchange, &lane] {
         --lane.exchanges;
         reply->deleteLater();
         m_runTurn([&] { exchange->finish(resultOf(*reply)); });
     });
-
-    const int grace = exchange->request().method == HttpRequest::Method::Post ? CANCELLED_POST_GRACE_MS : 0;
-    exchange->onCancel(detached([reply = QPointer(reply), grace] {
+    exchange->onCancel(detached([reply = QPointer(reply)] {
         if (reply)
-            QTimer::singleShot(grace, reply.data(), &QNetworkReply::abort);
+            QTimer::singleShot(0, reply.data(), &QNetworkReply::abort);
     }));
 }
 

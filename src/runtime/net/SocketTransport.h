@@ -9,7 +9,8 @@ class QNetworkReply;
 
 namespace vq {
 
-/// Carries HTTP exchanges over real sockets. No exchange waits for another, and a POST is never sent twice.
+/// Carries HTTP exchanges over real sockets. No exchange waits for another, a POST is never sent twice, and a redirect
+/// is followed only within the scheme, host and port that were asked for.
 class SocketTransport {
 public:
     /// Runs a function as a turn of the loop.
@@ -18,8 +19,8 @@ public:
     explicit SocketTransport(TurnRunner runTurn);
     ~SocketTransport();
 
-    /// An exchange that stays silent this long is broken off. Requests have time-outs of their own, but files have
-    /// none, and the player is waiting for them.
+    /// An exchange that stays silent this long is broken off, even before its deadline (`httpDeadline`). Requests
+    /// have time-outs of their own, but files have none, and the player is waiting for them.
     static int silenceLimitMs(const HttpRequest& request) {
         return request.method == HttpRequest::Method::Get ? 30'000 : 300'000;
     }

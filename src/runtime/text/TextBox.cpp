@@ -15,6 +15,8 @@ namespace {
 
 constexpr double GUTTER = TextField::GUTTER;
 constexpr double SMALLEST_SHRINK = 0.6;
+/// A figure is never cut off, but a box too narrow for any glyph draws nothing rather than an unbounded shrink.
+constexpr double SMALLEST_FIGURE_SHRINK = 0.01;
 constexpr double FIT_TOLERANCE = 0.1;
 constexpr double CARET_WIDTH = 1.2;
 /// How far slanted glyphs and accents may reach beyond their line, as a share of its ascent.
@@ -127,7 +129,7 @@ double TextBox::room() const {
 double TextBox::shrinkOf(const Line& line) const {
     if (m_isEditable || line.width <= room() + GUTTER)
         return 1;
-    return std::max(SMALLEST_SHRINK, room() / line.width);
+    return std::max(m_shrinksWithoutLimit ? SMALLEST_FIGURE_SHRINK : SMALLEST_SHRINK, room() / line.width);
 }
 
 // Lines are shown whole or not at all, and the first one always.

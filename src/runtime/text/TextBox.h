@@ -19,6 +19,8 @@ public:
     uint64_t key() const;
 
     bool fits() const;
+    /// A line too long for the box shrinks as far as it takes to fit, rather than only somewhat before it is cut off.
+    void setShrinksWithoutLimit(bool unlimited) { m_shrinksWithoutLimit = unlimited; }
     /// Covers everything that paint() draws.
     Rect inkBounds() const;
     void paint(QPainter& painter) const;
@@ -48,6 +50,7 @@ private:
     bool m_isEditable;
     Size m_size;
     double m_scroll = 0;
+    bool m_shrinksWithoutLimit = false;
 };
 
 } // namespace vq

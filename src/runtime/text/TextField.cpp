@@ -53,11 +53,25 @@ TextField::TextField(const TextFormat& format, std::string text) : m_text(std::m
 TextField::~TextField() = default;
 
 void TextField::setText(std::string text) {
-    if (!m_html && text == m_text)
+    if (!m_html && !isFigure() && text == m_text)
         return;
+    m_figureForms.clear();
     m_html.reset();
     m_text = std::move(text);
     m_caret = m_isEditing ? lengthOf(m_text) : 0;
+    textChanged();
+}
+
+void TextField::setFigure(std::vector<std::string> forms) {
+    if (forms.empty()) {
+        setText("");
+        return;
+    }
+    if (forms == m_figureForms && !m_html)
+        return;
+    m_html.reset();
+    m_figureForms = std::move(forms);
+    m_caret = 0;
     textChanged();
 }
 
@@ -69,6 +83,7 @@ void TextField::setHtmlText(std::string html) {
     if (html == m_html)
         return;
     m_text.clear();
+    m_figureForms.clear();
     for (const TextRun& run : parseHtml(html, m_format))
         m_text += run.text;
     m_html = std::move(html);
@@ -187,6 +202,7 @@ const TextBox& TextField::box() const {
     if (!m_box) {
         const auto wrapWidth = m_wordWrap ? std::optional(m_size.width - 2 * GUTTER) : std::nullopt;
         m_box = std::make_unique<TextBox>(styledRuns(), TextLayout::Options{wrapWidth, m_isInput});
+        m_box->setShrinksWithoutLimit(isFigure());
     }
     m_box->setSize(m_size);
     if (m_isInput)
@@ -200,6 +216,7 @@ void TextField::textChanged() {
 }
 
 void TextField::fitBox() {
+    chooseFigureForm();
     if (m_autoSize != AutoSize::None) {
         m_size.height = textHeight() + 2 * GUTTER;
         if (!m_wordWrap) {
@@ -208,6 +225,22 @@ void TextField::fitBox() {
         }
     }
     contentChanged();
+}
+
+/// Measures each form in the box as it now is, so that a field that is given another width or size chooses again.
+void TextField::chooseFigureForm() {
+    if (!isFigure())
+        return;
+    const std::string before = m_text;
+    const bool sizesItself = m_autoSize != AutoSize::None && !m_wordWrap;
+    for (const std::string& form : m_figureForms) {
+        m_text = form;
+        m_box.reset();
+        if (sizesItself || box().fits())
+            break;
+    }
+    if (m_text != before)
+        m_caret = 0;
 }
 
 // An empty field stays where it is, so that it can be set up and placed before it gets its text.

@@ -26,6 +26,13 @@ public:
     /// Without tags, whichever way it was written.
     const std::string& text() const { return m_text; }
     void setText(std::string text);
+    /// A figure in its forms, from the fullest to the shortest ("$1,500,000", "$1.50M"). The field shows the first form
+    /// that fits its box at full size, else the shortest, drawn as much smaller as it takes to fit: unlike other text,
+    /// a figure is never cut off. A self-sizing field fits the first form. Writing a text ends the figure.
+    void setFigure(std::vector<std::string> forms);
+    bool isFigure() const { return !m_figureForms.empty(); }
+    /// The figure's fullest form, whichever form the field shows; else the text.
+    const std::string& fullText() const { return isFigure() ? m_figureForms.front() : m_text; }
     /// See parseHtml() for the tags. Put outside text through escapeHtml(). A click on a link to "event:NAME"
     /// dispatches a TextEvent; other links lead nowhere.
     std::string htmlText() const;
@@ -94,6 +101,7 @@ private:
     const TextBox& box() const;
     void textChanged();
     void fitBox();
+    void chooseFigureForm();
     void keepAnchor();
     void showLink(const std::string& hovered, const std::string& pressed);
     size_t roomForCharacters() const;
@@ -103,6 +111,7 @@ private:
 
     std::string m_text;
     std::optional<std::string> m_html;
+    std::vector<std::string> m_figureForms;
     TextFormat m_format;
     StyleSheet m_styleSheet;
     std::string m_hoveredLink;

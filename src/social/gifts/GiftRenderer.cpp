@@ -48,6 +48,7 @@ GiftRenderer::GiftRenderer() : ListItemRenderer(WIDTH, HEIGHT) {
 void GiftRenderer::setData(const Value& data) {
     m_gift = data.as<GiftVO>();
     removeChildren();
+    setMouseChildren(true);
     buildPicture();
     const auto panel = addChild(make<InnerShadowItem>());
     panel->setPosition(PANEL_BOX.topLeft());
@@ -83,7 +84,10 @@ double GiftRenderer::buildButtons() {
 
 double GiftRenderer::addActionButton(const Ref<DisplayObject>& button, double right, int action) {
     addChild(button)->setPosition(right - button->width(), (HEIGHT - button->height()) / 2);
-    const auto choose = [this, action] { clickCB(Value::record({{"gift", m_gift}, {"action", action}})); };
+    const auto choose = [this, action] {
+        setMouseChildren(false);
+        clickCB(Value::record({{"gift", m_gift}, {"action", action}}));
+    };
     button->addEventListener(PointerEvent::CLICK, {this, choose});
     return button->x();
 }

@@ -5,7 +5,8 @@
 
 namespace vq {
 
-/// The row of a received gift. Its buttons call `clickCB` with a record of the "gift" and the "action" to be sent.
+/// The row of a received gift. Its buttons call `clickCB` with a record of the "gift" and the "action" to be sent, and
+/// then take no taps until the row shows a gift again, so that one tap makes one request.
 class GiftRenderer : public ListItemRenderer {
 public:
     static constexpr double HEIGHT = 88;

@@ -98,9 +98,11 @@ void ReceivedGiftsPopup::handleAccount(const Value& account) {
     m_list->refresh();
 }
 
-// The list is read again even when the popup has closed meanwhile, so that the lobby's counter is right.
+// The list is read again even when the popup has closed meanwhile, so that the lobby's counter is right. A failed
+// action reads it too, which gives the row its buttons back.
 void ReceivedGiftsPopup::handleRowButton(const Value& choice) {
     make<SrvActionGiftAction>(choice["gift"].as<GiftVO>(), choice["action"].toInt(),
+                              held(this, &ReceivedGiftsPopup::handleActionDone),
                               held(this, &ReceivedGiftsPopup::handleActionDone));
 }
 

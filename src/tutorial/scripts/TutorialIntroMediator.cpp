@@ -81,6 +81,13 @@ Ref<TradingObjectVolytileDataVO> practicePosition() {
     return onBoard.empty() ? nullptr : onBoard.front()->volytileData();
 }
 
+/// The practice trade moves on to its next phase, and the card shows it at once rather than at the next poll, so that
+/// it never contradicts what the mascot is about to say.
+void enterTradePhase(int modelState) {
+    TutorialModel::instance().setState(modelState);
+    GameBoardModel::instance().forceUpdateVolyntileData();
+}
+
 void startScript(const Ref<TutorialMediator>& script) {
     TutorialModel::instance().addTutorial(script);
     script->advance();
@@ -234,11 +241,13 @@ void TutorialIntroMediator::askToBuy() {
 void TutorialIntroMediator::buyForPlayer() {
     if (m_hasBought)
         return;
-    const double bid = EvolutionModel::instance().current()->maxInvestment;
+    // The bid and the power play that the buy form offers, as a press of its button would buy.
+    const Ref<EvolutionVO> level = EvolutionModel::instance().current();
+    const double bid = level->maxInvestment;
     handleBuy(bid);
     if (const auto position = practicePosition()) {
         position->investment = bid;
-        position->leverage = 1;
+        position->leverage = level->maxLeverage;
         position->buyTypeId = BUY_TYPE_UP;
         GameBoardModel::instance().forceUpdateVolyntileData();
     }
@@ -263,7 +272,7 @@ void TutorialIntroMediator::showOpenPosition() {
 }
 
 void TutorialIntroMediator::showLosing() {
-    TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_C);
+    enterTradePhase(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_C);
     layer().clear<TutorialSB>();
     say("WaitForSell2", {620, 290}, {620, OFF_BOTTOM}, {},
         {.direction = TutorialSB::DIRECTION_RIGHT, .faceId = WORRIED});
@@ -271,12 +280,14 @@ void TutorialIntroMediator::showLosing() {
 }
 
 void TutorialIntroMediator::startRecovering() {
-    TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D);
+    enterTradePhase(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D);
     layer().clear();
     advanceAfter(RECOVERY);
 }
 
 void TutorialIntroMediator::showWinning() {
+    // The price has been climbing since the recovery began; the card has to show the gain that the mascot speaks of.
+    GameBoardModel::instance().forceUpdateVolyntileData();
     layer().clear();
     layer().onFocusRectangleClickCallback = nullptr;
     say("WaitForSell3", {600, 280}, {OFF_RIGHT, 280});

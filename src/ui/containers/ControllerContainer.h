@@ -16,6 +16,8 @@ public:
     const std::string& state() const { return m_state; }
     bool isBusy() const { return m_state == STATE_BUSY; }
     DisplayObject* currentController() const override { return m_currentController; }
+    /// Ends a running transition at once, as if its time had passed.
+    void finishRunningTransition();
 
 protected:
     enum class Direction { Forward, Backwards };
@@ -27,7 +29,6 @@ protected:
     void adopt(DisplayObject* controller);
     /// Puts the transition on top and starts it from the current screen, which the caller then takes off.
     void startTransition(Direction direction, DisplayObject* target, const Task& finished);
-    void finishRunningTransition();
     void takeCurrentOff();
     /// Swaps the screen on show, and resumes the new one.
     void makeCurrent(Ref<DisplayObject> controller);

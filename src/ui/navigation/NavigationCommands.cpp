@@ -14,6 +14,14 @@ IGameScreen* restingGameScreen() {
     return screen && !screen->isNavigating() ? screen : nullptr;
 }
 
+/// A command that leads somewhere lets a running zoom end first, and then goes there.
+IGameScreen* finishedGameScreen() {
+    IGameScreen* screen = Shell::gameScreen();
+    if (screen)
+        screen->finishNavigation();
+    return screen;
+}
+
 } // namespace
 
 void LocalActionNavigateBack::start() {
@@ -22,24 +30,24 @@ void LocalActionNavigateBack::start() {
 }
 
 void LocalActionNavigateToWorldsSection::start() {
-    if (IGameScreen* screen = restingGameScreen())
+    if (IGameScreen* screen = finishedGameScreen())
         screen->reset({}, !Config::isMobile());
 }
 
 void LocalActionNavigateToCategoriesSection::start() {
-    IGameScreen* screen = restingGameScreen();
     const Value world = Universe::shared().getElement(Universe::ITEM_TYPE_WORLD, m_worldId);
-    if (!screen || !world)
+    IGameScreen* screen = world ? finishedGameScreen() : nullptr;
+    if (!screen)
         return;
     screen->reset({}, false);
     screen->openCategories(world, true);
 }
 
 void LocalActionNavigateToGameBoard::start() {
-    IGameScreen* screen = restingGameScreen();
     const Value category = Universe::shared().getElement(Universe::ITEM_TYPE_CATEGORY, m_categoryId);
     const Value world = Universe::shared().getElement(Universe::ITEM_TYPE_WORLD, category["worldId"]);
-    if (!screen || !world)
+    IGameScreen* screen = world ? finishedGameScreen() : nullptr;
+    if (!screen)
         return;
     screen->reset({}, false);
     screen->openGameBoard(world, category);

@@ -3,7 +3,8 @@
 #include "runtime/base/Object.h"
 
 /// One-shot commands that move the game section from anywhere: `make<LocalActionNavigateToGameBoard>(categoryId)`.
-/// They ignore locks. They do nothing without a game section, or while it is zooming from one screen to another.
+/// They ignore locks and do nothing without a game section. A step back is ignored while the section zooms from one
+/// screen to another; the others end the zoom at once and then go where they lead.
 namespace vq {
 
 /// From a board to its categories, and from there to the world map.

@@ -61,6 +61,7 @@ public:
     void activateSectionStack(bool) override {}
     int getRunnedTimeForTo(int) const override { return 0; }
     bool isNavigating() const override { return false; }
+    void finishNavigation() override {}
     void reset(const Task&, bool) override {}
     void showPreviousController(bool, const Task&) override {}
     void openCategories(const Value&, bool) override {}

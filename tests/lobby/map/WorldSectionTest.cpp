@@ -83,6 +83,21 @@ TEST_F(WorldMap, ATapGoesToTheIslandThatIsDrawnThereAndEachWorldKeepsItsScreen) 
     EXPECT_EQ(openWorldId(), LONG_WORLD);
 }
 
+// On the device the categories come without a zoom, under the finger that is still tapping.
+TEST_F(WorldMap, ADoubleTapOnTheDeviceOpensOnlyTheWorld) {
+    for (const Milliseconds gap : {20ms, 80ms, 200ms}) {
+        restartClient();
+        play();
+        const Point place = island(SPEED_WORLD).localToGlobal({128, 140});
+        tap(place);
+        advance(gap);
+        tap(place);
+        advance(2s);
+        EXPECT_EQ(gameState(), Model::GAME_SECTION_STATE_CATEGORIES) << gap.count() << " ms";
+        EXPECT_EQ(openWorldId(), SPEED_WORLD);
+    }
+}
+
 TEST_F(WorldMap, TheQuestionMarkExplainsAWorldWithoutOpeningIt) {
     play();
     tap(island(LONG_WORLD), "questionMark");

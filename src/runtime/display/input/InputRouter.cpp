@@ -10,7 +10,9 @@ namespace vq {
 
 namespace {
 
-constexpr Milliseconds DOUBLE_CLICK_TIME = 400ms;
+constexpr Milliseconds DOUBLE_CLICK_TIME = PointerEvent::DOUBLE_CLICK_TIME;
+/// How far from its first press a finger's next press still belongs to the same double tap.
+constexpr double GESTURE_REACH_INCHES = 0.25;
 
 template <class Views>
 bool includes(const Views& views, const InteractiveObject* view) {
@@ -26,6 +28,11 @@ void InputRouter::move(Point point, PointerKind kind) {
 void InputRouter::press(Point point, PointerKind kind) {
     InteractiveObject& target = arriveAt(point, kind);
     m_isDown = true;
+    m_isSwallowing = strays(point, target);
+    if (m_isSwallowing) {
+        m_pressed = nullptr;
+        return;
+    }
     m_pressed = &target;
     setFocus(target.takesFocus() ? &target : nullptr);
     send(&target, PointerEvent::MOUSE_DOWN);
@@ -35,7 +42,8 @@ void InputRouter::release(Point point, PointerKind kind) {
     InteractiveObject& target = arriveAt(point, kind);
     const bool wasPressed = std::exchange(m_pressed, nullptr) == &target;
     m_isDown = false;
-    send(&target, PointerEvent::MOUSE_UP);
+    if (!std::exchange(m_isSwallowing, false))
+        send(&target, PointerEvent::MOUSE_UP);
     if (wasPressed && target.stage())
         click(target);
     if (kind == PointerKind::Touch)
@@ -131,6 +139,23 @@ void InputRouter::click(InteractiveObject& target) {
     m_lastClicked = isSecond ? nullptr : &target;
     m_lastClickTime = loop().now();
     send(&target, isSecond ? PointerEvent::DOUBLE_CLICK : PointerEvent::CLICK);
+}
+
+bool InputRouter::strays(Point point, InteractiveObject& target) {
+    // The device's own dialogs keep their own counsel, and a press on one ends the game's gesture.
+    if (m_stage.overlay().contains(&target)) {
+        m_lastPressTime.reset();
+        return false;
+    }
+    const Milliseconds now = loop().now();
+    const bool isFollowUp = m_lastPressTime && now - *m_lastPressTime <= DOUBLE_CLICK_TIME &&
+                            (point - m_gesturePlace).length() <= GESTURE_REACH_INCHES * m_stage.dpi();
+    m_lastPressTime = now;
+    if (isFollowUp)
+        return m_gestureTarget != &target;
+    m_gestureTarget = &target;
+    m_gesturePlace = point;
+    return false;
 }
 
 void InputRouter::send(InteractiveObject* target, const char* type, Bubbles bubbles, double delta) {
