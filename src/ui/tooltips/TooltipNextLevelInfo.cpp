@@ -1,5 +1,6 @@
 #include "ui/tooltips/TooltipNextLevelInfo.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "data/model/EvolutionVO.h"
@@ -97,8 +98,8 @@ void TooltipNextLevelInfo::fill(const TooltipNextLevelData& level) {
     }
     const int bidMode = level.maxBid >= SMALLEST_SHORTENED_BID ? SHORTENED : StringUtils::CURRENCY_USE_COMMA;
     m_level->setText(std::to_string(level.levelID));
-    m_bonus->setText(StringUtils::currencyFormat(level.bonus, "$", StringUtils::CURRENCY_USE_COMMA, 0));
-    m_maxBid->setText(StringUtils::currencyFormat(level.maxBid, "$", bidMode, 0));
+    FigureForms::showCurrency(*m_bonus, level.bonus, "$", StringUtils::CURRENCY_USE_COMMA, 0);
+    FigureForms::showCurrency(*m_maxBid, level.maxBid, "$", bidMode, 0);
     m_maxPower->setText(numberToText(level.maxPower / 100.0));
 }
 
