@@ -107,6 +107,22 @@ TEST_P(LobbyScenes, Clues) {
     picture("categories-clue-2");
 }
 
+TEST_P(LobbyScenes, ZoomsIntoAWorld) {
+    prepare({.layout = GetParam(), .level = 9});
+    controls().setMarketOpen(EUROPE, false);
+    play();
+    const Point speedIsland = island(SPEED_WORLD).localToGlobal({128, 140});
+    tap(speedIsland);
+    advance(400ms);
+    picture("zoom-first");
+    advance(2s);
+    goBack();
+    advance(30s);
+    tap(speedIsland);
+    advance(400ms);
+    picture("zoom-back");
+}
+
 TEST_P(LobbyScenes, PicturesOnTheirWay) {
     play({.layout = GetParam()});
     server.setLatency(5s);

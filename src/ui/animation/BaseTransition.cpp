@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Props.h"
+#include "ui/views/ViewHooks.h"
 
 namespace vq {
 
@@ -20,6 +21,7 @@ void BaseTransition::play(DisplayObject* removed, const Motion& leaving, Display
     m_callback = callback;
     m_isRunning = true;
     const Ref<DisplayObject> removedCopy = snapShot(removed);
+    callViewMethod(revealed, &IRevealable::prepareToReveal);
     const Ref<DisplayObject> revealedCopy = snapShot(revealed);
     const Task end{this, &BaseTransition::finish};
     if (removedCopy)

@@ -16,7 +16,8 @@ protected:
     ~ITransition() = default;
 };
 
-/// A view that moves still copies of the two screens, and is empty again when the animation has ended.
+/// A view that moves still copies of the two screens, and is empty again when the animation has ended. A screen that
+/// comes in as an IRevealable is readied before its copy is taken.
 class BaseTransition : public BaseView, public ITransition {
 public:
     void setTransparentSnapshot(bool transparent) { m_transparentSnapshot = transparent; }

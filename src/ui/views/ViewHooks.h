@@ -46,6 +46,16 @@ protected:
     ~IFreezable() = default;
 };
 
+/// A screen that a transition brings in from off the screen, and whose still copy must show what is true.
+class IRevealable {
+public:
+    /// Comes before the copy, while the screen is still resigned: it shows what is true now.
+    virtual void prepareToReveal() = 0;
+
+protected:
+    ~IRevealable() = default;
+};
+
 class IEnableable {
 public:
     virtual void setEnabled(bool enabled) = 0;
