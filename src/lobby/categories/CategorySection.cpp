@@ -197,6 +197,11 @@ void CategorySection::handleRemovedFromStage() {
 
 void CategorySection::prepareToReveal() {
     tickClocks();
+    m_selector->fetchPictures();
+}
+
+bool CategorySection::isReadyToReveal() const {
+    return !m_selector->awaitsPictures();
 }
 
 void CategorySection::destroy() {

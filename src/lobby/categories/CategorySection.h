@@ -24,8 +24,9 @@ public:
     void resume() override;
     void resign() override;
     void destroy() override;
-    /// The tabs show the hours as they are now, so that the zoom's copy is true.
+    /// The tabs show the hours as they are now and the tiles fetch their pictures, so that the zoom's copy is true.
     void prepareToReveal() override;
+    bool isReadyToReveal() const override;
 
 private:
     static constexpr int NO_CHOICE = -1;
