@@ -22,6 +22,10 @@ double stageUnitsPerAdvertUnit() {
     return Host::current().stage().dpi() / ADVERT_UNITS_PER_INCH;
 }
 
+std::string pageOf(const Value& advert) {
+    return VIEWPORT + advert["CONTENT"].toText();
+}
+
 double designLength(const Value& advertLength, double mainViewScale, double limit) {
     const double length = advertLength.toNumber() * stageUnitsPerAdvertUnit() / mainViewScale;
     return length > 0 ? std::min(length, limit) : 0;
@@ -29,7 +33,7 @@ double designLength(const Value& advertLength, double mainViewScale, double limi
 
 } // namespace
 
-AdvPopup::AdvPopup(const Value& advert) : m_html(VIEWPORT + advert["CONTENT"].toText()) {
+AdvPopup::AdvPopup(const Value& advert) : m_html(pageOf(advert)) {
     const Ref<Velquist> mainView = Velquist::instance();
     m_placeholder = make<BaseView>(designLength(advert["WIDTH"], mainView->scaleX(), DESIGN_WIDTH) + MARGIN.width,
                                    designLength(advert["HEIGHT"], mainView->scaleY(), DESIGN_HEIGHT) + MARGIN.height);
@@ -38,6 +42,10 @@ AdvPopup::AdvPopup(const Value& advert) : m_html(VIEWPORT + advert["CONTENT"].to
     addEventListener(Event::REMOVED_FROM_STAGE, {this, &AdvPopup::destroy});
     AppEventDispatcher::addEventListener(AppEventDispatcher::POPUP_BLOCKER_CLICK,
                                          {this, &AdvPopup::handleCloseButtonClick});
+}
+
+bool AdvPopup::canShow(const Value& advert) {
+    return HtmlView::holds(pageOf(advert));
 }
 
 void AdvPopup::animationStep(int step) {

@@ -13,6 +13,8 @@ class AdvPopup : public PopupBase {
 public:
     /// `advert` has "WIDTH" and "HEIGHT", in 160ths of an inch, and "CONTENT".
     explicit AdvPopup(const Value& advert);
+    /// Whether the advert's page can be laid out at once. One that cannot is not shown at all, rather than empty.
+    static bool canShow(const Value& advert);
 
     void animationStep(int step) override;
     void destroy() override;

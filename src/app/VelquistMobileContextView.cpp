@@ -345,7 +345,10 @@ void Root::onShowAdv() {
     const Value adverts = Config::Instance().getValueFor(Config::KEY_ADVS);
     if (PopupManager::lastIndexOf(PopupManager::ADVERT_POPUP_CLASS) != -1 || !adverts.isList() || adverts.size() == 0)
         return;
-    openPopup(make<AdvPopup>(adverts[toInt(roundHalfUp(randomFraction() * (adverts.size() - 1)))]));
+    const Value advert = adverts[toInt(roundHalfUp(randomFraction() * (adverts.size() - 1)))];
+    if (!AdvPopup::canShow(advert))
+        return;
+    openPopup(make<AdvPopup>(advert));
     make<JSActionActivateAdv>(false);
 }
 

@@ -338,6 +338,65 @@ TEST_F(StartUp, OneAdvertShowsAtATimeAndGoesWithItsPopup) {
     EXPECT_FALSE(find<HtmlView>(stage()));
 }
 
+std::string repeated(std::string_view text, int times) {
+    std::string repeats;
+    for (int time = 0; time < times; ++time)
+        repeats += text;
+    return repeats;
+}
+
+struct HostileAdvert {
+    std::string name;
+    std::string content;
+    /// Nothing when the advert is not shown at all.
+    std::optional<std::string> shownText;
+};
+
+void PrintTo(const HostileAdvert& advert, std::ostream* out) {
+    *out << advert.name;
+}
+
+std::string mostlyPlainText() {
+    std::string text;
+    for (int line = 0; text.size() < 8000; ++line)
+        text += (line % 10 == 0 ? "<table><tr><td>" : "") + std::string("Buy two bottles, get a third one free. ");
+    return text;
+}
+
+const HostileAdvert HOSTILE_ADVERTS[] = {
+    {"HugeCellPadding", R"(<table cellpadding="2147483647"><tr><td>x</td></tr></table>)", "\nx\n"},
+    {"HugeStyledLengths",
+     R"(<table cellspacing="1e30" width="9999999%"><tr><td colspan="2147483647" style="padding: 2147483647px">)"
+     R"(<img width="2147483647" height="-2147483647" src="data:,"><p style="margin-left: -1e9px">x</p></td></tr></table>)",
+     "\n\uFFFC\nx\n"},
+    {"TwoThousandNestedTables", repeated("<table><tr><td>", 2000) + "x", std::nullopt},
+    {"MostlyPlainText", mostlyPlainText(), std::nullopt},
+    {"TooLong", repeated("<p>Fizz!</p>", 20000), std::nullopt},
+};
+
+class Adverts : public StartUp, public testing::WithParamInterface<HostileAdvert> {};
+
+TEST_P(Adverts, NeverHoldUpTheGame) {
+    const Value advert = Value::record({{"WIDTH", 320}, {"HEIGHT", 205}, {"CONTENT", GetParam().content}});
+    serve("/adv/adv.js", toJson(Value::list({advert})));
+    play();
+    const auto start = std::chrono::steady_clock::now();
+    loop().runTurn([] { make<JSActionShowAdv>(); });
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s)
+        << "a generous bound, which laying it out as it stands exceeds";
+    const Ref<HtmlView> view = find<HtmlView>(stage());
+    ASSERT_EQ(bool(view), GetParam().shownText.has_value());
+    EXPECT_EQ(bool(find<AdvPopup>(stage())), bool(view));
+    if (view) {
+        EXPECT_EQ(view->text(), *GetParam().shownText);
+    }
+    expectPolling();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, Adverts, testing::ValuesIn(HOSTILE_ADVERTS),
+                         [](const auto& info) { return info.param.name; });
+
 class Background : public GameTest, public testing::WithParamInterface<Layout> {};
 
 TEST_P(Background, TwentyTripsLeaveNothingBehind) {

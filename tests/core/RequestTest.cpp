@@ -56,6 +56,30 @@ TEST_F(Request, EachShapeOfReplyEndsInExactlyOneCallback) {
     }
 }
 
+TEST_F(Request, AReplyRecordOfAHundredThousandKeysIsReadInWellUnderASecond) {
+    constexpr int HALF = 50'000;
+    std::string record;
+    for (int key = 0; key < HALF; ++key) // Ids from the largest down, which each go first, and named keys.
+        record += fmt::format(R"({}"{}":{},"k{}":{})", key ? "," : "", HALF - key, key, key, key);
+    server.answerNext({.body = R"({"responseCode":300,"response":{)" + record + "}}"});
+    const auto start = std::chrono::steady_clock::now();
+    send(1);
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "a generous bound, which quadratic reading exceeds";
+
+    ASSERT_EQ(outcomes.results.size(), 1u);
+    const Value& reply = outcomes.results[0];
+    ASSERT_EQ(reply.size(), 2 * HALF);
+    const std::vector<Value::Entry> entries = reply.entries();
+    EXPECT_EQ(entries.front().key, "1");
+    EXPECT_EQ(entries[HALF - 1].key, std::to_string(HALF));
+    EXPECT_EQ(entries[HALF].key, "k0");
+    EXPECT_EQ(entries.back().key, fmt::format("k{}", HALF - 1));
+    EXPECT_EQ(reply[7], HALF - 7);
+    EXPECT_EQ(reply["7"], reply[7]);
+    EXPECT_EQ(reply["k7"], 7);
+}
+
 TEST_F(Request, AnErrorReplyCarriesTheEnvelopeAndWhatTheHookAdded) {
     server.fail(1, 707);
     SrvBaseActionError seen;

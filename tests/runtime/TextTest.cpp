@@ -203,7 +203,39 @@ TEST(Html, TagsNestAndEscapedTextStaysText) {
     EXPECT_EQ(runs[1].format, (TextFormat{.size = 16, .color = RED, .underline = true}));
     EXPECT_EQ(runs[2].format, TextFormat{});
     EXPECT_EQ(runs[2].text, name);
-    EXPECT_EQ(runs[2].href, "");
+    EXPECT_EQ(runs[2].href(), "");
+}
+
+TEST_F(Text, LongAndDeeplyNestedHtmlIsReadInWellUnderASecond) {
+    const auto repeated = [](std::string_view text, int times) {
+        std::string repeats;
+        for (int time = 0; time < times; ++time)
+            repeats += text;
+        return repeats;
+    };
+    const std::string link = "event:" + std::string(100'000, 'a');
+    struct Case {
+        std::string html;
+        std::string text;
+        std::string lastLink;
+    };
+    const Case cases[] = {
+        {"<a href='" + link + "'>" + repeated("<b>", 20'000) + "x" + repeated("</b>y", 20'000) + "</a>z",
+         "x" + repeated("y", 20'000) + "z", ""},
+        {"<u><a href='" + link + "'>" + repeated("<i>x</i>", 100'000) + "</u>", repeated("x", 100'000), link},
+        {repeated("<b>", 1'000) + repeated("</i>", 200'000) + "x", "x", ""},
+        {repeated("A few plain words,<br>", 50'000), repeated("A few plain words,\n", 50'000), ""},
+    };
+    const auto field = addField();
+    for (const auto& [html, text, lastLink] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        field->setHtmlText(html);
+        const std::vector<TextRun> runs = parseHtml(html, {});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s)
+            << "a generous bound, which copying or scanning exceeds";
+        EXPECT_TRUE(field->text() == text) << html.substr(0, 30);
+        EXPECT_TRUE(runs.back().href() == lastLink) << html.substr(0, 30);
+    }
 }
 
 TEST_F(Text, AnEventLinkShowsItsStylesAndReportsAClick) {

@@ -19,6 +19,30 @@ TEST(Values, AreSharedUntilClonedAndKeepIdsInOrder) {
     EXPECT_TRUE(record["name"]["missing"][3].isNull());
 }
 
+TEST(Values, KeepTheirOrderAndSharingWhenLarge) {
+    const Value record = Value::record();
+    for (int key = 12; key > 0; --key) {
+        record.set("k" + std::to_string(key), key);
+        record.set(key, -key);
+    }
+    record.remove("k5");
+    record.remove("5");
+    record.set("k5", 0);
+    record.set("k12", 12.5);
+    const Value copy = record.clone();
+    EXPECT_EQ(copy, record);
+    copy.remove("k1");
+    copy.set(1, 0);
+    EXPECT_EQ(toJson(record), R"({"1":-1,"2":-2,"3":-3,"4":-4,"6":-6,"7":-7,"8":-8,"9":-9,"10":-10,"11":-11,"12":-12,)"
+                              R"("k12":12.5,"k11":11,"k10":10,"k9":9,"k8":8,"k7":7,"k6":6,"k4":4,"k3":3,"k2":2,"k1":1,)"
+                              R"("k5":0})");
+    EXPECT_EQ(record.size(), 23);
+    EXPECT_FALSE(copy == record);
+    EXPECT_EQ(copy.size(), 22);
+    EXPECT_TRUE(copy["k1"].isNull() && record.has("k1") && !copy.has("k1"));
+    EXPECT_EQ(copy["k2"], 2);
+}
+
 TEST(Values, Convert) {
     for (const Value& falsy : {Value(), Value(false), Value(0), Value(NOT_A_NUMBER), Value("")})
         EXPECT_FALSE(falsy) << falsy;

@@ -48,9 +48,14 @@ TEST_F(KeyedLists, DisposeWhatIsRemovedButNotWhatIsReplaced) {
 TEST_F(KeyedLists, FillNamedPlaceholders) {
     const auto list = make<KeyedList>();
     list->add("name", "Ada").add("gain", 2.5);
-    for (const auto& [text, filled] : {std::pair{"Hi %(name)s, %(gain).2f!", "Hi Ada, 2.50!"},
-                                       {"%(nobody)s 100%", "%(nobody)s 100%"},
-                                       {"%(name)! %(name", "%(name)! %(name"}}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Hi %(name)s, %(gain).2f!", "Hi Ada, 2.50!"},
+        {"%(nobody)s 100%", "%(nobody)s 100%"},
+        {"%(name)! %(name", "%(name)! %(name"},
+        {"%(gain)999999999d|%(gain)-0101d", std::string(99, ' ') + "2|2" + std::string(99, ' ')},
+        {"%(gain).18446744073709551617f", "2." + std::string(100, '0').replace(0, 1, "5")},
+    };
+    for (const auto& [text, filled] : cases) {
         EXPECT_EQ(list->add("text", text).item("text").toText(), filled);
         EXPECT_EQ(list->index(2).toText(), text);
     }

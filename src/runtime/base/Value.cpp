@@ -4,28 +4,120 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace vq {
 
 namespace {
+
+/// Below this many, finding a key by looking at each is quicker than hashing it, and needs no index.
+constexpr std::size_t MOST_KEYS_WITHOUT_INDEX = 8;
 
 bool isId(std::string_view key) {
     const bool hasLeadingZero = key.size() > 1 && key.front() == '0';
     return !key.empty() && !hasLeadingZero && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool comesBeforeId(const Value::Entry& entry, std::string_view id) {
-    return isId(entry.key) && (entry.key.size() == id.size() ? entry.key < id : entry.key.size() < id.size());
-}
+/// Ids have no leading zero, so the shorter is the smaller.
+struct IdOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const {
+        return left.size() == right.size() ? left < right : left.size() < right.size();
+    }
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
 
 } // namespace
+
+/// A record's entries: those under ids in ascending order, then the others in order of insertion. Both are found
+/// without walking the record, so that reading a large reply takes time in proportion to its size.
+struct Value::Fields {
+    std::map<std::string, Value, IdOrder> ids;
+    std::vector<Entry> named;
+    /// Where each of `named` stands; kept only once there are more than a few.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> places;
+
+    std::size_t size() const { return ids.size() + named.size(); }
+
+    Value* find(std::string_view key) {
+        if (isId(key)) {
+            const auto found = ids.find(key);
+            return found == ids.end() ? nullptr : &found->second;
+        }
+        const std::size_t place = placeOf(key);
+        return place < named.size() ? &named[place].value : nullptr;
+    }
+
+    void set(std::string_view key, Value value) {
+        if (isId(key)) {
+            const auto place = ids.lower_bound(key);
+            if (place != ids.end() && place->first == key)
+                place->second = std::move(value);
+            else
+                ids.emplace_hint(place, std::string(key), std::move(value));
+        } else if (Value* present = find(key)) {
+            *present = std::move(value);
+        } else {
+            named.push_back({std::string(key), std::move(value)});
+            if (!places.empty())
+                places.emplace(key, named.size() - 1);
+            else if (named.size() > MOST_KEYS_WITHOUT_INDEX)
+                index(0);
+        }
+    }
+
+    void remove(std::string_view key) {
+        if (isId(key)) {
+            if (const auto found = ids.find(key); found != ids.end())
+                ids.erase(found);
+            return;
+        }
+        const std::size_t place = placeOf(key);
+        if (place >= named.size())
+            return;
+        if (!places.empty())
+            places.erase(places.find(key));
+        named.erase(named.begin() + static_cast<std::ptrdiff_t>(place));
+        if (places.empty())
+            return;
+        if (named.size() > MOST_KEYS_WITHOUT_INDEX)
+            index(place);
+        else
+            places.clear();
+    }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& [key, value] : ids)
+            visit(key, value);
+        for (const auto& [key, value] : named)
+            visit(key, value);
+    }
+
+private:
+    /// The place of a named key, or the number of named keys when there is none.
+    std::size_t placeOf(std::string_view key) const {
+        if (places.empty())
+            return static_cast<std::size_t>(std::ranges::find(named, key, &Entry::key) - named.begin());
+        const auto found = places.find(key);
+        return found == places.end() ? named.size() : found->second;
+    }
+
+    /// Notes the places of the named keys from `first` on.
+    void index(std::size_t first) {
+        for (std::size_t place = first; place < named.size(); ++place)
+            places.insert_or_assign(named[place].key, place);
+    }
+};
 
 struct Value::Content {
     std::string text;
     std::vector<Value> items;
-    std::vector<Entry> entries;
-
-    auto find(std::string_view key) { return std::ranges::find(entries, key, &Entry::key); }
+    std::unique_ptr<Fields> fields; ///< Only a record has them.
 };
 
 Value::Value() = default;
@@ -57,6 +149,8 @@ Value& Value::operator=(Value other) noexcept {
 Value Value::withContent(Kind kind) {
     Value value(kind, 0);
     value.m_content = std::make_shared<Content>();
+    if (kind == Kind::Record)
+        value.m_content->fields = std::make_unique<Fields>();
     return value;
 }
 
@@ -108,10 +202,8 @@ std::string Value::toText() const {
 }
 
 Value Value::operator[](std::string_view key) const {
-    if (!isRecord())
-        return {};
-    const auto found = m_content->find(key);
-    return found == m_content->entries.end() ? Value() : found->value;
+    const Value* found = isRecord() ? m_content->fields->find(key) : nullptr;
+    return found ? *found : Value();
 }
 
 Value Value::operator[](int index) const {
@@ -121,36 +213,40 @@ Value Value::operator[](int index) const {
 }
 
 bool Value::has(std::string_view key) const {
-    return isRecord() && m_content->find(key) != m_content->entries.end();
+    return isRecord() && m_content->fields->find(key);
 }
 
 int Value::size() const {
-    return m_content ? static_cast<int>(m_content->items.size() + m_content->entries.size()) : 0;
+    if (!m_content)
+        return 0;
+    return static_cast<int>(m_content->items.size() + (m_content->fields ? m_content->fields->size() : 0));
 }
 
 std::vector<Value> Value::items() const {
     if (isList())
         return m_content->items;
     std::vector<Value> values;
-    for (Entry& entry : entries())
-        values.push_back(std::move(entry.value));
+    if (isRecord()) {
+        values.reserve(m_content->fields->size());
+        m_content->fields->forEach([&](const std::string&, const Value& value) { values.push_back(value); });
+    }
     return values;
 }
 
 std::vector<Value::Entry> Value::entries() const {
-    return isRecord() ? m_content->entries : std::vector<Entry>();
+    std::vector<Entry> entries;
+    if (isRecord()) {
+        entries.reserve(m_content->fields->size());
+        m_content->fields->forEach([&](const std::string& key, const Value& value) {
+            entries.push_back({key, value});
+        });
+    }
+    return entries;
 }
 
 void Value::set(std::string_view key, Value value) const {
-    if (!isRecord())
-        return;
-    auto& entries = m_content->entries;
-    const auto place =
-        isId(key) ? std::lower_bound(entries.begin(), entries.end(), key, comesBeforeId) : m_content->find(key);
-    if (place != entries.end() && place->key == key)
-        place->value = std::move(value);
-    else
-        entries.insert(place, {std::string(key), std::move(value)});
+    if (isRecord())
+        m_content->fields->set(key, std::move(value));
 }
 
 void Value::set(int index, Value value) const {
@@ -163,8 +259,8 @@ void Value::set(int index, Value value) const {
 }
 
 void Value::remove(std::string_view key) const {
-    if (has(key))
-        m_content->entries.erase(m_content->find(key));
+    if (isRecord())
+        m_content->fields->remove(key);
 }
 
 void Value::removeAt(int index) const {
@@ -189,8 +285,15 @@ Value Value::clone() const {
         copy = withContent(original.m_kind);
         for (const Value& item : original.m_content->items)
             copy.push(recurse(recurse, item));
-        for (const Entry& entry : original.m_content->entries)
-            copy.m_content->entries.push_back({entry.key, recurse(recurse, entry.value)});
+        if (original.isRecord()) {
+            const Fields& fields = *original.m_content->fields;
+            Fields& copied = *copy.m_content->fields;
+            for (const auto& [key, value] : fields.ids)
+                copied.ids.emplace_hint(copied.ids.end(), key, recurse(recurse, value));
+            for (const auto& [key, value] : fields.named)
+                copied.named.push_back({key, recurse(recurse, value)});
+            copied.places = fields.places;
+        }
         return copy;
     };
     return copyOf(copyOf, *this);
@@ -199,7 +302,6 @@ Value Value::clone() const {
 bool Value::operator==(const Value& other) const {
     if (m_kind != other.m_kind)
         return false;
-    const auto isInOther = [&](const Entry& entry) { return other.has(entry.key) && other[entry.key] == entry.value; };
     switch (m_kind) {
     case Kind::Null:
         return true;
@@ -208,12 +310,21 @@ bool Value::operator==(const Value& other) const {
     case Kind::List:
         return m_content->items == other.m_content->items;
     case Kind::Record:
-        return size() == other.size() && std::ranges::all_of(m_content->entries, isInOther);
+        return size() == other.size() && hasEntriesOf(other);
     case Kind::Object:
         return isSameAs(other);
     default:
         return m_number == other.m_number;
     }
+}
+
+bool Value::hasEntriesOf(const Value& other) const {
+    bool same = true;
+    m_content->fields->forEach([&](const std::string& key, const Value& value) {
+        const Value* found = same ? other.m_content->fields->find(key) : nullptr;
+        same = found && *found == value;
+    });
+    return same;
 }
 
 bool Value::looselyEquals(const Value& other) const {

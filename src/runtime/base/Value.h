@@ -92,10 +92,13 @@ public:
 
 private:
     struct Content;
+    struct Fields;
 
     Value(Kind kind, double number);
     Value(Object* object, Kind kind);
     static Value withContent(Kind kind);
+    /// Whether every entry of this record is in the other record too, and equal there.
+    bool hasEntriesOf(const Value& other) const;
 
     Kind m_kind = Kind::Null;
     double m_number = 0;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr qsizetype LONGEST_ENTITY = 10;
 constexpr int LARGEST_FONT_SIZE = 127;
+/// Tags nested deeper are dropped, as unknown ones are, so that no text can make the reader keep a format per tag.
+constexpr std::size_t DEEPEST_NESTING = 64;
 
 /// The text that "&name;" stands for; empty when it is no entity.
 QString entityText(QStringView name) {
@@ -124,9 +126,23 @@ void applyAlign(const Tag& tag, TextFormat& format) {
     format.align = ALIGNS.value(tag.attributes.value("align").toLower(), format.align);
 }
 
+std::shared_ptr<const std::string> sharedLink(std::string href) {
+    return href.empty() ? nullptr : std::make_shared<const std::string>(std::move(href));
+}
+
+const std::string& hrefOf(const std::shared_ptr<const std::string>& link) {
+    static const std::string NONE;
+    return link ? *link : NONE;
+}
+
+/// Compares the addresses only when the links come from different tags, since a link may be long.
+bool isSameLink(const std::shared_ptr<const std::string>& one, const std::shared_ptr<const std::string>& other) {
+    return one == other || hrefOf(one) == hrefOf(other);
+}
+
 class HtmlReader {
 public:
-    explicit HtmlReader(const TextFormat& base) : m_scopes{{"", base, ""}} {}
+    explicit HtmlReader(const TextFormat& base) : m_scopes{{"", base, nullptr}} {}
 
     std::vector<TextRun> read(QStringView html) {
         qsizetype textStart = 0;
@@ -150,7 +166,7 @@ private:
     struct Scope {
         QString tag;
         TextFormat format;
-        std::string href;
+        std::shared_ptr<const std::string> link;
     };
 
     void handle(const Tag& tag) {
@@ -165,6 +181,8 @@ private:
     }
 
     void open(const Tag& tag) {
+        if (m_scopes.size() > DEEPEST_NESTING)
+            return;
         Scope scope = m_scopes.back();
         scope.tag = tag.name;
         scope.format.bold |= tag.name == u"b";
@@ -175,17 +193,25 @@ private:
         else if (tag.name == u"p")
             applyAlign(tag, scope.format);
         else if (tag.name == u"a")
-            scope.href = decodeEntities(tag.attributes.value("href"));
+            scope.link = sharedLink(decodeEntities(tag.attributes.value("href")));
+        ++m_openCounts[tag.name];
         m_scopes.push_back(std::move(scope));
     }
 
+    /// Closes the innermost scope of that tag and those within it. A closing tag that matches none costs nothing, and
+    /// every scope is closed once, so that closing takes time in proportion to the text.
     void close(const QString& name) {
-        for (size_t depth = m_scopes.size() - 1; depth > 0; --depth) {
-            if (m_scopes[depth].tag == name) {
-                m_scopes.resize(depth);
-                return;
-            }
-        }
+        const auto count = m_openCounts.find(name);
+        if (count == m_openCounts.end() || *count == 0)
+            return;
+        while (m_scopes.back().tag != name)
+            closeInnermost();
+        closeInnermost();
+    }
+
+    void closeInnermost() {
+        --m_openCounts[m_scopes.back().tag];
+        m_scopes.pop_back();
     }
 
     void append(const std::string& text) {
@@ -194,17 +220,22 @@ private:
         if (std::exchange(m_paragraphEnded, false))
             m_runs.back().text += '\n';
         const Scope& scope = m_scopes.back();
-        if (m_runs.empty() || m_runs.back().format != scope.format || m_runs.back().href != scope.href)
-            m_runs.push_back({"", scope.format, scope.href});
+        if (m_runs.empty() || m_runs.back().format != scope.format || !isSameLink(m_runs.back().link, scope.link))
+            m_runs.push_back({"", scope.format, scope.link});
         m_runs.back().text += text;
     }
 
     std::vector<Scope> m_scopes;
+    QHash<QString, int> m_openCounts;
     std::vector<TextRun> m_runs;
     bool m_paragraphEnded = false;
 };
 
 } // namespace
+
+const std::string& TextRun::href() const {
+    return hrefOf(link);
+}
 
 std::string escapeHtml(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped().replace(u'\'', "&#39;").toStdString();

@@ -2,6 +2,7 @@
 
 #include "runtime/text/TextFormat.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@ namespace vq {
 struct TextRun {
     std::string text;
     TextFormat format;
-    std::string href = {}; ///< Not empty within a link.
+    /// Shared by every run of a link, which may be long and hold many tags.
+    std::shared_ptr<const std::string> link = {};
+
+    /// Not empty within a link.
+    const std::string& href() const;
 };
 
 /// Makes outside text, such as a player's name, safe to put into `htmlText`.

@@ -4,11 +4,17 @@
 #include "runtime/display/PointerEvent.h"
 #include "runtime/net/Http.h"
 #include "runtime/text/Faces.h"
+#include "runtime/text/HtmlBounds.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include <cmath>
 #include <map>
 
 namespace vq {
@@ -17,6 +23,81 @@ namespace {
 
 constexpr int DEFAULT_TEXT_SIZE = 16;
 constexpr size_t MOST_PICTURES = 16;
+/// In the page's pixels. A page's layout is in fixed point, which far larger lengths overflow.
+constexpr double LARGEST_LENGTH = 2048;
+constexpr double LARGEST_PERCENT = 100;
+
+enum class Sign { Positive, Any };
+
+QTextLength boundedLength(const QTextLength& length) {
+    const double largest = length.type() == QTextLength::PercentageLength ? LARGEST_PERCENT : LARGEST_LENGTH;
+    const double value = length.rawValue();
+    return QTextLength(length.type(), std::isnan(value) ? 0 : std::clamp(value, 0.0, largest));
+}
+
+/// Brings every length of a format within sane ranges, whether the page took it from an attribute or from a style.
+/// Tells whether any changed.
+bool boundLengths(QTextFormat& format, Sign sign) {
+    const double smallest = sign == Sign::Positive ? 0 : -LARGEST_LENGTH;
+    bool changed = false;
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto property = properties.begin(); property != properties.end(); ++property) {
+        QVariant bounded = property.value();
+        if (bounded.typeId() == QMetaType::Double) {
+            const double value = bounded.toDouble();
+            bounded = std::isnan(value) ? 0.0 : std::clamp(value, smallest, LARGEST_LENGTH);
+        } else if (bounded.typeId() == qMetaTypeId<QTextLength>()) {
+            bounded = QVariant::fromValue(boundedLength(bounded.value<QTextLength>()));
+        } else if (bounded.typeId() == qMetaTypeId<QList<QTextLength>>()) {
+            QList<QTextLength> lengths = bounded.value<QList<QTextLength>>();
+            std::ranges::transform(lengths, lengths.begin(), boundedLength);
+            bounded = QVariant::fromValue(lengths);
+        }
+        if (bounded != property.value()) {
+            format.setProperty(property.key(), bounded);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void boundCells(QTextTable& table) {
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextCharFormat format = cell.format();
+            if (cell.row() == row && cell.column() == column && boundLengths(format, Sign::Positive))
+                cell.setFormat(format);
+        }
+    }
+}
+
+void boundFrames(QTextFrame& frame) {
+    QTextFrameFormat format = frame.frameFormat();
+    if (boundLengths(format, Sign::Positive))
+        frame.setFrameFormat(format);
+    if (auto* table = qobject_cast<QTextTable*>(&frame))
+        boundCells(*table);
+    for (QTextFrame* child : frame.childFrames())
+        boundFrames(*child);
+}
+
+void boundBlocks(QTextDocument& page) {
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (boundLengths(format, Sign::Any))
+            QTextCursor(block).setBlockFormat(format);
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            QTextCharFormat pieceFormat = piece.fragment().charFormat();
+            if (!boundLengths(pieceFormat, Sign::Any))
+                continue;
+            QTextCursor cursor(&page);
+            cursor.setPosition(piece.fragment().position());
+            cursor.setPosition(piece.fragment().position() + piece.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(pieceFormat);
+        }
+    }
+}
 
 /// Stands in for a picture that is missing. Given none at all, Qt would open the address as a local file.
 QImage blankPicture() {
@@ -34,7 +115,10 @@ public:
         setDefaultFont(fontOf(font_arial, DEFAULT_TEXT_SIZE, false));
         setUseDesignMetrics(true);
         setDocumentMargin(0);
-        setHtml(QString::fromUtf8(html.data(), qsizetype(html.size())));
+        const std::string bounded = boundHtml(html).value_or("");
+        setHtml(QString::fromStdString(bounded));
+        boundFrames(*rootFrame());
+        boundBlocks(*this);
         setTextWidth(width);
     }
 
@@ -72,6 +156,10 @@ HtmlView::HtmlView(double width, double height, double zoom) : m_size{width, hei
 }
 
 HtmlView::~HtmlView() = default;
+
+bool HtmlView::holds(std::string_view html) {
+    return boundHtml(html).has_value();
+}
 
 void HtmlView::loadString(std::string_view html) {
     m_page = std::make_unique<HtmlPage>(html, m_size.width / m_zoom,

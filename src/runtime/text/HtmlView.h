@@ -18,6 +18,9 @@ public:
     HtmlView(double width, double height, double zoom = 1);
     ~HtmlView() override;
 
+    /// Whether a page can be made of the HTML at once; one that cannot shows empty. See boundHtml().
+    static bool holds(std::string_view html);
+
     void loadString(std::string_view html);
     /// What the page says, without its tags.
     std::string text() const;

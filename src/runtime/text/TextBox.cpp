@@ -85,7 +85,7 @@ std::string TextBox::linkAt(Point point) const {
     for (const Line& line : m_layout.lines()) {
         for (const TextLayout::Span& span : line.spans) {
             if (shows(line) && boundsOf(line, span.left, span.right).contains(point))
-                return m_runs[span.run].href;
+                return m_runs[span.run].href();
         }
     }
     return {};
@@ -94,7 +94,7 @@ std::string TextBox::linkAt(Point point) const {
 Rect TextBox::firstLinkBounds() const {
     for (const Line& line : m_layout.lines()) {
         for (const TextLayout::Span& span : line.spans) {
-            if (!m_runs[span.run].href.empty())
+            if (!m_runs[span.run].href().empty())
                 return boundsOf(line, span.left, span.right);
         }
     }

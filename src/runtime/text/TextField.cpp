@@ -189,11 +189,11 @@ std::vector<TextRun> TextField::styledRuns() const {
         return {{m_text, m_format}};
     std::vector<TextRun> runs = parseHtml(*m_html, m_format);
     for (TextRun& run : runs) {
-        if (run.href.empty())
+        if (run.href().empty())
             continue;
         applyStyle(m_styleSheet.link, run.format);
-        if (run.href == m_hoveredLink)
-            applyStyle(run.href == m_pressedLink ? m_styleSheet.active : m_styleSheet.hover, run.format);
+        if (run.href() == m_hoveredLink)
+            applyStyle(run.href() == m_pressedLink ? m_styleSheet.active : m_styleSheet.hover, run.format);
     }
     return runs;
 }

@@ -16,9 +16,35 @@ struct ListCount {
     int made = 0;
 };
 
+/// Wider fields, and more digits, are cut to this, so that no list text can ask for a string of any length.
+constexpr int WIDEST_FIELD = 100;
+
+/// The conversion with its width and its precision cut to the widest field.
+std::string boundedConversion(std::string_view conversion) {
+    std::string bounded;
+    std::size_t at = 0;
+    const auto isDigit = [&] { return at < conversion.size() && conversion[at] >= '0' && conversion[at] <= '9'; };
+    const auto takeNumber = [&] {
+        if (!isDigit())
+            return;
+        int number = 0;
+        for (; isDigit(); ++at)
+            number = std::min(WIDEST_FIELD, number * 10 + (conversion[at] - '0'));
+        bounded += std::to_string(number);
+    };
+    while (at < conversion.size() && (conversion[at] == '+' || conversion[at] == '-' || conversion[at] == '0'))
+        bounded += conversion[at++];
+    takeNumber();
+    if (at < conversion.size() && conversion[at] == '.') {
+        bounded += conversion[at++];
+        takeNumber();
+    }
+    return bounded += conversion.substr(at);
+}
+
 /// The conversion is printf's without its percent sign, such as "5.2f". Gives nothing for one that is ill-formed.
 std::optional<std::string> formatValue(std::string_view conversion, const Value& value) {
-    const std::string format = "%" + std::string(conversion);
+    const std::string format = "%" + boundedConversion(conversion);
     try {
         if (format.ends_with('s'))
             return fmt::sprintf(format, value.toText());
