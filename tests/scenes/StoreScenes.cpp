@@ -149,6 +149,10 @@ TEST_P(StoreScene, Portfolios) {
     tapText(top(), "SELL");
     advance(500ms);
     take("portfolio-refused");
+    advance(3s);
+    tapText(top(), "Buy Coins!");
+    advance(1500ms);
+    take("portfolio-under-the-store");
     run([this] { make<LocalActionShowPortfolio>(makeRival()); });
     take("portfolio-friend");
 }

@@ -25,6 +25,10 @@ public:
     /// Loads both pictures unless both are there.
     void resume();
     void resign();
+    /// Starts loading both pictures unless both are there or on their way, with the loader spinning meanwhile.
+    void fetchPictures();
+    /// Whether a picture is still on its way.
+    bool awaitsPictures() const { return m_normal.isDue || m_hover.isDue; }
 
     /// The badge takes the plate's place. What is written to the plate meanwhile shows with the next write afterwards.
     void setWeekendMode(bool weekendMode);
@@ -38,6 +42,7 @@ private:
     struct Picture {
         Ref<SrvActionGetAsset> request;
         Ref<BitmapData> data;
+        bool isDue = false;
     };
 
     void buildButton();
@@ -49,6 +54,7 @@ private:
     bool hasPictures() const { return m_normal.data && m_hover.data; }
     void load(Picture& picture, const char* fileKey);
     void dressButton();
+    void showLoader();
     void removeLoader();
     void handleButtonPress(Event& event);
 

@@ -210,6 +210,15 @@ void CategorySelector::resume() {
         tile->resume();
 }
 
+void CategorySelector::fetchPictures() {
+    for (const Ref<CategoryItem>& tile : m_tiles)
+        tile->fetchPictures();
+}
+
+bool CategorySelector::awaitsPictures() const {
+    return std::ranges::any_of(m_tiles, &CategoryItem::awaitsPictures);
+}
+
 void CategorySelector::resign() {
     m_isResumed = false;
     for (const Ref<CategoryItem>& tile : m_tiles)

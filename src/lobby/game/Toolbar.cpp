@@ -89,6 +89,10 @@ void Toolbar::buildCountdown() {
     m_countdown->ignorePointer();
 }
 
+double Toolbar::countdownBottom() const {
+    return COUNTDOWN_SHOWN_Y + m_countdown->height();
+}
+
 Ref<ProgressBar> Toolbar::buildProgressBar(const char* areaName, const std::string& symbolPrefix) {
     const Ref<DisplayObject> area = m_art->child(areaName);
     const auto bar = make<ProgressBar>(area->width(), makeSymbol(symbolPrefix + "Mid"),
