@@ -1,6 +1,7 @@
 #include "board/pairrace/PairRacePreView.h"
 
 #include "board/pairrace/RaceMotion.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TimeFormatter.h"
 #include "runtime/art/Symbols.h"
@@ -84,7 +85,7 @@ void PairRacePreView::init(const RaceCard& card) {
 
 void PairRacePreView::updateEvolution(const RaceBids& bids) {
     for (std::size_t index = 0; index < bids.size(); ++index)
-        m_bids.captions[index].as<TextField>()->setText(StringUtils::currencyFormat(bids[index], "$", BID_MODES, 0));
+        m_bids.captions[index].as<TextField>()->setFigure(FigureForms::currency(bids[index], "$", BID_MODES, 0));
 }
 
 int PairRacePreView::selectedBid() const {

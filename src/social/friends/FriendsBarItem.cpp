@@ -76,7 +76,7 @@ void FriendsBarItem::showNonPlayer() {
 
 void FriendsBarItem::showPlayer() {
     showClip(PLAYER_SYMBOL);
-    m_clip->child<TextField>("xpTF")->setText(totalAssetsText(m_data));
+    showTotalAssets(*m_clip->child<TextField>("xpTF"), m_data);
     m_clip->child<TextField>("levelTF")->setText(m_data[m_data.has("level") ? "level" : "currentLevel"].toText());
     m_clip->setMouseChildren(false);
     m_clip->setHandCursor(true);
