@@ -272,7 +272,8 @@ void GameBoardMediator::handleSell(int index, const Value&) {
     const Ref<TradeObjectView> panel = panels()[index];
     const Ref<TradeObjectVO> tradeObject = tradeObjectAt(index);
     AppEventBus::fire(AppEventBus::SELL_CLICK);
-    if (panel->mockedForTutorial) {
+    // A position that the tutorial mocks, or that is being sold or was sold elsewhere, shows its real state instead.
+    if (panel->mockedForTutorial || SrvActionSell::isUnderWayOrDone(tradeObject->id)) {
         pollNow();
         return;
     }
@@ -288,6 +289,10 @@ void GameBoardMediator::handleSell(int index, const Value&) {
 
 void GameBoardMediator::handleRestart(int index, const Value&) {
     const Ref<TradeObjectVO> tradeObject = tradeObjectAt(index);
+    if (SrvActionSell::isUnderWayOrDone(tradeObject->id)) {
+        pollNow();
+        return;
+    }
     sendSale(index, {});
     reportAction(index, "Restart", 1);
     if (tradeObject->volytileData()->profit > 0)

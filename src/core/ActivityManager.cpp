@@ -44,6 +44,11 @@ void ActivityManager::reset() {
     shared().dispatchEvent(Event(RESET));
 }
 
+void ActivityManager::restartActivityTimer(const std::string& name) {
+    if (hasTimer(name))
+        shared().restart(name);
+}
+
 void ActivityManager::addEventListener(std::string_view type, const Listener& listener) {
     shared().EventDispatcher::addEventListener(type, listener);
 }

@@ -35,6 +35,8 @@ public:
 
     /// The player acted.
     static void reset();
+    /// Starts one timer again, as its own end or its owner's wish, while the player's other idle timers run on.
+    static void restartActivityTimer(const std::string& name);
 
     static void addEventListener(std::string_view type, const Listener& listener);
     static void removeEventListener(std::string_view type, const Listener& listener);

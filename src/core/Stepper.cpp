@@ -10,7 +10,7 @@ namespace vq {
 Stepper::Stepper(std::string id, Object* host, const Property& property, int toValue, Milliseconds timeForStep)
     : m_id(std::move(id)), m_host(host), m_property(property), m_toValue(toValue), m_timeMsForStep(timeForStep) {
     if (!host)
-        throw Error("The host null has no property " + m_id);
+        throw Error("The host null has no property " + std::string(property.name));
     init();
 }
 

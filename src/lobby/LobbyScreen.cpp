@@ -116,9 +116,12 @@ void LobbyScreen::handleIdle(ActivityEvent& event) {
     reportClue(isFirst ? "Clue call for action shown" : "Clue help choose shown", STEP_SHOWN);
 }
 
+// Only the clue's own idle timer starts again: the player has done nothing, and the advert waits for the player.
 void LobbyScreen::handleClueTimeEnded() {
-    if (m_isResumed)
-        ActivityManager::reset();
+    if (!m_isResumed)
+        return;
+    hideClue();
+    ActivityManager::restartActivityTimer(m_clueNames.idleTimer);
 }
 
 void LobbyScreen::showClue(int type) {

@@ -40,4 +40,9 @@ const Instrument& Call::instrument(int id) const {
     return *found;
 }
 
+void Call::refuseAsDone(int code, const std::string& message) const {
+    game.repeatedWork.push_back("account " + std::to_string(account.id) + ": " + message);
+    throw Refusal(code, message);
+}
+
 } // namespace vq::standin

@@ -29,6 +29,8 @@ struct Call {
     int64_t positionsValueOf(const Account& owner) const;
     /// Refuses an unknown id.
     const Instrument& instrument(int id) const;
+    /// Refuses work that has been done already, and notes it for the tests.
+    [[noreturn]] void refuseAsDone(int code, const std::string& message) const;
 };
 
 /// The reply of a request that has nothing to tell.

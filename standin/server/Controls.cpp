@@ -140,6 +140,11 @@ void Controls::failNext(int requestType, int code, const std::string& message) {
     m_game.arranged.refusals.emplace(requestType, Refusal(code, message));
 }
 
+std::vector<std::string> Controls::repeatedWork() const {
+    const std::lock_guard lock(m_game.mutex);
+    return m_game.repeatedWork;
+}
+
 void Controls::endSessions() {
     const std::lock_guard lock(m_game.mutex);
     m_game.sessions.endAll();

@@ -31,6 +31,8 @@ public:
     std::vector<Position> positions(int accountId) const;
     /// Every change of the account's coins, oldest first.
     std::vector<LedgerEntry> ledger(int accountId) const;
+    /// Each refusal of work that had been done already, in words, oldest first.
+    std::vector<std::string> repeatedWork() const;
 
     /// Puts the account at the start of a level, with full power play and without the level's reward.
     void setLevel(int accountId, int level);

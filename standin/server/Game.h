@@ -14,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 
 namespace vq::standin {
 
@@ -54,6 +55,12 @@ struct Game {
 
     std::map<int, Handler> handlers; ///< By request type.
     std::vector<SaleObserver> saleObservers;
+
+    /// For tests: each refusal of work that had been done already, such as a second sale of one position, in words.
+    /// A sound client never asks twice.
+    std::vector<std::string> repeatedWork;
+    /// The accounts and instruments of ordinary positions that were sold and not bought again.
+    std::set<std::pair<int, int>> soldPositions;
 };
 
 } // namespace vq::standin

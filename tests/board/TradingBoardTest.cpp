@@ -283,6 +283,27 @@ TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
     EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
 }
 
+// The automatic sale is under way when the player taps Sell: the position is sold once, and celebrated once.
+TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
+    playOn(TECH);
+    buy(0);
+    server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
+    ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == 1; }, 70s));
+    const size_t coins = flyingCoins();
+    ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
+    tap(panel(0), "sellBtn");
+    EXPECT_LE(flyingCoins(), coins) << "no coins fly for the tap";
+    advance(6s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    awaitRefresh();
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    buy(0);
+    EXPECT_EQ(positions().size(), 1u) << "a new position on the same instrument can be sold again";
+    tap(panel(0), "sellBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+}
+
 TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
     playOn(TECH);
     EXPECT_TRUE(shows(panel(0), "01:00"));

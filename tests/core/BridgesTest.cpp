@@ -137,7 +137,8 @@ TEST_F(BareDevice, ANotificationKeepsItsPayloadWhenTheNextIsNoJson) {
     notification.setPayloadStr(R"({"n":1})");
     notification.setPayloadStr("{");
     EXPECT_EQ(notification.payload["n"], 1);
-    EXPECT_EQ(debugLines.size(), 1u);
+    ASSERT_EQ(debugLines.size(), 1u);
+    EXPECT_THAT(debugLines[0], testing::HasSubstr("[ERROR] [json.exception.parse_error.101] parse error at line 1"));
 }
 
 using Analytics = ScriptedTest;

@@ -165,6 +165,16 @@ TEST_F(Stepping, CountsToTheTargetAndStartsAgainFromAFreshValue) {
     EXPECT_EQ(loop().pendingCount(), 0);
 }
 
+TEST_F(Stepping, AJobWithoutAHostNamesTheProperty) {
+    try {
+        TimeStepper::addAutoStepper("countdown", nullptr, property<&Countdown::left, &Countdown::setLeft>.named("left"),
+                                    0);
+        ADD_FAILURE() << "No error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The host null has no property left");
+    }
+}
+
 TEST_F(Stepping, AJobEndsWithItsHostOrWhenCleanedUp) {
     make<Countdown>()->setLeft(9);
     Object::freeUnreferenced();

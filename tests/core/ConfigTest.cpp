@@ -67,7 +67,7 @@ TEST_F(Settings, AnAdvertListThatDoesNotParseLeavesTheEarlierOne) {
     EXPECT_EQ(load<AdvLoader>("adv/adv.js", {.body = "[{"}), "success");
     EXPECT_EQ(load<AdvLoader>("adv/adv.js", {.status = 500}), "error");
     EXPECT_EQ(config.getValueFor("ADVS")[0]["CONTENT"], "ab");
-    EXPECT_TRUE(logged("ADV JSON PARSE ERROR > "));
+    EXPECT_TRUE(logged("ADV JSON PARSE ERROR > [json.exception.parse_error.101] parse error at line 1, column 3"));
 }
 
 using Logging = HeadlessTest;

@@ -45,10 +45,10 @@ protected:
         m_thread.join();
     }
 
-    Value echo(const Value& data) {
+    Value echo(int requestType, const Value& data) {
         Value form;
-        const auto request =
-            make<ProbeRequest>(186, detached([&](const Value& reply) { form = reply; }), nullptr, Lazy::No, data);
+        const auto request = make<ProbeRequest>(requestType, detached([&](const Value& reply) { form = reply; }),
+                                                nullptr, Lazy::No, data);
         m_realTime->runUntil([&] { return !request->isBusy(); }, 20s);
         return form;
     }
@@ -74,11 +74,12 @@ private:
 };
 
 TEST_F(Wire, TheEnvelopeAndTheTokenArriveIntact) {
-    EXPECT_EQ(echo(nullptr), json(R"({"fields":1,"sk":null,
-        "request":{"requestType":186,"contentType":200,"responseType":100,"requestData":null}})"));
+    EXPECT_EQ(echo(REQUESET_TYPE_MOCKUP_AUTH, nullptr), json(R"({"fields":1,"sk":null,
+        "request":{"requestType":102,"contentType":200,"responseType":100,"requestData":null}})"));
 
     SrvBaseAction::setAuthToken("a+b&c=%41");
-    EXPECT_EQ(echo(Value::record({{"text", "1+1 & 50%25 é 株"}})), json(R"({"fields":2,"sk":"a+b&c=%41",
+    EXPECT_EQ(echo(REQUEST_TYPE_BUY_TA, Value::record({{"text", "1+1 & 50%25 é 株"}})),
+              json(R"({"fields":2,"sk":"a+b&c=%41",
         "request":{"requestType":186,"contentType":200,"responseType":100,"requestData":{"text":"1+1 & 50%25 é 株"}}})"));
 }
 

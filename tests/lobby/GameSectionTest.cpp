@@ -261,6 +261,21 @@ TEST_F(GameScreen, OneAdvertAfterThreeIdleMinutes) {
     EXPECT_FALSE(ActivityManager::hasTimer(ActivityManager::TYPE_ADV));
 }
 
+TEST_F(GameScreen, TheAdvertWaitsForThePlayerAndNotForTheMapsClues) {
+    play({.level = 3});
+    int adverts = 0;
+    dynamic_cast<DisplayObject&>(*Shell::mainView()).addEventListener(Shell::SHOW_ADV, detached([&](Event& event) {
+                                                                          event.stopPropagation();
+                                                                          ++adverts;
+                                                                      }));
+    ActivityManager::reset();
+    advance(179s);
+    EXPECT_GE(Config::Instance().getValueFor("WorldClueId").toInt(), 2) << "Both clues came and went meanwhile";
+    EXPECT_EQ(adverts, 0);
+    advance(2s);
+    EXPECT_EQ(adverts, 1);
+}
+
 TEST_F(GameScreen, NothingActsAfterDestroyEvenWithoutBeingRetired) {
     prepare({.layout = Layout::Web, .level = 3});
     server.delayNext(REQUEST_TYPE_GET_HOURLY_BONUS, 3s);

@@ -119,6 +119,25 @@ TEST_F(Trading, PowerPlayComesBackAfterItsCountdownAndAtALevelUp) {
     EXPECT_EQ(figures["currentLeverage"], levelNumber(11).powerPlayCapacity);
 }
 
+TEST_F(Trading, WorkAskedForAgainIsNotedAndWhatWasNeverDoneIsNot) {
+    const SideGame& game = firstGameOf(UP_DOWN_CATEGORY);
+    ask(BUY, order(1, 100, UP, 100));
+    ask(SELL, {{"toId", 1}});
+    EXPECT_EQ(attempt(SELL, {{"toId", 2}}), PROCESSING_FAILED);
+    EXPECT_EQ(attempt(SELL, {{"toId", 1}}), PROCESSING_FAILED);
+    ask(START_UP_DOWN, bet(game, UP));
+    EXPECT_EQ(attempt(START_UP_DOWN, bet(game, UP)), ALREADY_STARTED);
+    ask(HOURLY_BONUS, {{"type", 1}});
+    EXPECT_EQ(attempt(HOURLY_BONUS, {{"type", 1}}), ALREADY_COLLECTED);
+    ask(BUY, order(1, 100, UP, 100));
+    ask(SELL, {{"toId", 1}});
+
+    EXPECT_THAT(controls().repeatedWork(),
+                testing::ElementsAre(testing::EndsWith("This position has already been sold."),
+                                     testing::EndsWith("This game has already started."),
+                                     testing::EndsWith("The bonus has already been collected.")));
+}
+
 TEST_F(Trading, AnUpDownGameIsDecidedAtItsEndAndPaysOnce) {
     const SideGame& game = firstGameOf(UP_DOWN_CATEGORY);
     const int id = game.instrumentIds[0];

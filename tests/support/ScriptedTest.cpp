@@ -11,6 +11,7 @@ namespace vq {
 
 ScriptedTest::ScriptedTest() {
     SrvBaseAction::setGatewayURL(ScriptedServer::URL);
+    SrvBaseAction::setAuthToken("scripted-session");
 
     deviceServices().social = social;
     deviceServices().graph = graph;

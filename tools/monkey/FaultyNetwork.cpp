@@ -2,6 +2,7 @@
 
 #include "core/protocol/Protocol.h"
 #include "runtime/base/Json.h"
+#include "runtime/base/Loop.h"
 #include "runtime/net/SocketTransport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ namespace vq {
 namespace {
 
 enum class Fault { None, Late, Dropped, ReplyLost, Silence, Cut, BadStatus, SessionLost, Garbled };
+constexpr const char* FAULT_NAMES[] = {"none",        "a late reply", "a dropped request", "a lost reply",   "silence",
+                                       "a cut reply", "a bad status", "a lost session",    "a garbled reply"};
 
 /// Each as often as it is listed.
 constexpr Fault FAULTS[] = {Fault::Late,      Fault::Late,        Fault::Late,    Fault::Dropped, Fault::Dropped,
@@ -29,6 +32,11 @@ int typeOf(const Value& envelope) {
 bool isPayment(int type) {
     return type == REQUEST_TYPE_BUY_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY ||
            type == REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY || type == REQUEST_TYPE_PLACE_ORDER;
+}
+
+bool isSale(int type) {
+    return type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
+           type == REQUEST_TYPE_PAIR_RACE_SELL;
 }
 
 bool movesCoins(int type) {
@@ -79,6 +87,9 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         m_server.controls().endSessions();
 
     HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
+    m_lastFaults[toJson(envelope)] =
+        fmt::format("{}, sent {} at {:.1f} s", FAULT_NAMES[static_cast<int>(fault)],
+                    m_doing.empty() ? "between taps" : m_doing, loop().now().count() / 1000.0);
     if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)
@@ -101,6 +112,8 @@ void FaultyNetwork::watch(const Value& envelope) {
         expectNoCoinsMoveIn(envelope);
     if (movesCoins(typeOf(envelope)))
         m_coinRequests.insert(typeOf(envelope));
+    if (isSale(typeOf(envelope)))
+        ++m_salesSent;
     if (isPayment(typeOf(envelope))) {
         EXPECT_TRUE(std::exchange(m_mayPay, false)) << "Request " << envelope << " pays without a touch of its own";
     }
@@ -108,10 +121,30 @@ void FaultyNetwork::watch(const Value& envelope) {
 
 HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
     const HttpReply reply = m_server.answer(request);
+    checkTheServersNotes(envelope, parseJson(reply.body).value_or(Value()));
     if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
         json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
         m_creditedOrders.insert(envelope["requestData"]["transactionId"].toText());
     return reply;
+}
+
+// Before any fault of the line: this is what the server did.
+void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply) {
+    const std::vector<std::string> repeats = m_server.controls().repeatedWork();
+    for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen)
+        ADD_FAILURE() << "The client asked again for work that was done: " << envelope << " was refused with \""
+                      << repeats[m_repeatsSeen] << "\" " << (m_doing.empty() ? "between taps" : m_doing) << " at "
+                      << loop().now().count() / 1000.0 << " s"
+                      << "; the same request before met " << m_lastFaults[toJson(envelope)];
+
+    constexpr int GIFT_COMPLETED = 4;
+    constexpr int GIFT_REMOVED = 5;
+    const Value gift = reply["response"];
+    const int status = gift["status"].toInt();
+    if (typeOf(envelope) == REQUEST_TYPE_GIFT_ACTION && (status == GIFT_COMPLETED || status == GIFT_REMOVED)) {
+        EXPECT_TRUE(m_touchedGifts.contains(gift["giftId"].toInt()))
+            << "Gift " << gift["giftId"] << " went (status " << status << ") though the player never touched its row";
+    }
 }
 
 std::string FaultyNetwork::garbled(const std::string& body, const Value& envelope) {

@@ -3,6 +3,7 @@
 #include "support/StandinLink.h"
 #include "tools/monkey/Dice.h"
 
+#include <map>
 #include <set>
 
 namespace vq {
@@ -23,11 +24,18 @@ public:
     /// Each touch of the player may pay once; any further payment fails the test.
     void allowPayment() { m_mayPay = true; }
     bool hasCredited(const std::string& orderId) const { return m_creditedOrders.contains(orderId); }
+    /// How many sales and collections of side games the client has sent so far.
+    int salesSent() const { return m_salesSent; }
+    /// The player has touched the row of this gift, so it may go.
+    void allowGiftToGo(int giftId) { m_touchedGifts.insert(giftId); }
+    /// What the player is doing now, for the messages.
+    void setDoing(std::string doing) { m_doing = std::move(doing); }
     /// The types of the coin-moving requests that have been sent.
     const std::set<int>& coinRequests() const { return m_coinRequests; }
 
 private:
     void watch(const Value& envelope);
+    void checkTheServersNotes(const Value& envelope, const Value& reply);
     HttpReply answer(const HttpRequest& request, const Value& envelope);
     std::string garbled(const std::string& body, const Value& envelope);
     Value nonsense();
@@ -39,6 +47,12 @@ private:
     bool m_mayPay = false;
     std::set<int> m_coinRequests;
     std::set<std::string> m_creditedOrders;
+    int m_salesSent = 0;
+    std::set<int> m_touchedGifts;
+    std::size_t m_repeatsSeen = 0;
+    std::string m_doing;
+    /// The fault that each request met last, by its envelope.
+    std::map<std::string, std::string> m_lastFaults;
 };
 
 } // namespace vq

@@ -8,6 +8,8 @@
 #include "data/model/TutorialModel.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
+#include "missions/popups/MissionCompletedPopup.h"
+#include "runtime/audio/Mixer.h"
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/BillingNotice.h"
@@ -16,6 +18,7 @@
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
+#include "social/gifts/GiftRenderer.h"
 #include "standin/services/LocalSocial.h"
 #include "ui/popups/PopupManager.h"
 
@@ -35,6 +38,13 @@ constexpr Key KEYS[] = {Key::Backspace, Key::Enter, Key::Left, Key::Delete, Key:
 constexpr const char* SCREEN_WORDS[] = {"Section", "Popup", "Alert", "View", "Screen"};
 constexpr double LONGEST_STAY_SECONDS = 120;
 constexpr int TAPS_TO_RECOVER = 150;
+constexpr double BURST_CHANCE = 0.08;
+constexpr double SHORTEST_BURST_GAP_SECONDS = 0.03;
+constexpr double LONGEST_BURST_GAP_SECONDS = 0.2;
+/// The sound of a gain, heard once for each result that the player sees.
+constexpr const char* CELEBRATION = "Sound_SellGain";
+/// How long a sale waits for its celebration: a late reply, and the stars of a loss at the update after the next.
+constexpr Milliseconds CELEBRATION_WINDOW = 60s;
 
 bool invitesTouch(DisplayObject& view) {
     const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
@@ -50,6 +60,16 @@ std::string kindOf(const DisplayObject& view) {
     for (const DisplayObject* node = &view; node; node = node->parent())
         kind += typeid(*node).name() + node->name() + '/';
     return kind;
+}
+
+/// The view and a few of its parents, by class and name.
+std::string describe(const DisplayObject& view) {
+    constexpr int DEPTH = 4;
+    std::string words;
+    int depth = 0;
+    for (const DisplayObject* node = &view; node && depth < DEPTH; node = node->parent(), ++depth)
+        words += (depth == 0 ? "" : " in ") + classNameOf(*node) + (node->name().empty() ? "" : " " + node->name());
+    return words;
 }
 
 bool isLobbyFrame(const std::string& kind) {
@@ -74,11 +94,11 @@ void Monkey::TestBody() {
     m_network.setFaultRate(0);
     m_staysUntil = 0ms;
     checkRecovery();
+    checkPurchases();
     if (!HasFailure()) {
         checkToolbar();
         checkNothingPilesUp();
     }
-    checkPurchases();
     for (const int type : m_network.coinRequests())
         reach(fmt::format("(request {})", type));
     // Garbled replies name texts that do not exist.
@@ -130,7 +150,9 @@ void Monkey::playAtRandom(Milliseconds duration) {
     const Milliseconds end = loop().now() + duration;
     while (loop().now() < end && !HasFailure()) {
         act();
+        checkCelebrations();
         pause();
+        checkCelebrations();
         noteScreens();
         if (m_dice.chance(0.01))
             host().paint();
@@ -172,13 +194,79 @@ Point Monkey::anywhere() {
 
 void Monkey::touch(Point point) {
     m_network.allowPayment();
+    noteTouchedGift(point);
     if (m_dice.chance(0.06))
         return drag(point, point + Point{m_dice.between(-150, 150), m_dice.between(-150, 150)});
-    tap(point);
-    if (m_dice.chance(0.08)) {
+    tapOnce(point, 0);
+    // A burst is one wish of the player's, however many taps it takes.
+    const int taps = m_dice.chance(BURST_CHANCE) ? 2 + m_dice.below(2) : 1;
+    if (taps > 1)
+        reach("(a burst)");
+    for (int tapOfBurst = 1; tapOfBurst < taps; ++tapOfBurst) {
+        advance(Seconds(m_dice.between(SHORTEST_BURST_GAP_SECONDS, LONGEST_BURST_GAP_SECONDS)));
         m_network.allowPayment();
-        tap(point);
+        tapOnce(point, tapOfBurst);
     }
+}
+
+void Monkey::tapOnce(Point point, int tapOfBurst) {
+    m_network.setDoing(fmt::format("at {} on {}", tapOfBurst == 0 ? "a tap" : "a further tap of a burst",
+                                   describe(*stage().viewAt(point))));
+    tap(point);
+    m_network.setDoing("");
+    checkCelebrations();
+}
+
+// Each sale, made by a tap or by the automatic sale, may be celebrated once, at the tap or when its reply or the next
+// board update comes. A mission's reward and the tutorial's practice trade celebrate without a sale.
+void Monkey::checkCelebrations() {
+    const Milliseconds now = loop().now();
+    for (; m_salesCounted < m_network.salesSent(); ++m_salesCounted) {
+        m_uncelebratedSales.push_back(now);
+        m_lastSaleAt = now;
+    }
+    while (!m_uncelebratedSales.empty() && m_uncelebratedSales.front() < now - CELEBRATION_WINDOW)
+        m_uncelebratedSales.pop_front();
+    const int celebrations = celebrationsHeard();
+    if (celebrations > 0)
+        reach("(a celebration)");
+    const bool mayCelebrateMore =
+        TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
+    for (int celebration = 0; celebration < celebrations; ++celebration) {
+        if (!m_uncelebratedSales.empty())
+            m_uncelebratedSales.pop_front();
+        else
+            EXPECT_TRUE(mayCelebrateMore) << fmt::format(
+                "A result was celebrated more than once, or without a sale: at {:.1f} s, {:.1f} s after the last "
+                "sale and {:.1f} s after the last celebration",
+                now.count() / 1000.0, (now - m_lastSaleAt).count() / 1000.0,
+                (now - m_lastCelebrationAt).count() / 1000.0);
+    }
+    if (celebrations > 0)
+        m_lastCelebrationAt = now;
+}
+
+void Monkey::noteTouchedGift(Point point) {
+    for (DisplayObject* view = stage().viewAt(point); view; view = view->parent()) {
+        if (const auto* row = dynamic_cast<GiftRenderer*>(view); row && row->data())
+            return m_network.allowGiftToGo(row->data()->id);
+    }
+}
+
+// The history holds the latest few hundred sounds, so the new ones are those after the overlap with what was heard.
+int Monkey::celebrationsHeard() {
+    const std::vector<std::string>& history = Mixer::shared().history();
+    std::size_t dropped = 0;
+    while (
+        dropped < m_heard.size() &&
+        !std::equal(m_heard.begin() + static_cast<std::ptrdiff_t>(dropped), m_heard.end(), history.begin(),
+                    history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped))))
+        ++dropped;
+    const auto fresh =
+        history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped));
+    const int celebrations = static_cast<int>(std::count(fresh, history.end(), CELEBRATION));
+    m_heard = history;
+    return celebrations;
 }
 
 bool Monkey::touchSomething() {
@@ -274,7 +362,8 @@ bool Monkey::tapWayOut() {
         const auto point = way ? tappablePoint(way.as<TextField>() ? *way->parent() : *way) : std::nullopt;
         if (point) {
             m_network.allowPayment();
-            tap(*point);
+            noteTouchedGift(*point);
+            tapOnce(*point, 0);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "support/GameTest.h"
 #include "tools/monkey/FaultyNetwork.h"
 
+#include <deque>
 #include <map>
 #include <typeindex>
 
@@ -29,6 +30,11 @@ private:
     void act();
     void pause();
     void touch(Point point);
+    /// One tap, and whatever it may celebrate.
+    void tapOnce(Point point, int tapOfBurst);
+    void noteTouchedGift(Point point);
+    void checkCelebrations();
+    int celebrationsHeard();
     bool touchSomething();
     Point anywhere();
     void noteScreens();
@@ -55,6 +61,13 @@ private:
     std::set<std::type_index> m_seenClasses;
     std::set<std::string> m_reached;
     std::vector<std::string> m_paidOrders;
+    /// The sounds that were started last, as far as the monkey has counted them.
+    std::vector<std::string> m_heard;
+    int m_salesCounted = 0;
+    /// When each sale that has not been celebrated yet was sent, oldest first.
+    std::deque<Milliseconds> m_uncelebratedSales;
+    Milliseconds m_lastSaleAt{0};
+    Milliseconds m_lastCelebrationAt{0};
 };
 
 } // namespace vq

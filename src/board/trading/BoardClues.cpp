@@ -100,8 +100,9 @@ void BoardClues::hideIdleClue() {
         hide();
 }
 
+// As on the map, the clue's end is no action of the player's, so the other idle timers run on.
 void BoardClues::handleClueTimer() {
-    ActivityManager::reset();
+    ActivityManager::restartActivityTimer(ActivityManager::TYPE_GAMEBOARD);
     hide();
 }
 

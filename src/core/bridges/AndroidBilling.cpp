@@ -115,7 +115,7 @@ void AndroidBilling::handleInventoryLoaded(BillingNotice& notice) {
         if (!owned.isRecord())
             continue;
         SettledPurchase* settled = findSettled(owned);
-        if (!settled && isLoggedIn() && !m_sentOrderIds.contains(owned["orderId"].toText()))
+        if (!settled && isLoggedIn() && !isInFlight(owned["orderId"].toText()))
             sendReceipt(Value::record({{"purchases", Value::list({owned})}}), Handing::Again);
         // The store consumes one item at a time; the next inventory brings the rest.
         if (settled && !settled->isBeingConsumed && !hasConsumed) {
@@ -148,11 +148,17 @@ void AndroidBilling::handleConsumeFailed(BillingNotice& notice) {
 
 void AndroidBilling::sendReceipt(const Value& notice, Handing handing) {
     const Value purchase = notice["purchases"][0];
-    m_sentOrderIds.insert(purchase["orderId"].toText());
+    m_sentOrderIds[purchase["orderId"].toText()] = SrvBaseAction::loginGeneration();
     make<SrvActionProcessGooglePlayReceipt>(notice, Callback{this, &AndroidBilling::handleReceiptConfirmed},
                                             ErrorCallback{this, [this, purchase, handing](const Error& error) {
                                                               handleReceiptFailed(purchase, handing, error);
                                                           }});
+}
+
+// The answer to a receipt of a login that has ended never comes, so such a receipt is no longer on its way.
+bool AndroidBilling::isInFlight(const std::string& orderId) const {
+    const auto sent = m_sentOrderIds.find(orderId);
+    return sent != m_sentOrderIds.end() && sent->second == SrvBaseAction::loginGeneration();
 }
 
 void AndroidBilling::handleReceiptConfirmed(const Value& reply) {

@@ -4,6 +4,7 @@
 #include "core/bridges/RespondManager.h"
 #include "runtime/base/Timer.h"
 
+#include <map>
 #include <set>
 
 namespace vq {
@@ -56,6 +57,7 @@ private:
 
     /// Sends the first purchase of a notice of the store.
     void sendReceipt(const Value& notice, Handing handing);
+    bool isInFlight(const std::string& orderId) const;
     void handleReceiptConfirmed(const Value& reply);
     void handleReceiptFailed(const Value& purchase, Handing handing, const Error& error);
     void scheduleRetry();
@@ -67,8 +69,8 @@ private:
     bool m_inited = false;
     bool m_isServiceSupported = true;
     std::vector<SettledPurchase> m_settled;
-    /// The order ids whose receipts are on their way.
-    std::set<std::string> m_sentOrderIds;
+    /// The order ids whose receipts were sent, with the login in which they were.
+    std::map<std::string, int> m_sentOrderIds;
     Timer m_retry;
     Milliseconds m_retryDelay = FIRST_RETRY;
     RespondManager m_responders;

@@ -7,10 +7,11 @@ namespace vq {
 
 void MobileNotificationVO::setPayloadStr(const std::string& json) {
     m_payloadStr = json;
-    if (const auto parsed = parseJson(json))
+    std::string error;
+    if (const auto parsed = parseJson(json, error))
         payload = *parsed;
     else
-        Logger::error("Invalid JSON in a notification's payload");
+        Logger::error(error);
 }
 
 } // namespace vq

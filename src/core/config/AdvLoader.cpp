@@ -11,10 +11,11 @@ AdvLoader::AdvLoader(const std::string& clientFolderURL, const Task& success, co
     : ClientFileLoader(clientFolderURL + "adv/adv.js", "onLoadAdvError > Couldn't load adv file!", success, error) {}
 
 bool AdvLoader::read(const std::string& text) {
-    if (const auto adverts = parseJson(StringUtils::without(text, "\n\t\r")))
+    std::string error;
+    if (const auto adverts = parseJson(StringUtils::without(text, "\n\t\r"), error))
         Config::Instance().addValue(Config::KEY_ADVS, *adverts);
     else
-        Logger::error("ADV JSON PARSE ERROR > Invalid JSON");
+        Logger::error("ADV JSON PARSE ERROR > " + error);
     return true;
 }
 

@@ -21,6 +21,7 @@ struct Gateway {
     std::string url;
     std::string authToken;
     double tokenExpTime = 0;
+    int loginGeneration = 0;
     bool logErrors = false;
     bool logRequest = false;
 };
@@ -41,7 +42,13 @@ std::string SrvBaseAction::authToken() {
 
 void SrvBaseAction::setAuthToken(const std::string& token) {
     Secrets::add(token);
+    if (!gateway().authToken.empty() && token != gateway().authToken)
+        ++gateway().loginGeneration;
     gateway().authToken = token;
+}
+
+int SrvBaseAction::loginGeneration() {
+    return gateway().loginGeneration;
 }
 
 void SrvBaseAction::setTokenExpTime(double time) {
@@ -97,10 +104,21 @@ void SrvBaseAction::setState(std::string_view state) {
         m_state = state;
 }
 
+bool SrvBaseAction::needsSession() const {
+    const Value type = m_envelope[KEY_REQUEST_TYPE];
+    return !type.looselyEquals(REQUEST_TYPE_AUTH) && !type.looselyEquals(REQUESET_TYPE_MOCKUP_AUTH);
+}
+
 void SrvBaseAction::send() {
     if (isDisposed())
         return;
     cancel();
+    if (needsSession() && authToken().empty()) {
+        // The server would refuse it, and whoever made it belongs to a login that has ended or not yet begun.
+        Logger::debug(StringUtils::substitute("[SERVER REQUEST] [{0}] not sent: nobody is logged in", type()));
+        return;
+    }
+    m_loginGeneration = loginGeneration();
     setState(STATE_BUSY);
     traceRequest();
 
@@ -144,7 +162,18 @@ Error SrvBaseAction::errorOf(const Value& reply) {
     return Error(error[KEY_ERROR_MESSAGE].toText(), error[KEY_ERROR_CODE].toInt());
 }
 
+bool SrvBaseAction::dropIfLoginEnded() {
+    if (m_loginGeneration == loginGeneration())
+        return false;
+    closeExchange();
+    setState(STATE_CANCELED);
+    Logger::debug(StringUtils::substitute("[SERVER RESPONSE] [{0}] dropped: its login has ended", type()));
+    return true;
+}
+
 void SrvBaseAction::handleReply(const std::string& body) {
+    if (dropIfLoginEnded())
+        return;
     closeExchange();
     const std::optional<Value> reply = parseJson(body);
     if (!reply)
@@ -178,11 +207,15 @@ void SrvBaseAction::handleData(const Value& data) {
 }
 
 void SrvBaseAction::handleTransportFailure(const Error& error) {
+    if (dropIfLoginEnded())
+        return;
     closeExchange();
     fail(Error(error.message())); // Without its id, which callers would take for a code of the server.
 }
 
 void SrvBaseAction::handleTimeout() {
+    if (dropIfLoginEnded())
+        return;
     cancel();
     fail(Error("Request Timeout reached"));
 }

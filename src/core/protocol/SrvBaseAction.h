@@ -22,14 +22,18 @@ public:
     static void setGatewayURL(const std::string& url);
     /// The session token; "" while there is none.
     static std::string authToken();
+    /// Clearing or replacing a token ends its login: the replies of requests sent in it are then dropped.
     static void setAuthToken(const std::string& token);
+    /// Rises each time a login ends.
+    static int loginGeneration();
     static void setTokenExpTime(double time);
     static bool logErrors();
     static void setLogErrors(bool logErrors);
     static bool logRequest();
     static void setLogRequest(bool logRequest);
 
-    /// Closes an exchange that is still in flight and starts a new one.
+    /// Closes an exchange that is still in flight and starts a new one. A request that needs a session stays unsent
+    /// while there is none.
     void send() override;
     /// No callback runs, and the request may be sent again.
     void cancel() override;
@@ -45,6 +49,8 @@ public:
     std::string state() const override { return m_state; }
     bool isBusy() const { return m_state == STATE_BUSY; }
     bool isDisposed() const { return m_state == STATE_DISPOSED; }
+    /// Every request but a login is made inside one, with its session token.
+    bool needsSession() const;
     /// The whole envelope; the request's own data is under its key "requestData".
     Value requestData() const override { return m_envelope; }
     /// The class's own name, such as "SrvActionBuy". Not yet known inside a constructor.
@@ -75,6 +81,8 @@ protected:
     static Error errorOf(const Value& reply);
 
 private:
+    /// A reply, failure or time-out of a login that has ended has no effect: no hook and no callback runs.
+    bool dropIfLoginEnded();
     void handleReply(const std::string& body);
     void handleFailureReply(const Value& reply);
     void handleData(const Value& data);
@@ -94,6 +102,8 @@ private:
     std::optional<Error> m_pendingError;
     Ref<HttpExchange> m_exchange;
     std::optional<Loop::Ticket> m_timeoutTicket;
+    /// The login in which it was sent last.
+    int m_loginGeneration = 0;
 };
 
 } // namespace vq

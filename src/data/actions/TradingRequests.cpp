@@ -1,5 +1,6 @@
 #include "data/actions/TradingRequests.h"
 
+#include "core/Logger.h"
 #include "core/Shell.h"
 #include "core/config/Constants.h"
 #include "core/events/AppEventBus.h"
@@ -8,6 +9,9 @@
 #include "data/actions/StoreRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
+#include "runtime/base/Globals.h"
+
+#include <map>
 
 namespace vq {
 
@@ -30,6 +34,19 @@ void updateAutoSale() {
         screen->updateAutoSale();
 }
 
+/// The login in which each trade object's position went on sale.
+struct Sales {
+    std::map<int, int> loginByTradeObject;
+};
+
+std::map<int, int>& sales() {
+    return global<Sales>().loginByTradeObject;
+}
+
+int tradeObjectOf(const Value& data) {
+    return toInt(data["toId"].toNumber());
+}
+
 } // namespace
 
 SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, int leverage, const Callback& success,
@@ -44,6 +61,7 @@ void SrvActionBuy::start() {
 
 Value SrvActionBuy::processDataOrNull(const Value& data) {
     if (data) {
+        sales().erase(tradeObjectOf(requestData()["requestData"]));
         countPositions(+1);
         AppEventBus::fire(AppEventBus::BUY_SUCCESS);
         AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
@@ -63,7 +81,18 @@ SrvActionSell::SrvActionSell(int tradeObjectId, const Callback& success, const E
       m_tradeObjectId(tradeObjectId),
       m_options(options) {}
 
+bool SrvActionSell::isUnderWayOrDone(int tradeObjectId) {
+    const auto sale = sales().find(tradeObjectId);
+    return sale != sales().end() && sale->second == loginGeneration();
+}
+
 void SrvActionSell::start() {
+    if (isUnderWayOrDone(m_tradeObjectId)) {
+        Logger::debug(fmt::format("The position of {} is sold already", m_tradeObjectId));
+        dispose();
+        return;
+    }
+    sales()[m_tradeObjectId] = loginGeneration();
     AppEventBus::fire(AppEventBus::SELL_TRY);
     SrvBaseAction::start();
     if (IGameScreen* screen = Shell::gameScreen(); screen && m_options.showPostSell)
@@ -79,6 +108,13 @@ Value SrvActionSell::processDataOrNull(const Value& data) {
     gameAnalytics().customEvent(analyticsSession(), Constants::CLARITICS_ACTION_SELL_TRADING_OBJECT, arguments);
     updateAutoSale();
     return data;
+}
+
+void SrvActionSell::processErrorOrNull(const Error& error) {
+    sales().erase(m_tradeObjectId);
+    // A sale whose reply was lost may have gone through: the automatic sale counts the positions again.
+    if (!SrvBaseActionError::from(error))
+        updateAutoSale();
 }
 
 } // namespace vq

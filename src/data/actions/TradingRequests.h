@@ -26,15 +26,22 @@ struct SellOptions {
     bool showPostSell = true; ///< Whether to check for a big win as the sale goes out.
 };
 
-/// Closes a position, or restarts a bombed one.
+/// Closes a position, or restarts a bombed one. A trade object has one position at a time, so a second sale of it
+/// while one is under way, or after one went through, is work already done, whoever asks for it (the board, the
+/// missions panel, a portfolio row, the automatic sale): it is not sent, and none of its callbacks runs. A buy of the
+/// trade object, a refusal or a failed line lets it be sold again, and so does the end of the login.
 class SrvActionSell : public SrvBaseAction {
 public:
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
                            SellOptions options = {});
 
+    /// Whether a sale of the trade object's position is under way or done in this login.
+    static bool isUnderWayOrDone(int tradeObjectId);
+
 protected:
     void start() override;
     Value processDataOrNull(const Value& data) override;
+    void processErrorOrNull(const Error& error) override;
 
 private:
     int m_tradeObjectId;

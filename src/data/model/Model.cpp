@@ -39,8 +39,9 @@ void Model::setPortfolioAssetsCounter(int count) {
 
 void Model::setLeverageCountDown(int seconds) {
     m_leverageCountDown = seconds;
-    TimeStepper::addAutoStepper("leverageCountDown", this,
-                                property<&Model::leverageCountDown, &Model::setLeverageCountDown>, -1);
+    TimeStepper::addAutoStepper(
+        "leverageCountDown", this,
+        property<&Model::leverageCountDown, &Model::setLeverageCountDown>.named("leverageCountDown"), -1);
     dispatchEvent(Event(EVENT_LEVERAGE_COUNTER_CHANGE));
 }
 

@@ -117,7 +117,8 @@ void HourlyBonusSection::handleStatus(const Value& reply) {
         const double amount = reply["amount"].numberOr(DEFAULT_AMOUNT);
         AnimationManager::zoomInOut(m_timerTF, 1.2, 1, {this, [this, amount] { showAmount(amount); }});
     } else {
-        constexpr Property countdown = property<&HourlyBonusSection::timeLeft, &HourlyBonusSection::setTimeLeft>;
+        constexpr Property countdown =
+            property<&HourlyBonusSection::timeLeft, &HourlyBonusSection::setTimeLeft>.named("timeLeft");
         TimeStepper::addAutoStepper("hourlyBonusCountDown", this, countdown, 0);
     }
 }

@@ -13,6 +13,7 @@ constexpr std::size_t MAX_DEPTH = 64;
 class ValueReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Value result;
+    std::string error;
 
     bool null() override { return add({}); }
     bool boolean(bool flag) override { return add(flag); }
@@ -25,7 +26,10 @@ public:
     bool start_array(std::size_t) override { return open(Value::list()); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& exception) override {
+        error = exception.what();
+        return false;
+    }
     bool key(string_t& key) override {
         m_key = std::move(key);
         return true;
@@ -44,6 +48,8 @@ private:
     bool open(const Value& container) {
         add(container);
         m_open.push_back(container);
+        if (m_open.size() > MAX_DEPTH)
+            error = "The JSON nests deeper than " + std::to_string(MAX_DEPTH) + " levels.";
         return m_open.size() <= MAX_DEPTH;
     }
     bool close() {
@@ -84,9 +90,16 @@ void write(std::string& json, const Value& value, std::size_t depth) {
 } // namespace
 
 std::optional<Value> parseJson(std::string_view text) {
+    std::string error;
+    return parseJson(text, error);
+}
+
+std::optional<Value> parseJson(std::string_view text, std::string& error) {
     ValueReader reader;
-    if (!nlohmann::json::sax_parse(text, &reader))
+    if (!nlohmann::json::sax_parse(text, &reader)) {
+        error = std::move(reader.error);
         return std::nullopt;
+    }
     return reader.result;
 }
 

@@ -9,6 +9,8 @@ namespace vq {
 
 /// Nothing when the text is no JSON or nests unreasonably deep.
 std::optional<Value> parseJson(std::string_view text);
+/// The same, with the parser's message in `error` when there is nothing.
+std::optional<Value> parseJson(std::string_view text, std::string& error);
 
 /// Compact JSON. Whole numbers have no ".0"; NaN, the infinities and live objects are written as null.
 std::string toJson(const Value& value);

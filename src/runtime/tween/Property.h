@@ -3,13 +3,18 @@
 #include "runtime/base/Numbers.h"
 #include "runtime/base/Object.h"
 
+#include <string_view>
+
 namespace vq {
 
 /// A numeric getter and setter pair that a tween can drive. Write one as `property<&List::offset, &List::setOffset>`.
 struct Property {
     double (*get)(Object&);
     void (*set)(Object&, double);
+    /// For messages only.
+    std::string_view name{};
 
+    constexpr Property named(std::string_view newName) const { return {get, set, newName}; }
     bool operator==(const Property& other) const { return set == other.set; }
 };
 

@@ -21,7 +21,7 @@ Json hourlyBonus(Call& call) {
         throw Refusal(MALFORMED_REQUEST, "The hourly bonus can be collected or asked for.");
     if (action == COLLECT) {
         if (call.now < call.account.hourlyBonusAt)
-            throw Refusal(ALREADY_COLLECTED, "The bonus has already been collected.");
+            call.refuseAsDone(ALREADY_COLLECTED, "The bonus has already been collected.");
         call.changeCoins(HOURLY_BONUS_COINS, CoinReason::Reward);
         call.account.hourlyBonusAt = call.now + HOUR;
     }

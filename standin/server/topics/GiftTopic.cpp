@@ -121,7 +121,7 @@ Json sendGift(Call& call) {
 
 GiftStatus collect(Call& call, const Gift& gift) {
     if (gift.status == COLLECTED)
-        throw Refusal(ALREADY_COLLECTED, "This gift has already been collected.");
+        call.refuseAsDone(ALREADY_COLLECTED, "This gift has already been collected.");
     const GiftPackage& package = packageOf(gift.packageId);
     if (package.id == COIN_GIFT)
         call.changeCoins(package.amount, CoinReason::Reward);
@@ -137,6 +137,8 @@ GiftStatus carryOut(Call& call, const Gift& gift, int action) {
         return REMOVED;
     if (action == SEND_BACK && (gift.status == NEW || gift.status == COLLECTED))
         return gift.status == NEW ? RETURNED : COMPLETED;
+    if (action == SEND_BACK && gift.status == RETURNED)
+        call.refuseAsDone(PROCESSING_FAILED, "This gift has already been sent back.");
     throw Refusal(PROCESSING_FAILED, "That cannot be done with this gift.");
 }
 
@@ -149,6 +151,8 @@ Json actOnGift(Call& call) {
         call.game.database.run("UPDATE gifts SET status = ? WHERE id = ?", {status, id});
         return {{"giftId", id}, {"status", status}};
     }
+    if (!call.game.database.run("SELECT id FROM gifts WHERE id = ? AND account_id = ?", {id, call.account.id}).empty())
+        call.refuseAsDone(PROCESSING_FAILED, "This gift has already been handled.");
     throw Refusal(PROCESSING_FAILED, "There is no such gift.");
 }
 

@@ -22,7 +22,7 @@ Json start(Call& call, const SideGame& game, int masterId, Direction direction) 
     Json masterRow;
     for (const int instrumentId : game.instrumentIds) {
         if (call.game.positions.find(call.account.id, instrumentId, call.now))
-            throw Refusal(ALREADY_STARTED, "This game has already started.");
+            call.refuseAsDone(ALREADY_STARTED, "This game has already started.");
         Position position{
             .accountId = call.account.id,
             .instrumentId = instrumentId,
@@ -54,7 +54,7 @@ Json collect(Call& call, const SideGame& game) {
             call.game.positions.close(position);
     }
     if (reply.is_null())
-        throw Refusal(ALREADY_COLLECTED, "This game has already been collected.");
+        call.refuseAsDone(ALREADY_COLLECTED, "This game has already been collected.");
     return reply;
 }
 

@@ -32,14 +32,19 @@ Json buy(Call& call) {
         call.account.usePowerPlay(position.powerPlay, call.now);
     chargeBid(call, position.bid);
     call.game.positions.open(position, call.now);
+    call.game.soldPositions.erase({call.account.id, position.instrumentId});
     return positionRow(call, position);
 }
 
 Json sell(Call& call) {
-    const auto position = call.game.positions.find(call.account.id, call.arguments.integer("toId"), call.now);
+    const int instrumentId = call.arguments.integer("toId");
+    const auto position = call.game.positions.find(call.account.id, instrumentId, call.now);
+    if (!position && call.game.soldPositions.contains({call.account.id, instrumentId}))
+        call.refuseAsDone(PROCESSING_FAILED, "This position has already been sold.");
     if (!position || position->gameType != ORDINARY_GAME)
         throw Refusal(PROCESSING_FAILED, "You do not hold this position.");
     const int64_t payout = payOut(call, *position);
+    call.game.soldPositions.insert({call.account.id, instrumentId});
     for (const SaleObserver& observer : call.game.saleObservers)
         observer(call, *position, payout);
     return positionRow(call, *position);

@@ -66,6 +66,7 @@ TEST_F(Commands, AnInvitationIsReportedOnlyWhenItHadRecipients) {
 
 TEST_F(Commands, WhatNeverAnswersLeavesTheBackgroundLogoutOn) {
     make<JSAppStart>();
+    make<JSActionActivateAdv>(true);
     make<JSActionChangeTab>("GAME");
     make<JSActionSendLead>("555", "1", outcomes.success(), outcomes.error());
     make<FBActionInviteFriends>(outcomes.success(), outcomes.error(), Texts{"5"}); // Not logged in.
