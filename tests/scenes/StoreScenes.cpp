@@ -101,6 +101,24 @@ TEST_P(StoreScene, ThePromotionChain) {
     }
 }
 
+TEST_P(StoreScene, ARefusedBestOffer) {
+    enter();
+    controls().offerPromotions({"buy_coins_promo"});
+    play();
+    advance(3s);
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    tap(stage().overlay(), "cancel");
+    advance(1200ms);
+    take("best-offer-refused");
+
+    // The longest reason, in two lines: the pack list broke off on its way.
+    server.dropNext(REQUEST_TYPE_GET_BUY_COINS_DATA);
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    take("best-offer-unavailable");
+}
+
 TEST_P(StoreScene, TheOtherDaysOfTheDailyBonus) {
     for (const int day : {0, 1, 3, 4}) {
         restartClient();

@@ -1,11 +1,20 @@
 #include "core/Shell.h"
+#include "core/bridges/AndroidBilling.h"
+#include "core/bridges/Proxies.h"
 #include "runtime/display/SimpleButton.h"
+#include "store/shop/PromotionBuyCoinsBestPopup.h"
 #include "support/StoreTest.h"
 
 namespace vq {
 namespace {
 
 using Names = std::vector<std::string>;
+
+constexpr int PACKS = REQUEST_TYPE_GET_BUY_COINS_DATA;
+constexpr int ORDER = REQUEST_TYPE_PLACE_ORDER;
+constexpr int RECEIPT = REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT;
+constexpr int OFFERED_COINS = 42'000;
+constexpr const char* STORE_UNAVAILABLE = "The store can't take payments right now. Please try again later.";
 
 class PromotionPopups : public StoreTest {
 protected:
@@ -94,6 +103,100 @@ TEST_F(PromotionPopups, TheBestOfferBuysNothingOnceItIsClosing) {
     tap(top(), "buyBtn");
     closeTop();
     EXPECT_EQ(server.count(REQUEST_TYPE_PLACE_ORDER), 0);
+}
+
+TEST_F(PromotionPopups, TheBestOfferSaysWhyItsPurchaseWasRefusedAndCanBeTriedAgain) {
+    enum class Refusal { Cancel, AlreadyOwned, StoreNotStarted, OrderRefused, NoPackList };
+    const std::pair<Refusal, const char*> cases[] = {
+        {Refusal::Cancel, "The purchase was cancelled."},
+        {Refusal::AlreadyOwned, "You already own this item."},
+        {Refusal::StoreNotStarted, STORE_UNAVAILABLE},
+        {Refusal::OrderRefused, "The shop is closed for stocktaking."},
+        {Refusal::NoPackList, STORE_UNAVAILABLE},
+    };
+    for (const auto& [refusal, reason] : cases) {
+        SCOPED_TRACE(reason);
+        restartClient();
+        playWithOffers({"buy_coins_promo", "buy_coins"},
+                       refusal == Refusal::OrderRefused ? Layout::Web : Layout::Device);
+        if (refusal == Refusal::StoreNotStarted)
+            MobileStoreProxy::setStore(make<AndroidBilling>());
+        if (refusal == Refusal::OrderRefused)
+            server.failNext(ORDER, RESPONSE_ERROR_PROCCESSING_FAILD, reason);
+        if (refusal == Refusal::NoPackList) // It breaks off on its way.
+            server.dropNext(PACKS);
+        if (refusal == Refusal::AlreadyOwned) { // A pack paid for in another offer, whose receipt was lost.
+            run([] { openPopup(make<PromotionBuyCoinsBestPopup>()); });
+            server.dropNext(RECEIPT);
+            tap(top(), "buyBtn");
+            advance(1200ms);
+            answerSheet("confirm");
+        }
+        tap(top(), "buyBtn");
+        advance(1200ms);
+        if (refusal == Refusal::Cancel)
+            answerSheet("cancel");
+        EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
+        EXPECT_TRUE(shows(top(), reason));
+
+        tap(top(), "buyBtn");
+        advance(1200ms);
+        if (refusal == Refusal::StoreNotStarted) {
+            EXPECT_TRUE(shows(top(), reason));
+            closeTop();
+        } else {
+            EXPECT_FALSE(shows(top(), reason));
+            answerSheet("confirm");
+        }
+        // Either way the message is marked shown, and the chain goes on.
+        EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsPopup"});
+        advance(3s);
+        // The owned pack was handed in when the store refused it, so the second purchase adds the second pack.
+        const int packs = refusal == Refusal::StoreNotStarted ? 0 : refusal == Refusal::AlreadyOwned ? 2 : 1;
+        EXPECT_EQ(account().coins, 5000 + packs * OFFERED_COINS);
+    }
+}
+
+TEST_F(PromotionPopups, TheBestOfferTakesNoSecondTapWhileItsOrderIsUnderWay) {
+    for (const Layout layout : {Layout::Device, Layout::Web}) {
+        restartClient();
+        playWithOffers({"buy_coins_promo"}, layout);
+        server.clearLog();
+        if (layout == Layout::Web) // The web's order goes to the game server first.
+            server.delayNext(ORDER, 3s);
+        const Point button = aimAt(*findNamed(top(), "buyBtn"));
+        tap(button);
+        advance(1200ms);
+        for (const Point again : {button, aimAt(top())}) {
+            tap(again);
+            pauseBetweenTaps();
+        }
+        advance(3s);
+        EXPECT_EQ(server.count(PACKS), 1);
+        EXPECT_EQ(server.count(ORDER), layout == Layout::Web ? 1 : 0);
+        answerSheet("confirm");
+        EXPECT_TRUE(openPopups().empty());
+        advance(3s);
+        EXPECT_FALSE(findNamed(stage().overlay(), "confirm"));
+        EXPECT_EQ(server.count(RECEIPT), 1);
+        EXPECT_EQ(account().coins, 5000 + OFFERED_COINS);
+    }
+}
+
+TEST_F(PromotionPopups, TheStoreThatTheOfferOpensSaysWhyAndTheChainWaitsForIt) {
+    playWithOffers({"buy_coins", "buy_coins_promo"});
+    tap(top());
+    advance(1s);
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    answerSheet("cancel");
+    EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
+    EXPECT_TRUE(shows(top(), "The purchase was cancelled."));
+
+    tap(top(), "buyBtn");
+    advance(1200ms);
+    answerSheet("confirm");
+    EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
 }
 
 // On the device a closed popup gives way to the next one at once, under the finger that is still tapping.

@@ -17,7 +17,6 @@
 #include "ui/skin/SkinAssets.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vq {
 
@@ -37,8 +36,6 @@ constexpr int MASCOT_WITH_COIN_BAG = 9;
 constexpr double MASCOT_SCALE = 0.6;
 constexpr Point MASCOT_INSET{72, 72};
 constexpr int DEVICE_TYPE_APP_STORE = 2;
-/// The middle of the strip that says why the store refused, in its own space.
-constexpr double MESSAGE_MIDDLE = 29;
 
 std::string text(const std::string& key) {
     return Lexicon::get("BuyCoinsPopup." + key);
@@ -174,7 +171,7 @@ void BuyCoinsPopupSection::showPack(const Value& pack) {
 void BuyCoinsPopupSection::handleBuyButton() {
     if (std::exchange(m_isBuying, true))
         return;
-    m_art->child("messageBox")->setVisible(false);
+    showStoreMessage(*m_art, "");
     setColorTransform(ORDERING_DIM);
     setEnabled(false);
 
@@ -199,10 +196,7 @@ void BuyCoinsPopupSection::handleRefusal(const Error& error) {
     m_isBuying = false;
     setColorTransform({});
     setEnabled(true);
-    const auto message = m_art->child<TextField>("messageBox.messageTF");
-    message->setText(CoinPurchase::refusalText(error));
-    message->setY(std::round(MESSAGE_MIDDLE - message->textHeight() / 2));
-    m_art->child("messageBox")->setVisible(true);
+    showStoreMessage(*m_art, CoinPurchase::refusalText(error));
 }
 
 void BuyCoinsPopupSection::handleCloseButtonClick() {

@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "data/actions/StoreRequests.h"
 #include "data/model/Promotions.h"
+#include "runtime/art/MovieClip.h"
 #include "runtime/text/TextField.h"
 #include "store/shop/CoinPurchase.h"
 #include "store/shop/PromotionBuyCoinsPopup.h"
@@ -29,8 +30,10 @@ bool isOfferedPack(const Value& pack) {
 } // namespace
 
 PromotionBuyCoinsBestPopup::PromotionBuyCoinsBestPopup(Ref<PromotionMessageVO> data)
-    : m_message(std::move(data)), m_contentView(make<BaseView>(CONTENT_SIZE.width, CONTENT_SIZE.height)) {
-    m_contentView->addChild(makeSymbol(SkinAssets::PROMOTION_BUY_COINS_BEST_BACK))->setPosition(PICTURE_POSITION);
+    : m_message(std::move(data)),
+      m_contentView(make<BaseView>(CONTENT_SIZE.width, CONTENT_SIZE.height)),
+      m_art(makeSymbol(SkinAssets::PROMOTION_BUY_COINS_BEST_BACK)) {
+    m_contentView->addChild(m_art)->setPosition(PICTURE_POSITION);
     const std::string label = PromotionBuyCoinsPopup::text("BUY_FOR_BUTTON_LABEL");
     m_contentView->addChild(makeBuyButton(label, {BUTTON_BOX.width, BUTTON_BOX.height}, BUTTON_TEXT_SIZE))
         ->setPosition(BUTTON_BOX.topLeft());
@@ -44,10 +47,17 @@ PromotionBuyCoinsBestPopup::PromotionBuyCoinsBestPopup(Ref<PromotionMessageVO> d
 }
 
 void PromotionBuyCoinsBestPopup::handleOfferClick() {
-    m_contentView->ignorePointer();
-    m_packRequest = make<SrvActionGetCoinsData>(Callback{this, &PromotionBuyCoinsBestPopup::handlePacks},
-                                                detached([] { Logger::debug("Error getting BuyCoinsData"); }), Lazy::No,
-                                                PROMOTION_PACKS);
+    if (m_isOrdering)
+        return;
+    setOrdering(true);
+    showMessage("");
+    cancelPackRequest();
+    const ErrorCallback handleError{this, [this](const Error& error) {
+                                        Logger::debug("Error getting BuyCoinsData");
+                                        handleRefusal(error);
+                                    }};
+    m_packRequest = make<SrvActionGetCoinsData>(Callback{this, &PromotionBuyCoinsBestPopup::handlePacks}, handleError,
+                                                Lazy::No, PROMOTION_PACKS);
 }
 
 void PromotionBuyCoinsBestPopup::handlePacks(const Value& packs) {
@@ -61,16 +71,37 @@ void PromotionBuyCoinsBestPopup::handlePacks(const Value& packs) {
 }
 
 void PromotionBuyCoinsBestPopup::buy(const Value& pack) {
+    // The report outlives the popup; the close does not need to.
     const Task close{this, &PromotionBuyCoinsBestPopup::handleCloseButtonClick};
     const auto handleBought = detached([close, price = pack["price"].toNumber()] {
         CoinPurchase::reportBought(price);
         close();
     });
-    const auto handleError = detached([close] {
-        Logger::debug("Error FB Buy Conins");
-        close();
-    });
+    const ErrorCallback handleError{this, [this](const Error& error) {
+                                        Logger::debug("Error FB Buy Conins");
+                                        handleRefusal(error);
+                                    }};
     CoinPurchase::order(pack, stage(), handleBought, handleError);
+}
+
+void PromotionBuyCoinsBestPopup::handleRefusal(const Error& error) {
+    showMessage(CoinPurchase::refusalText(error));
+    setOrdering(false);
+}
+
+void PromotionBuyCoinsBestPopup::showMessage(const std::string& message) {
+    showStoreMessage(*m_art, message);
+    // The reason takes the place of the offer's line.
+    m_art->child("tagline")->setVisible(message.empty());
+}
+
+// While an order is under way the offer takes no taps, so that one tap buys once; the close button stays live.
+void PromotionBuyCoinsBestPopup::setOrdering(bool isOrdering) {
+    m_isOrdering = isOrdering;
+    m_contentView->setMouseEnabled(!isOrdering);
+    m_contentView->setMouseChildren(!isOrdering);
+    m_contentView->setHandCursor(!isOrdering);
+    m_contentView->setColorTransform(isOrdering ? ORDERING_DIM : ColorTransform{});
 }
 
 void PromotionBuyCoinsBestPopup::handleCloseButtonClick() {

@@ -5,9 +5,12 @@
 
 namespace vq {
 
+class MovieClip;
 class SrvBaseAction;
 
-/// The promotion "buy_coins_promo": one click buys the promotion pack. It stays open until the store answers.
+/// The promotion "buy_coins_promo": one click buys the promotion pack. It stays open, its offer dead, until the store
+/// has the payment. When the store says no, or the pack list does not come, it shows why and can be tried again. Its
+/// close button works throughout, and the message is marked shown when it goes.
 class PromotionBuyCoinsBestPopup : public PopupBase {
 public:
     explicit PromotionBuyCoinsBestPopup(Ref<PromotionMessageVO> data = nullptr);
@@ -21,11 +24,17 @@ private:
     void handleOfferClick();
     void handlePacks(const Value& packs);
     void buy(const Value& pack);
+    void handleRefusal(const Error& error);
+    /// An empty message shows the offer's own line again.
+    void showMessage(const std::string& message);
+    void setOrdering(bool isOrdering);
     void cancelPackRequest();
 
     Ref<PromotionMessageVO> m_message;
     Ref<BaseView> m_contentView;
+    Ref<MovieClip> m_art;
     Ref<SrvBaseAction> m_packRequest;
+    bool m_isOrdering = false;
 };
 
 } // namespace vq
