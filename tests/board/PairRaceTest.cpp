@@ -101,6 +101,8 @@ TEST_F(PairRace, FollowsTheLeadIsLostAndGoesOnToTheNextRace) {
     awaitState(PairRaceView::STATE_FINISH_LOST);
     advance(1s);
     EXPECT_TRUE(shows(stage(), "85%"));
+    EXPECT_EQ(textOf("tradeObjectDataLabel_0"), "$102.00(2%)") << "The result still reads as the race went.";
+    EXPECT_EQ(textOf("tradeObjectDataLabel_1"), "$100.00(0%)");
     tap(stage(), "nextBtn");
     advance(3s);
     EXPECT_EQ(account().coins, 4150);
