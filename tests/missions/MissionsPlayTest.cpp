@@ -169,6 +169,8 @@ TEST_F(MissionsPlay, ATimedMissionHurriesFailsAndIsTriedAgain) {
     EXPECT_FALSE(popup<MissionDetailsActionPopup>());
     EXPECT_TRUE(findNamed(missionsPanel(), "MissionRibbonRetry"));
     ASSERT_TRUE(popup<MissionFailedPopup>());
+    EXPECT_TRUE(shows(*popup<MissionFailedPopup>(), "00:00")) << "Its clock has run out.";
+    EXPECT_FALSE(shows(*popup<MissionFailedPopup>(), "03:00"));
     tapInPopup("missionActionBtn");
     EXPECT_TRUE(shows(missionsPanel(), "02:59"));
     EXPECT_EQ(missionTile(QUICK_HANDS).mission()->volytileData->completedActions, 0);
