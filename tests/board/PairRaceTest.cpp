@@ -111,6 +111,17 @@ TEST_F(PairRace, FollowsTheLeadIsLostAndGoesOnToTheNextRace) {
     EXPECT_EQ(screen()->state(), PairRaceView::STATE_INGAME);
 }
 
+TEST_F(PairRace, ABidButtonReadsTheBidItPlaces) {
+    play({.level = 10});
+    openBoard(TECH_DERBY);
+    EXPECT_EQ(textOf("bidlabel_0"), "$100");
+    EXPECT_EQ(textOf("bidlabel_1"), "$1.05K");
+    EXPECT_EQ(textOf("bidlabel_2"), "$2K");
+    start(0, 1);
+    EXPECT_EQ(server.requests(START).at(0)["investment"].toInt(), 1050);
+    EXPECT_EQ(textOf("bidTF"), "$1050");
+}
+
 TEST_F(PairRace, ANewSessionLearnsThePickFromTheServer) {
     openRace();
     start(1, 1);

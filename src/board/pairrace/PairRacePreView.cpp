@@ -83,8 +83,12 @@ void PairRacePreView::init(const RaceCard& card) {
 }
 
 void PairRacePreView::updateEvolution(const RaceBids& bids) {
-    for (std::size_t index = 0; index < bids.size(); ++index)
-        m_bids.captions[index].as<TextField>()->setText(StringUtils::currencyFormat(bids[index], "$", BID_MODES, 0));
+    // No fixed decimals: a middle bid of 1,050 reads "$1.05K", where whole thousands would promise $1K.
+    constexpr int ALL_DECIMALS = -1;
+    for (std::size_t index = 0; index < bids.size(); ++index) {
+        const std::string caption = StringUtils::currencyFormat(bids[index], "$", BID_MODES, ALL_DECIMALS);
+        m_bids.captions[index].as<TextField>()->setText(caption);
+    }
 }
 
 int PairRacePreView::selectedBid() const {
