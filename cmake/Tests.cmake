@@ -64,3 +64,14 @@ add_dependencies(test_app velquist)
 
 # The stand-in's tests start its own program too.
 add_dependencies(test_standin velquist-standin)
+
+# The fuzz harnesses. This build replays through them the inputs that the fuzzers once found, and their seeds.
+file(GLOB fuzz_harnesses CONFIGURE_DEPENDS tools/fuzzers/*.cpp)
+list(FILTER fuzz_harnesses EXCLUDE REGEX "/(Fuzzer|Replay)\\.cpp$")
+add_library(vq_fuzz_harnesses OBJECT EXCLUDE_FROM_ALL ${fuzz_harnesses})
+target_link_libraries(vq_fuzz_harnesses PUBLIC vq_lobby Qt6::Gui fmt::fmt)
+add_executable(velquist-fuzz-replay tools/fuzzers/Replay.cpp)
+target_link_libraries(velquist-fuzz-replay PRIVATE vq_fuzz_harnesses)
+add_test(NAME velquist-fuzz-replay
+    COMMAND velquist-fuzz-replay ${CMAKE_SOURCE_DIR}/tools/fuzzers/seeds ${CMAKE_SOURCE_DIR}/tools/fuzzers/found)
+set_tests_properties(velquist-fuzz-replay PROPERTIES TIMEOUT 900)
