@@ -54,6 +54,7 @@ TEST_P(MissionScenes, Action) {
     sell(2);
     advance(5s);
     sell(3);
+    awaitRefresh(); // The sale went round the board, which catches up at its next poll.
     picture("completed");
     tap(stage(), "missionActionBtn");
     advance(700ms);
