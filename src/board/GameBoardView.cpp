@@ -42,7 +42,8 @@ struct ClueLayout {
 ClueLayout layoutOf(int type, int panelIndex) {
     if (type != GameBoardView::CLUE_TYPE_BUY_LEVERAGE)
         return {{60, 240}, {110, 210}, 0.3, TooltipData::AUTOMATIC, 200};
-    const Point mascot{89 + PANEL_PITCH * panelIndex, 258};
+    // High enough that the mascot's head leaves the message of the panel's power-play form readable.
+    const Point mascot{89 + PANEL_PITCH * panelIndex, 185};
     return {mascot, mascot - Point{4, 48}, 0.5, TooltipData::ABOVE, 180};
 }
 

@@ -15,6 +15,8 @@ EventDispatcher& eventsOf(IValue& control) {
 ConstrainSliderAndList::ConstrainSliderAndList(IValue* slider, IValue* list) : m_slider(slider), m_list(list) {
     eventsOf(*m_slider).addEventListener(Event::CHANGE, {this, &ConstrainSliderAndList::handleSliderChange});
     eventsOf(*m_list).addEventListener(Event::CHANGE, {this, &ConstrainSliderAndList::handleListChange});
+    // A list often has its content before it is bound, and its first change has gone by then.
+    handleListChange();
 }
 
 void ConstrainSliderAndList::dispose() {

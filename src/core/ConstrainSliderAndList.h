@@ -5,7 +5,8 @@
 
 namespace vq {
 
-/// Keeps a slider and a list in step for as long as somebody holds it. It holds neither of them.
+/// Keeps a slider and a list in step for as long as somebody holds it, from the moment it is made. It holds neither of
+/// them.
 class ConstrainSliderAndList : public Object {
 public:
     ConstrainSliderAndList(IValue* slider, IValue* list);

@@ -43,6 +43,8 @@
 #include "ui/skin/SkinAssets.h"
 #include "ui/views/DesignSize.h"
 
+#include <algorithm>
+
 namespace vq {
 
 namespace {
@@ -147,9 +149,12 @@ void GameSection::buildTopBars() {
 }
 
 void GameSection::buildMissions() {
-    // The panel hangs beneath both bars, or it would hide the toolbar's power-play countdown.
+    // The panel hangs beneath both bars and beneath the power-play countdown that drops out of the toolbar: above it,
+    // it would hide the countdown, and below the countdown's reach, the countdown would cover its tiles.
     const Ref<Sprite> holder = m_optionsBar->missionPanelHolder();
-    holder->setPosition(globalToLocal(holder->localToGlobal({0, 0})));
+    const Point place = globalToLocal(holder->localToGlobal({0, 0}));
+    const double countdownBottom = globalToLocal(m_toolbar->localToGlobal({0, m_toolbar->countdownBottom()})).y;
+    holder->setPosition(place.x, std::max(place.y, countdownBottom));
     addChildAt(holder, std::min(getChildIndex(m_toolbar), getChildIndex(m_optionsBar)));
 
     m_missions = addChild(make<MissionsSection>(holder));

@@ -1,6 +1,8 @@
 #include "social/SocialRows.h"
 
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
+#include "runtime/text/TextField.h"
 #include "store/StoreCommands.h"
 
 namespace vq {
@@ -16,8 +18,14 @@ std::vector<std::string> columnOf(const std::vector<Value>& rows, std::string_vi
     return column;
 }
 
-std::string totalAssetsText(const Value& row) {
-    return CurrencyFormater::format(row["totalAssets"].toNumber(), "$");
+void showTotalAssets(TextField& field, const Value& row) {
+    FigureForms::showMoney(field, row["totalAssets"].toNumber(), "$");
+}
+
+void showExperience(TextField& field, const Value& row) {
+    const std::vector<std::string> figure =
+        FigureForms::currency(row["money"].toNumber(), "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
+    field.setFigure(FigureForms::within(figure, [](const std::string& xp) { return xp + " XP"; }));
 }
 
 void showPortfolioOf(const Value& row) {

@@ -164,8 +164,9 @@ TEST_F(Panel, TheArtHasWhatTheBoardAndTheTutorialRelyOn) {
     const Rect safeZone{11, 119, 150, 118};
     for (const auto& form : forms) {
         for (const char* name : {"buyBtn", "buyUpBtn", "buyDownBtn", "sellBtn"}) {
-            if (const auto button = findNamed(*form, name))
+            if (const auto button = findNamed(*form, name)) {
                 EXPECT_EQ(safeZone.united(button->boundsIn(*form)), safeZone) << name;
+            }
         }
     }
     EXPECT_TRUE(findNamed(*forms[2], "buyBtn") && findNamed(*forms[2], "buyUpBtn"));

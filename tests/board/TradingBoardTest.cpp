@@ -391,7 +391,8 @@ TEST_F(TradingBoard, FireworksRiseOverTheWonBonusGameAndGoWithTheBoard) {
     ASSERT_TRUE(find<FXFirework>(stage()));
     const auto fireworks = find<FXFirework>(stage());
     EXPECT_NEAR(fireworks->localToGlobal({}).x, panel(2).localToGlobal({}).x, 0.01);
-    EXPECT_EQ(fireworks->y(), 0) << "They rise from the foot of the screen";
+    EXPECT_NEAR(fireworks->localToGlobal({}).y, panel(2).localToGlobal({}).y, 0.01)
+        << "They rise from the foot of the screen only as high as the panel, clear of the bars and their figures";
     goBack();
     EXPECT_FALSE(find<FXFirework>(stage()));
 }

@@ -218,11 +218,16 @@ TEST_F(UpDown, TheFormRoundsItsMiddleBidUpAndFitsItsAmount) {
     form->setBidValues(5, 5, 6, false);
     EXPECT_THAT(shownTexts(*findNamed(*form, "bidButtons")), testing::ElementsAre("$5", "$6", "$6"));
 
-    form->showWin(1234567890);
-    const auto amount = findText(*form, "$1,234,567,890").as<TextField>();
-    ASSERT_TRUE(amount);
-    EXPECT_THAT(amount->textWidth(), testing::AllOf(testing::Gt(135), testing::Lt(150)));
-    EXPECT_NEAR(amount->x() + amount->width() / 2, 85, 1);
+    // The amount shortens to fit its box in the middle of the form, at its full size.
+    for (const auto& [won, shown] : {std::pair{1234.0, "$1,234"}, std::pair{1234567890.0, "$1.23B"}}) {
+        form->showWin(won);
+        const auto amount = findText(*form, shown).as<TextField>();
+        ASSERT_TRUE(amount) << testing::PrintToString(shownTexts(*form));
+        EXPECT_TRUE(amount->textFits()) << shown;
+        EXPECT_EQ(amount->format().size, 40);
+        EXPECT_LE(amount->width(), 150);
+        EXPECT_NEAR(amount->x() + amount->width() / 2, 85, 1);
+    }
 }
 
 } // namespace

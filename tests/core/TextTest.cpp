@@ -79,6 +79,13 @@ TEST_F(Texts, FiguresComeInEverShorterForms) {
     EXPECT_EQ(FigureForms::currency(500, "$", MONEY, 0), (Forms{"$500"}));
     EXPECT_EQ(FigureForms::percent(12345.678, "%", StringUtils::CURRENCY_SIGN_PLUS, 2),
               (Forms{"+12345.68%", "+12346%", "+12.35K%", "+12.3K%", "+12K%"}));
+
+    // Beyond a million billions a figure ends in a bound, whatever its length.
+    EXPECT_EQ(FigureForms::percent(1e300, "%", StringUtils::CURRENCY_SIGN_PLUS, 2).back(), ">999,999B%");
+    EXPECT_EQ(FigureForms::percent(-2e15, "%", StringUtils::CURRENCY_SIGN_MINUS, 2).back(), "<-999,999B%");
+    EXPECT_EQ(FigureForms::currency(999'999e9, "$", MONEY, 0).back(), "$999,999B");
+    EXPECT_EQ(FigureForms::money(1000 + 0.1 + 0.2, "$"), (Forms{"$1,000.3", "$1,000", "$1.00K", "$1.0K", "$1K"}))
+        << "Money keeps its own cents, without binary noise";
 }
 
 TEST_F(Texts, TheLexiconNestsGroupsAndNotesWhatItLacks) {

@@ -114,6 +114,10 @@ TEST_F(MissionsPlay, TheActionDetailsSellAndFollowWithRowsAndCount) {
     advance(2s);
     ASSERT_EQ(findAll<MissionProgressPopup>(stage()).size(), 1u) << "The news keeps the same popup open";
     EXPECT_TRUE(shows(*popup<MissionProgressPopup>(), "2/3 done"));
+    // Its frame does not line up with that of the details beneath, whose rows would seem to be its own.
+    const Rect progress = popup<MissionProgressPopup>()->boundsIn(stage()), beneath = details->boundsIn(stage());
+    EXPECT_GT(progress.x, beneath.x);
+    EXPECT_GT(progress.y, beneath.y);
 
     buy(3);
     sell(3);

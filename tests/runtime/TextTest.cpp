@@ -119,6 +119,14 @@ TEST_F(Text, AFigureTakesTheFullestFormThatFitsAndElseShrinksWhole) {
     EXPECT_TRUE(field->textFits());
     field->setWidth(200);
     EXPECT_EQ(field->text(), "$1,500,000") << "It chooses again in a new box";
+    field->setHtmlFigure({"<b>up $1,500,000</b>", "<b>up $1.50M</b>"});
+    EXPECT_EQ(field->text(), "up $1,500,000");
+    field->setWidth(80);
+    EXPECT_EQ(field->text(), "up $1.50M");
+    EXPECT_EQ(field->htmlText(), "<b>up $1.50M</b>") << "A form in HTML keeps its tags";
+    field->setFigure({"$1,500,000", "$1.50M"});
+    EXPECT_EQ(field->htmlText(), "$1.50M");
+    field->setWidth(200);
 
     // Twice the letters in the same box come out at half the size, where a cut line would fill the box alike.
     const auto inkOf = [&](int letters) {

@@ -36,6 +36,14 @@ TEST_P(LobbyScenes, WorldMap) {
     picture("next-level");
 }
 
+TEST_P(LobbyScenes, TheLastLevel) {
+    prepare({.layout = GetParam(), .level = 80});
+    play();
+    pointAt(aimAt(*findNamed(stage(), "levelTF")));
+    advance(1s);
+    picture("next-level-coming-soon");
+}
+
 TEST_P(LobbyScenes, BarsAndStrip) {
     prepare({.layout = GetParam(), .level = 40, .coins = 1234567});
     controls().givePosition(accountId(), standin::instrumentIdsOf(LONG_TERM_TECH).front(), 500);
@@ -97,6 +105,22 @@ TEST_P(LobbyScenes, Clues) {
     picture("categories-clue-1");
     advance(30s);
     picture("categories-clue-2");
+}
+
+TEST_P(LobbyScenes, ZoomsIntoAWorld) {
+    prepare({.layout = GetParam(), .level = 9});
+    controls().setMarketOpen(EUROPE, false);
+    play();
+    const Point speedIsland = island(SPEED_WORLD).localToGlobal({128, 140});
+    tap(speedIsland);
+    advance(400ms);
+    picture("zoom-first");
+    advance(2s);
+    goBack();
+    advance(30s);
+    tap(speedIsland);
+    advance(400ms);
+    picture("zoom-back");
 }
 
 TEST_P(LobbyScenes, PicturesOnTheirWay) {

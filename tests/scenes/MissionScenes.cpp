@@ -47,12 +47,13 @@ TEST_P(MissionScenes, Action) {
     advance(5s);
     openMission(FIRST_STEPS);
     picture("action-details");
+    sell(2);
+    picture("progress-over-details");
+    advance(5s);
     tapInPopup("missionCloseBtn");
     togglePanel();
     picture("board-folded");
     buy(3);
-    sell(2);
-    advance(5s);
     sell(3);
     awaitRefresh(); // The sale went round the board, which catches up at its next poll.
     picture("completed");

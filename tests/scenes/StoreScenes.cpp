@@ -149,6 +149,10 @@ TEST_P(StoreScene, Portfolios) {
     tapText(top(), "SELL");
     advance(500ms);
     take("portfolio-refused");
+    advance(3s);
+    tapText(top(), "Buy Coins!");
+    advance(1500ms);
+    take("portfolio-under-the-store");
     run([this] { make<LocalActionShowPortfolio>(makeRival()); });
     take("portfolio-friend");
 }
@@ -159,6 +163,23 @@ TEST_P(StoreScene, ThePortfolioThatOnlyViews) {
     play();
     open("portfolioButton");
     take("portfolio-variant");
+}
+
+/// Figures far too wide for their fields take a shorter form, or shrink, and stay on their cards.
+TEST_P(StoreScene, HugeFigures) {
+    prepareHugeFigures({.layout = GetParam(), .level = 12});
+    play();
+    advance(3s);
+    take("huge-last-session");
+    closeTop();
+    open("portfolioButton");
+    take("huge-portfolio");
+    closeTop();
+    open("buyCoinsButton");
+    take("huge-coins");
+    closeTop();
+    open("leaderboardBtn");
+    take("huge-leaderboard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StoreScene, testing::Values(Layout::Device, Layout::Web));

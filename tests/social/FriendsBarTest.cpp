@@ -94,6 +94,23 @@ TEST_F(FriendsBar, ThePlayersOwnCellKeepsUpWithTheToolbar) {
     EXPECT_THAT(own(), ElementsAre("41", "Robin", "$7,654,321"));
 }
 
+TEST_F(FriendsBar, TheFriendWithTheMostExperienceIsInViewWhicheverQueryAnswersLast) {
+    play({.layout = Layout::Web}); // Its bar shows fewer than five cells.
+    ScriptedGraph& graph = holdQueries();
+    server.reply(FRIENDS, twoPlayers);
+    for (const bool playersFirst : {true, false}) {
+        pollAgain();
+        const size_t players = graph.calls.size() - 2;
+        answer(graph.calls[playersFirst ? players : players + 1], playersFirst ? playerNames : nonPlayers);
+        answer(graph.calls[playersFirst ? players + 1 : players], playersFirst ? nonPlayers : playerNames);
+        ASSERT_GT(list().maxOffset(), 0);
+        EXPECT_EQ(list().offset(), list().maxOffset()) << (playersFirst ? "players first" : "non-players first");
+        const Ref<DisplayObject> last = list().visibleCells().back();
+        EXPECT_THAT(shownTexts(*last), testing::Contains("G2"));
+        EXPECT_LE(last->boundsIn(list()).right(), list().width() + 0.5);
+    }
+}
+
 TEST_F(FriendsBar, AFriendWithoutASocialIdIsNotLookedUpAndHasNoName) {
     play();
     ScriptedGraph& graph = holdQueries();

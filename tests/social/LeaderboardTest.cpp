@@ -145,6 +145,22 @@ TEST_F(Leaderboard, TheWheelScrollsTheRowsAndTheirSlider) {
     EXPECT_EQ(find<VSlider>(top())->value(), 0);
 }
 
+TEST_F(Leaderboard, TheSliderShowsItsThumbOnlyWhenTheRowsOverflow) {
+    play();
+    struct Case {
+        Texts ids;
+        bool scrolls;
+    };
+    for (const auto& [ids, scrolls] :
+         {Case{{"1", "2", "3", "4", "5"}, false}, Case{{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, true}}) {
+        server.reply(WEEK, rows(ids));
+        open("leaderboardBtn");
+        const VSlider& slider = *find<VSlider>(top());
+        EXPECT_EQ(slider.enabled(), scrolls) << ids.size() << " rows"; // Its thumb shows exactly while enabled.
+        closeTop();
+    }
+}
+
 TEST_F(Leaderboard, APlaceOrAScrolledRowOpensThatPlayersPortfolio) {
     play();
     open("leaderboardBtn");

@@ -37,7 +37,8 @@ protected:
     static Names rewardsOf(const EvolutionVO& level) {
         Names rewards;
         for (const LevelReward& reward : collectLevelRewards(level))
-            rewards.push_back(reward.caption + "|" + reward.value + (reward.visit ? "|link" : ""));
+            rewards.push_back(reward.caption + "|" + (reward.value.empty() ? "" : reward.value.front()) +
+                              (reward.visit ? "|link" : ""));
         return rewards;
     }
 };

@@ -55,6 +55,39 @@ std::vector<std::string> StoreTest::openPopups() {
     return names;
 }
 
+void StoreTest::prepareHugeFigures(Player player) {
+    player.coins = 1e12;
+    player.settings.push_back(abTest("AB_TEST_LAST_SESSION_POPUP", true));
+    prepare(player);
+    controls().givePosition(accountId(), 1, 1'000'000'000'000);
+    controls().givePosition(accountId(), 2, 100, 300, standin::DOWN);
+    controls().givePosition(accountId(), 3, 100);
+    controls().offerLastSession(1);
+    // The stand-in keeps whole coins in 64 bits, so the 300-digit change comes as another server might send it.
+    server.rewrite(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, [](const Value& rows) {
+        for (const Value& row : rows.items()) {
+            if (row["toId"].toInt() == 3)
+                row.set("change", 1e300);
+        }
+        return rows;
+    });
+    for (const int type : {REQUEST_TYPE_GET_LEADERBOARD_FRIENDS, REQUEST_TYPE_GET_LEADERBOARD_POPUP_DATA,
+                           REQUEST_TYPE_GET_LEADERBOARD_POPUP_WEEKLY_DATA}) {
+        server.rewrite(type, [](const Value& rows) {
+            for (const Value& row : rows.items())
+                row.set("totalAssets", -1e12 * row["place"].toNumber());
+            return rows;
+        });
+    }
+    server.rewrite(REQUEST_TYPE_GET_BUY_COINS_DATA, [](const Value& packs) {
+        for (const Value& pack : packs.items()) {
+            pack.set("coins", pack["coins"].toNumber() * 1e9);
+            pack.set("bonusPercent", 1e300);
+        }
+        return packs;
+    });
+}
+
 std::vector<int> StoreTest::givePositions(int count) {
     return givePositions(accountId(), count);
 }

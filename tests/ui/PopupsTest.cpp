@@ -165,6 +165,22 @@ TEST_F(Popups, TheFrameSurroundsItsContentAndCanBlockIt) {
     EXPECT_EQ(PopupManager::count(), 0);
 }
 
+TEST_F(Popups, ACoveredPopupShowsNeitherItsTitleNorItsCloseButton) {
+    const auto lower = make<PopupBase>(box(400, 300), PopupFrame{.title = "Below"});
+    const auto upper = make<PopupBase>(box(400, 200), PopupFrame{.title = "Above"});
+    PopupManager::addPopup(lower);
+    PopupManager::addPopup(upper);
+    EXPECT_FALSE(shows(*lower, "Below"));
+    EXPECT_FALSE(findNamed(*lower, "closeButton"));
+    EXPECT_TRUE(shows(*upper, "Above"));
+    EXPECT_TRUE(findNamed(*upper, "closeButton"));
+
+    PopupManager::removePopup(upper);
+    EXPECT_TRUE(shows(*lower, "Below"));
+    EXPECT_TRUE(findNamed(*lower, "closeButton"));
+    PopupManager::removePopup(lower);
+}
+
 TEST_F(Popups, AnAlertReportsItsButtonAfterItHasLeft) {
     useDeviceLayout();
     AlertManager::shared().showAlert("Connection Error", "No answer.", Alert::YES, noteButton(), {"Retry"});

@@ -69,7 +69,12 @@ TEST_F(Widgets, ABoardFormatsItsFiguresAndKeepsItsValueAtTheRight) {
     }
     board->init({}, BiggestBoard::LOSER, -5e9, NOT_A_NUMBER);
     EXPECT_TRUE(shows(*board, "Biggest loss") && !shows(*board, "%"));
-    EXPECT_NEAR(findText(*board, "-$5,000,000,000")->bounds().right(), 312 - 30, 0.001);
+    // The amount keeps its right edge, and shortens rather than run into the percentage.
+    board->init({}, BiggestBoard::LOSER, -5e9, -12.5);
+    EXPECT_THAT(shownTexts(*board), ElementsAre("Biggest loss", "-$5.00B", "-12.5%"));
+    const auto value = findText(*board, "-$5.00B");
+    EXPECT_NEAR(value->bounds().right(), 312 - 30, 0.001);
+    EXPECT_LE(findText(*board, "-12.5%")->bounds().right(), value->bounds().x);
 
     make<BiggestBoardSmall>()->init("Total", BiggestBoard::GAINER, 1, 1, "logo.png");
     advance(0ms);

@@ -81,9 +81,9 @@ void PresetChoice::setValues(double minValue, double maxValue, double selectedVa
         BuyFormButton& button = *m_buttons[index];
         button.data = presets[index].value;
         button.setEnabled(presets[index].enabled);
-        button.setText(m_type == BuyFormButton::TYPE_LEVERAGE
-                           ? numberToText(button.data)
-                           : StringUtils::currencyFormat(button.data, "$", shortened));
+        button.setFigure(m_type == BuyFormButton::TYPE_LEVERAGE
+                             ? std::vector{numberToText(button.data)}
+                             : FigureForms::currency(button.data, "$", shortened, StringUtils::ALL_DECIMALS));
         if (presets[index].enabled && presets[index].value == selectedValue)
             chosen = index;
     }

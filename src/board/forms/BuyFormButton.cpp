@@ -33,8 +33,8 @@ const std::string& BuyFormButton::text() const {
     return m_textField->text();
 }
 
-void BuyFormButton::setText(const std::string& text) {
-    m_textField->setText(text);
+void BuyFormButton::setFigure(std::vector<std::string> forms) {
+    m_textField->setFigure(std::move(forms));
 }
 
 void BuyFormButton::setEnabled(bool enabled) {

@@ -17,7 +17,8 @@ public:
     explicit BuyFormButton(Ref<Sprite> clip, int type = TYPE_COINS, const std::string& text = "");
 
     const std::string& text() const;
-    void setText(const std::string& text);
+    /// The figure in its forms, fullest first; the label takes the one that fits (TextField's `setFigure`).
+    void setFigure(std::vector<std::string> forms);
     /// A disabled preset shows nothing.
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);

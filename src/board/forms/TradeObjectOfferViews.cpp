@@ -1,6 +1,7 @@
 #include "board/forms/TradeObjectOfferViews.h"
 
 #include "board/panel/TradeObjectView.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "runtime/text/TextEvent.h"
@@ -20,9 +21,9 @@ constexpr LabelStyle PACK_FIGURE{.box = {0, 102, 50, 20}, .size = 14, .color = 0
 constexpr const char* NUMBER_PLACEHOLDER = "250";
 constexpr const char* COINS_PLACEHOLDER = "360K";
 
-std::string shortCoins(double coins) {
-    return StringUtils::currencyFormat(std::trunc(coins), "",
-                                       StringUtils::CURRENCY_USE_KILO | StringUtils::CURRENCY_USE_MEGA);
+std::vector<std::string> shortCoins(double coins) {
+    return FigureForms::currency(std::trunc(coins), "", StringUtils::CURRENCY_USE_KILO | StringUtils::CURRENCY_USE_MEGA,
+                                 StringUtils::ALL_DECIMALS);
 }
 
 } // namespace
@@ -70,8 +71,8 @@ TradeObjectErrorCoinsView::TradeObjectErrorCoinsView()
       m_coinsLabel(addPackLabel(84, COINS_PLACEHOLDER)) {}
 
 void TradeObjectErrorCoinsView::updateData(double price, double coins) {
-    m_priceLabel->setText(fmt::format("{:.{}f}", price, price == std::trunc(price) ? 0 : 2));
-    m_coinsLabel->setText(shortCoins(coins));
+    m_priceLabel->setFigure(FigureForms::currency(price, "", 0, price == std::trunc(price) ? 0 : 2));
+    m_coinsLabel->setFigure(shortCoins(coins));
 }
 
 TradeObjectErrorLeverageView::TradeObjectErrorLeverageView()
@@ -81,8 +82,8 @@ TradeObjectErrorLeverageView::TradeObjectErrorLeverageView()
       m_leverageLabel(addPackLabel(85, NUMBER_PLACEHOLDER)) {}
 
 void TradeObjectErrorLeverageView::updateErrorData(double leverage, double coins) {
-    m_leverageLabel->setText(std::to_string(toInt(leverage)));
-    m_coinsLabel->setText(shortCoins(coins));
+    m_leverageLabel->setFigure(FigureForms::currency(toInt(leverage), "", 0, 0));
+    m_coinsLabel->setFigure(shortCoins(coins));
 }
 
 } // namespace vq

@@ -1,6 +1,7 @@
 #include "board/pairrace/PairRaceFinishView.h"
 
 #include "board/pairrace/RaceMotion.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
@@ -88,7 +89,7 @@ void PairRaceFinishView::showFigures() {
     const double amount = m_percent.value_or(0) * m_bid / 100;
     bar()
         .child<TextField>("winValue")
-        ->setText(amount >= LARGE_WIN ? largeMoneyText(amount) : StringUtils::currencyFormat(amount, "$", modes, 0));
+        ->setFigure(amount >= LARGE_WIN ? largeMoneyForms(amount) : FigureForms::currency(amount, "$", modes, 0));
     if (!m_percent)
         return;
     const std::string wording = Lexicon::get("pairRace.finish.LOST_DESCRIPTION");

@@ -1,6 +1,7 @@
 #include "board/pairrace/PairRacePreView.h"
 
 #include "board/pairrace/RaceMotion.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TimeFormatter.h"
 #include "runtime/art/Symbols.h"
@@ -84,10 +85,9 @@ void PairRacePreView::init(const RaceCard& card) {
 
 void PairRacePreView::updateEvolution(const RaceBids& bids) {
     // No fixed decimals: a middle bid of 1,050 reads "$1.05K", where whole thousands would promise $1K.
-    constexpr int ALL_DECIMALS = -1;
     for (std::size_t index = 0; index < bids.size(); ++index) {
-        const std::string caption = StringUtils::currencyFormat(bids[index], "$", BID_MODES, ALL_DECIMALS);
-        m_bids.captions[index].as<TextField>()->setText(caption);
+        m_bids.captions[index].as<TextField>()->setFigure(
+            FigureForms::currency(bids[index], "$", BID_MODES, StringUtils::ALL_DECIMALS));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "board/pairrace/PairRaceStakeView.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/text/TextField.h"
@@ -49,15 +50,14 @@ void PairRaceStakeView::showOnlyFittingBackground() {
     m_bar->child("red")->setVisible(!m_isWinning);
 }
 
-std::string PairRaceStakeView::largeMoneyText(double amount) {
-    return StringUtils::currencyFormat(amount, "$", StringUtils::CURRENCY_USE_MEGA | StringUtils::CURRENCY_USE_BILLION,
-                                       2);
+std::vector<std::string> PairRaceStakeView::largeMoneyForms(double amount) {
+    return FigureForms::currency(amount, "$", StringUtils::CURRENCY_USE_MEGA | StringUtils::CURRENCY_USE_BILLION, 2);
 }
 
 void PairRaceStakeView::showMoney(std::string_view fieldName, double amount) {
     const bool isLarge = amount >= LARGE_AMOUNT;
-    m_bar->child<TextField>(fieldName)->setText(isLarge ? largeMoneyText(amount)
-                                                        : StringUtils::currencyFormat(amount, "$", 0, 0));
+    m_bar->child<TextField>(fieldName)->setFigure(isLarge ? largeMoneyForms(amount)
+                                                          : FigureForms::currency(amount, "$", 0, 0));
 }
 
 } // namespace vq

@@ -34,7 +34,7 @@ protected:
     virtual void showVerdict() = 0;
 
     /// "$2.50M"
-    static std::string largeMoneyText(double amount);
+    static std::vector<std::string> largeMoneyForms(double amount);
 
 private:
     void showMoney(std::string_view fieldName, double amount);

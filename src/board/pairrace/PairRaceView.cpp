@@ -6,6 +6,7 @@
 #include "board/pairrace/PairRacePreView.h"
 #include "board/pairrace/PairRaceTrack.h"
 #include "board/pairrace/RaceMotion.h"
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/PointerEvent.h"
@@ -38,12 +39,19 @@ int poseFor(double change, double previousChange) {
     return change < previousChange ? AirPlane::STATE_DOWN : AirPlane::STATE_NORMAL;
 }
 
-std::string quoteText(double price, double change) {
+/// "$12.50(-1.5%)": the price shortens first, and then the change.
+std::vector<std::string> quoteForms(double price, double change) {
     if (!std::isfinite(price))
-        return "";
+        return {};
     constexpr int modes = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
-    const std::string priceText = StringUtils::currencyFormat(price, "$", modes, 2);
-    return std::isfinite(change) ? priceText + "(" + numberToText(roundHalfUp(change * 100) / 100) + "%)" : priceText;
+    const std::vector<std::string> prices = FigureForms::currency(price, "$", modes, 2);
+    if (!std::isfinite(change))
+        return prices;
+    const std::vector<std::string> changes = FigureForms::percent(
+        roundHalfUp(change * 100) / 100, "%", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
+    return FigureForms::pair(prices, changes, [](const std::string& price, const std::string& change) {
+        return price + "(" + change + ")";
+    });
 }
 
 } // namespace
@@ -168,7 +176,7 @@ void PairRaceView::updateTradeObjectsData(bool isWin, double price0, double chan
 
 void PairRaceView::showQuote(int index, double price, double change) {
     const auto label = m_skin->child<TextField>("tradeObjectDataLabel_" + std::to_string(index));
-    label->setText(quoteText(price, change));
+    label->setFigure(quoteForms(price, change));
     label->setTextColor(change < 0 ? FALLING_COLOR : RISING_COLOR);
 }
 

@@ -65,10 +65,15 @@ void BonusGames::updateFireworks(const GameBoardView& board) {
         m_fireworks = make<FXFirework>();
         FXManager::add(m_fireworks);
     }
-    // The effects' layer need not lie where the board does: it is the panel's column that counts.
-    const DisplayObject* layer = m_fireworks->parent();
-    const double x = layer ? layer->globalToLocal(panel->localToGlobal({})).x : panel->x();
-    m_fireworks->setPosition(x, 0);
+    // The effects' layer need not lie where the board does: it is the panel's column that counts, from the panel's top
+    // down. A column that waits in the effect queue is placed at a later update.
+    if (const DisplayObject* layer = m_fireworks->parent()) {
+        const Point corner = layer->globalToLocal(panel->localToGlobal({}));
+        m_fireworks->setX(corner.x);
+        m_fireworks->setTop(corner.y);
+    } else {
+        m_fireworks->setX(panel->x());
+    }
 }
 
 void BonusGames::hideFireworks() {

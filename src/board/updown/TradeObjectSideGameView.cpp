@@ -5,7 +5,7 @@
 #include "board/forms/BuyFormButton.h"
 #include "board/panel/TradeObjectView.h"
 #include "core/config/Config.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "missions/widgets/MissionTimerWidget.h"
@@ -23,8 +23,6 @@ constexpr int NORMAL_BACKGROUND = 1;
 constexpr int LOST_BACKGROUND = 2;
 constexpr int WINNING_FRAME = 1;
 constexpr int LOSING_FRAME = 2;
-constexpr int LARGEST_AMOUNT_SIZE = 40;
-constexpr int SMALLEST_AMOUNT_SIZE = 11;
 constexpr double AMOUNT_WIDTH = 150;
 constexpr double DISARMED_ALPHA = 0.4;
 /// For each half of a change of wording. The device takes half as long.
@@ -114,16 +112,13 @@ void TradeObjectSideGameView::showWin(double amount) {
     setDescriptionIsWin(true);
 }
 
+// The amount has a box in the middle of the form, and shortens or shrinks to fit it like every figure.
 void TradeObjectSideGameView::showAmount(double amount) {
     const auto label = skin().child<TextField>("profit");
-    label->setAutoSize(AutoSize::Left);
-    label->setText(CurrencyFormater::format(amount, "$"));
-    for (int size = LARGEST_AMOUNT_SIZE; size >= SMALLEST_AMOUNT_SIZE; --size) {
-        label->setTextSize(size);
-        if (label->textWidth() < AMOUNT_WIDTH)
-            break;
-    }
-    label->setX(std::floor((width() - label->width()) / 2));
+    label->setAlign(TextAlign::Center);
+    label->setWidth(AMOUNT_WIDTH);
+    label->setX(std::floor((width() - AMOUNT_WIDTH) / 2));
+    FigureForms::showMoney(*label, amount, "$");
 }
 
 void TradeObjectSideGameView::showLose() {

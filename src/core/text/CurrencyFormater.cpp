@@ -14,12 +14,6 @@ constexpr int EXACT_DIGITS = 15;
 constexpr int MAX_CENTS_DIGITS = 6;
 constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;
 
-double withoutNoise(double number) {
-    if (!std::isfinite(number) || number == 0)
-        return number;
-    return textToNumber(fmt::format("{:.{}g}", number, EXACT_DIGITS));
-}
-
 /// The decimals of the shortest text that reads back as the number.
 int decimalsOf(double number) {
     const std::string text = numberToText(number);
@@ -28,6 +22,12 @@ int decimalsOf(double number) {
 }
 
 } // namespace
+
+double CurrencyFormater::withoutNoise(double number) {
+    if (!std::isfinite(number) || number == 0)
+        return number;
+    return textToNumber(fmt::format("{:.{}g}", number, EXACT_DIGITS));
+}
 
 std::string CurrencyFormater::format(double number, std::string_view currencySign, UseKilo useKilo) {
     number = withoutNoise(number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@ namespace vq {
 class TextField;
 
 /// Money and percentage figures in all the forms that a field may choose from when the full one is too wide: the form
-/// asked for, then the same figure in ever larger units (K, M, B) with fewer decimals. Every money and percentage
+/// asked for, then the same figure in ever larger units (K, M, B) with fewer decimals, and last, for a figure of a
+/// million billions or more, the bound ">$999,999B". Every money and percentage
 /// field writes its figure through these, so that none runs off its card; the field picks the form (TextField's
 /// `setFigure`), and the rounding of each form is the formatter's own.
 class FigureForms {
@@ -21,6 +23,18 @@ public:
     /// The arguments are those of `StringUtils::percentFormat`.
     static std::vector<std::string> percent(double value, std::string_view symbol, int mode, int fraction);
 
+    /// The plain money text of `CurrencyFormater::format`: "-$5,000.25".
+    static std::vector<std::string> money(double value, std::string_view symbol = "");
+
+    /// Two figures in one text, such as a price and its change: the first shortens through its forms, then the second.
+    static std::vector<std::string>
+    pair(const std::vector<std::string>& first, const std::vector<std::string>& second,
+         const std::function<std::string(const std::string&, const std::string&)>& join);
+    /// A sentence that holds one figure, in as many forms.
+    static std::vector<std::string> within(const std::vector<std::string>& figure,
+                                           const std::function<std::string(const std::string&)>& sentence);
+
+    static void showMoney(TextField& field, double value, std::string_view symbol = "");
     static void showCurrency(TextField& field, double value, std::string_view symbol, int mode, int fraction);
     static void showPercent(TextField& field, double value, std::string_view symbol, int mode, int fraction);
 };

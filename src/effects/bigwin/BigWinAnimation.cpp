@@ -17,6 +17,8 @@ constexpr Point CAPTION_CENTER{380, 262};
 constexpr double COUNTER_SCALE = 0.75;
 /// A drum's origin is its centre, so the row would otherwise stand about half a drum to the left.
 constexpr double COUNTER_SHIFT = 25;
+/// The drums show digits only, so a row of them too long for the area shrinks until it fits, with this margin.
+constexpr double COUNTER_MARGIN = 40;
 constexpr int BIG_WIN_PERCENT = 50;
 constexpr int JACKPOT_PERCENT = 100;
 
@@ -98,8 +100,11 @@ void BigWinAnimation::startCounter() {
         digit->setX(DigitRotator::PITCH * static_cast<double>(m_digits.size()));
         m_digits.push_back(digit);
     }
-    m_counter->setScale(COUNTER_SCALE);
-    m_counter->setX((AREA.width - m_counter->width()) / 2 + COUNTER_SHIFT);
+    m_counter->setScale(1);
+    const double room = AREA.width - 2 * COUNTER_MARGIN;
+    const double scale = std::min(COUNTER_SCALE, room / std::max(1.0, m_counter->width()));
+    m_counter->setScale(scale);
+    m_counter->setX((AREA.width - m_counter->width()) / 2 + COUNTER_SHIFT * scale / COUNTER_SCALE);
     m_autoStop = Timer(m_type->duration, {this, &BigWinAnimation::stopCounter}, Timer::ONCE);
     m_autoStop.start();
     initCoinTrails();

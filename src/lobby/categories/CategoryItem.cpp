@@ -84,19 +84,21 @@ void CategoryItem::buildLabel() {
 }
 
 void CategoryItem::resume() {
-    if (hasPictures())
-        return;
-    removeLoader();
-    m_loader = makeSymbol("asset_loader1");
-    m_loader->setPosition(m_placeholder->bounds().center());
-    m_loader->ignorePointer();
-    addChildAt(m_loader, getChildIndex(m_button) + 1);
-    load(m_normal, "imgRegular");
-    load(m_hover, "imgOver");
+    fetchPictures();
 }
 
 void CategoryItem::resign() {
     removeLoader();
+}
+
+void CategoryItem::fetchPictures() {
+    if (hasPictures())
+        return;
+    showLoader();
+    if (awaitsPictures())
+        return;
+    load(m_normal, "imgRegular");
+    load(m_hover, "imgOver");
 }
 
 void CategoryItem::load(Picture& picture, const char* fileKey) {
@@ -105,11 +107,16 @@ void CategoryItem::load(Picture& picture, const char* fileKey) {
     const PictureCallback store{this, [this, &picture](const Ref<BitmapData>& data) {
                                     const bool wasDressed = hasPictures();
                                     picture.data = data;
+                                    picture.isDue = false;
                                     if (hasPictures() && !wasDressed)
                                         dressButton();
                                 }};
-    picture.request = make<SrvActionGetAsset>(Config::assetUrl(m_data[fileKey].toText()), store,
-                                              ErrorCallback{this, &CategoryItem::removeLoader});
+    const ErrorCallback fail{this, [this, &picture] {
+                                 picture.isDue = false;
+                                 removeLoader();
+                             }};
+    picture.isDue = true;
+    picture.request = make<SrvActionGetAsset>(Config::assetUrl(m_data[fileKey].toText()), store, fail);
 }
 
 void CategoryItem::dressButton() {
@@ -119,11 +126,28 @@ void CategoryItem::dressButton() {
     m_button->setOverState(faceOf(m_hover.data));
     m_button->setHitTestState(make<Bitmap>(m_normal.data));
 
+    // Pictures that come while the tile is off the screen, as a screen is made ready for its zoom, show at once: the
+    // zoom's copy would otherwise catch the start of the fade.
+    const double alpha = isLocked() ? LOCKED_PICTURE_ALPHA : 1;
+    if (!stage()) {
+        m_button->setAlpha(alpha);
+        if (!isLocked())
+            m_placeholder->removeFromParent();
+        return;
+    }
     m_button->setAlpha(0);
     if (isLocked())
-        tween(*m_button).to(prop::alpha, LOCKED_PICTURE_ALPHA).seconds(1);
+        tween(*m_button).to(prop::alpha, alpha).seconds(1);
     else
-        tween(*m_button).to(prop::alpha, 1).seconds(1).then({m_placeholder, &Sprite::removeFromParent});
+        tween(*m_button).to(prop::alpha, alpha).seconds(1).then({m_placeholder, &Sprite::removeFromParent});
+}
+
+void CategoryItem::showLoader() {
+    removeLoader();
+    m_loader = makeSymbol("asset_loader1");
+    m_loader->setPosition(m_placeholder->bounds().center());
+    m_loader->ignorePointer();
+    addChildAt(m_loader, getChildIndex(m_button) + 1);
 }
 
 void CategoryItem::removeLoader() {
@@ -163,8 +187,8 @@ void CategoryItem::setDurationTime(std::string text) {
     refreshPlate();
 }
 
-void CategoryItem::setWinPercent(std::string text) {
-    m_winPercent = std::move(text);
+void CategoryItem::setWinPercent(std::vector<std::string> forms) {
+    m_winPercent = std::move(forms);
     refreshPlate();
 }
 
@@ -186,7 +210,7 @@ void CategoryItem::refreshPlate() {
     timeTab->setVisible(!m_durationTime.empty());
     timeTab->child<TextField>("time")->setText(m_durationTime);
     winTab->setVisible(!m_isClosed && !m_winPercent.empty());
-    winTab->child<TextField>("win")->setText(m_winPercent);
+    winTab->child<TextField>("win")->setFigure(m_winPercent);
     m_plate->child("closed_tab")->setVisible(m_isClosed);
     if (!m_isClosed && !winTab->visible())
         timeTab->setY(winTab->y());

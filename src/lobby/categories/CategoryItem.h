@@ -25,18 +25,24 @@ public:
     /// Loads both pictures unless both are there.
     void resume();
     void resign();
+    /// Starts loading both pictures unless both are there or on their way, with the loader spinning meanwhile.
+    void fetchPictures();
+    /// Whether a picture is still on its way.
+    bool awaitsPictures() const { return m_normal.isDue || m_hover.isDue; }
 
     /// The badge takes the plate's place. What is written to the plate meanwhile shows with the next write afterwards.
     void setWeekendMode(bool weekendMode);
     bool isClosed() const { return m_isClosed; }
     void setClosed(bool closed);
     void setDurationTime(std::string text);
-    void setWinPercent(std::string text);
+    /// "win 80%", in the forms of its figure.
+    void setWinPercent(std::vector<std::string> forms);
 
 private:
     struct Picture {
         Ref<SrvActionGetAsset> request;
         Ref<BitmapData> data;
+        bool isDue = false;
     };
 
     void buildButton();
@@ -48,6 +54,7 @@ private:
     bool hasPictures() const { return m_normal.data && m_hover.data; }
     void load(Picture& picture, const char* fileKey);
     void dressButton();
+    void showLoader();
     void removeLoader();
     void handleButtonPress(Event& event);
 
@@ -61,7 +68,7 @@ private:
     Picture m_normal;
     Picture m_hover;
     std::string m_durationTime;
-    std::string m_winPercent;
+    std::vector<std::string> m_winPercent;
     bool m_isClosed = false;
 };
 

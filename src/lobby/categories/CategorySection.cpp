@@ -67,6 +67,7 @@ CategorySection::CategorySection(const Value& world)
     markUniverseSeen();
     tickClocks();
     m_selector->setWeekendMode(Universe::shared().weekendMode());
+    addEventListener(Event::REMOVED_FROM_STAGE, {this, &CategorySection::handleRemovedFromStage});
 }
 
 /// An up/down category that has too few games to play is left out.
@@ -180,14 +181,27 @@ void CategorySection::resign() {
     Universe::shared().removeEventListener(Universe::EVENT_GEOLOCATION_VOLATILE_DATA_CHANGE,
                                            {this, &CategorySection::handleOpeningHours});
     setResumed(false);
-    m_clock.stop();
+    // The tabs keep what is true: under a popup the clocks go on, and off the screen they stop where they are, to be
+    // brought up to date before the screen shows again.
+    if (!stage())
+        m_clock.stop();
     m_selector->resign();
     stopFollowingUniverse();
-    for (const auto& [locationId, tab] : m_tabs) {
-        tab->setOpen(false);
-        tab->setTime(-1);
-    }
     updateClueWatch();
+}
+
+void CategorySection::handleRemovedFromStage() {
+    if (!isResumed())
+        m_clock.stop();
+}
+
+void CategorySection::prepareToReveal() {
+    tickClocks();
+    m_selector->fetchPictures();
+}
+
+bool CategorySection::isReadyToReveal() const {
+    return !m_selector->awaitsPictures();
 }
 
 void CategorySection::destroy() {

@@ -14,7 +14,7 @@ class HRadio;
 
 /// The categories of one world. When they lie in several markets there is a tab for each, with its opening hours; the
 /// tab at index k stands for the location k + 1. Otherwise there is one grid under the world's name.
-class CategorySection : public LobbyScreen {
+class CategorySection : public LobbyScreen, public IRevealable {
 public:
     explicit CategorySection(const Value& world);
 
@@ -24,6 +24,9 @@ public:
     void resume() override;
     void resign() override;
     void destroy() override;
+    /// The tabs show the hours as they are now and the tiles fetch their pictures, so that the zoom's copy is true.
+    void prepareToReveal() override;
+    bool isReadyToReveal() const override;
 
 private:
     static constexpr int NO_CHOICE = -1;
@@ -46,6 +49,7 @@ private:
     void reportMarket(int locationId) const;
     void tickClocks();
     void handleOpeningHours();
+    void handleRemovedFromStage();
 
     Value m_world;
     std::map<int, std::vector<Value>> m_categoriesByLocation;

@@ -8,6 +8,8 @@
 #include "core/ActivityManager.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
@@ -83,12 +85,15 @@ void showRaceTerms(CategoryItem& tile) {
         return;
     const Ref<SideGameVO> race = GameBoardModel::instance().getSideGameById(firstGame["id"].toInt());
     if (!race) {
-        tile.setWinPercent("win 0 %");
+        tile.setWinPercent({"win 0 %"});
         tile.setDurationTime("0 min");
         return;
     }
     if (tile.data()["isActive"])
-        tile.setWinPercent("win " + shortNumber(race->returnWin * 100) + "%");
+        tile.setWinPercent(
+            FigureForms::within(FigureForms::currency(roundHalfUp(race->returnWin * 100 * 100) / 100, "",
+                                                      StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS),
+                                [](const std::string& percent) { return "win " + percent + "%"; }));
     else
         tile.setClosed(true);
     tile.setDurationTime(race->duration <= MINUTE ? secondsText(race->duration) : minutesText(race->duration));
@@ -203,6 +208,15 @@ void CategorySelector::resume() {
     m_isResumed = true;
     for (const Ref<CategoryItem>& tile : m_tiles)
         tile->resume();
+}
+
+void CategorySelector::fetchPictures() {
+    for (const Ref<CategoryItem>& tile : m_tiles)
+        tile->fetchPictures();
+}
+
+bool CategorySelector::awaitsPictures() const {
+    return std::ranges::any_of(m_tiles, &CategoryItem::awaitsPictures);
 }
 
 void CategorySelector::resign() {

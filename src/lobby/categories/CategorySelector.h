@@ -31,6 +31,9 @@ public:
     void resume() override;
     void resign() override;
     void destroy() override { destroyGameBoard(); }
+    /// The tiles start loading their pictures; the grid is ready once none is on its way.
+    void fetchPictures();
+    bool awaitsPictures() const;
 
 private:
     void buildPaging(Sprite& holder);

@@ -3,7 +3,7 @@
 #include "core/ActivityManager.h"
 #include "core/TimeStepper.h"
 #include "core/stats/Report.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/TimeFormatter.h"
 #include "data/actions/LobbyRequests.h"
 #include "effects/coins/CoinsAnimation.h"
@@ -179,7 +179,7 @@ void HourlyBonusSection::showTimeLeft() {
 
 void HourlyBonusSection::showAmount(double amount) {
     m_showsAmount = true;
-    m_timerTF->setText(CurrencyFormater::format(amount, "$"));
+    FigureForms::showMoney(*m_timerTF, amount, "$");
 }
 
 } // namespace vq

@@ -89,6 +89,10 @@ void Toolbar::buildCountdown() {
     m_countdown->ignorePointer();
 }
 
+double Toolbar::countdownBottom() const {
+    return COUNTDOWN_SHOWN_Y + m_countdown->height();
+}
+
 Ref<ProgressBar> Toolbar::buildProgressBar(const char* areaName, const std::string& symbolPrefix) {
     const Ref<DisplayObject> area = m_art->child(areaName);
     const auto bar = make<ProgressBar>(area->width(), makeSymbol(symbolPrefix + "Mid"),
@@ -164,11 +168,8 @@ void Toolbar::handleModelChange() {
 
     showPowerPlay(figures, level);
     showExperience(figures, level, mocked ? 0 : xpFloorOf(level));
-    constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
-    FigureForms::showCurrency(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$", MONEY,
-                              StringUtils::ALL_DECIMALS);
-    FigureForms::showCurrency(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$", MONEY,
-                              StringUtils::ALL_DECIMALS);
+    FigureForms::showMoney(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$");
+    FigureForms::showMoney(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$");
     make<LocalActionSendUserStatistic>();
 }
 

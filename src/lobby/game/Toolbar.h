@@ -20,6 +20,8 @@ public:
     /// Shows the polled figures, or the tutorial's while it mocks them.
     void handleModelChange();
     void showLevelNumber(int number);
+    /// How far down, in the toolbar's space, the recharge countdown reaches when it is out.
+    double countdownBottom() const;
 
 private:
     void buildCountdown();

@@ -2,6 +2,7 @@
 
 #include "core/events/AppEventDispatcher.h"
 #include "core/events/EventWithData.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "data/model/GameBoardModel.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Milliseconds SHORTEST_REFRESH_DELAY = 60s;
 constexpr Milliseconds REFRESH_DELAY_PER_ITEM = 7s;
+constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
 
 /// Fills each placeholder at its first place, in one pass, so that a name that looks like one stays as it is.
 std::string fillIn(std::string_view text, std::map<std::string_view, std::string> values) {
@@ -47,20 +49,27 @@ TickerItemVO itemOf(const Ref<NewsVO>& news) {
 // The change is green whatever its sign.
 TickerItemVO itemOf(const Ref<TradeObjectVO>& position) {
     const TradingObjectVolytileDataVO& live = *position->volytileData();
-    const std::string body =
-        fmt::format("{}<br/>{} <font color='#34a700'>({})</font>", escapeHtml(position->name),
-                    StringUtils::currencyFormat(live.value),
-                    StringUtils::percentFormat(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2));
-    return {position->id, TickerItemVO::TICKER_TYPE_PORTFOLIO, body, position->imgPath, position};
+    const std::vector<std::string> bodies =
+        FigureForms::pair(FigureForms::currency(live.value, "$", MONEY, StringUtils::ALL_DECIMALS),
+                          FigureForms::percent(live.change, "%", StringUtils::CURRENCY_SIGN_MINUS, 2),
+                          [&](const std::string& value, const std::string& change) {
+                              return fmt::format("{}<br/>{} <font color='#34a700'>({})</font>",
+                                                 escapeHtml(position->name), value, change);
+                          });
+    return {position->id, TickerItemVO::TICKER_TYPE_PORTFOLIO, bodies.front(), position->imgPath, position, bodies};
 }
 
 TickerItemVO itemOf(const Ref<GameFeedVO>& trade) {
-    const std::string body =
-        fillIn(Lexicon::get("Ticker.SocialUser.BODY_UPDATE_TAPE_" + std::to_string(trade->tradeUpdateType)),
-               {{"{name}", trade->user->firstName},
-                {"{amount}", numberToText(trade->amount)},
-                {"{TOName}", trade->tradeObject->name}});
-    return {trade->id, TickerItemVO::TICKER_TYPE_SOCIAL_USER, body, trade->user->profileImg, trade};
+    const std::string wording =
+        Lexicon::get("Ticker.SocialUser.BODY_UPDATE_TAPE_" + std::to_string(trade->tradeUpdateType));
+    const std::vector<std::string> bodies = FigureForms::within(
+        FigureForms::currency(trade->amount, "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS),
+        [&](const std::string& amount) {
+            return fillIn(
+                wording,
+                {{"{name}", trade->user->firstName}, {"{amount}", amount}, {"{TOName}", trade->tradeObject->name}});
+        });
+    return {trade->id, TickerItemVO::TICKER_TYPE_SOCIAL_USER, bodies.front(), trade->user->profileImg, trade, bodies};
 }
 
 TickerItemVO itemOf(const Ref<GameFeedAggregatedVO>& statistic) {

@@ -72,6 +72,8 @@ struct TickerItemVO {
     std::string body = {}; ///< HTML.
     std::string iconPath = {};
     Ref<Object> data = {}; ///< The record that it was made from.
+    /// The body with its figure in ever shorter forms, the fullest first, where it holds one.
+    std::vector<std::string> bodyForms = {};
 };
 
 } // namespace vq

@@ -66,7 +66,10 @@ void TickerViewItem::buildTexts() {
     const double bodyX = m_item.iconPath.empty() ? MARGIN : BODY_X_BESIDE_PICTURE;
     const auto body = m_parts->addChild(makeText({bodyX, BODY_Y}, BODY_HEIGHT));
     body->setWordWrap(true);
-    body->setHtmlText(m_item.body);
+    if (m_item.bodyForms.empty())
+        body->setHtmlText(m_item.body);
+    else
+        body->setHtmlFigure(m_item.bodyForms);
 }
 
 void TickerViewItem::setTytle(const std::string& title) {

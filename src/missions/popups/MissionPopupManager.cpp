@@ -5,6 +5,8 @@
 #include "runtime/base/Globals.h"
 #include "ui/animation/AnimationManager.h"
 
+#include <algorithm>
+
 namespace vq {
 
 namespace {
@@ -14,12 +16,17 @@ constexpr double USUAL_Y = 85;
 constexpr double HIGHEST_USUAL_POPUP = 600;
 constexpr double HIGH_POPUP_SLACK = 50;
 constexpr double ROOM_FOR_TIMER = 33;
+/// A popup that opens where another one stands is moved on by this much, so that the frame of the one beneath shows
+/// as a card of its own and its rows are not read as part of the new one.
+constexpr Point CASCADE_STEP{36, 36};
 
 struct MissionPopupLayer {
     Weak<Sprite> container;
     int width = 0;
     int height = 0;
     MissionPopupManager::Mediators mediators;
+    /// Where each open popup rests, which its flight in and out does not change.
+    std::vector<std::pair<Weak<DisplayObject>, Point>> places;
 };
 
 MissionPopupLayer& layer() {
@@ -30,12 +37,21 @@ bool isInLayer(const Ref<DisplayObject>& popup) {
     return popup && popup->parent() && popup->parent() == layer().container.get();
 }
 
+bool isPlaceTaken(Point place) {
+    std::erase_if(layer().places, [](const auto& entry) { return !entry.first; });
+    return std::ranges::any_of(layer().places, [&](const auto& entry) { return entry.second == place; });
+}
+
 Point placeOf(const Ref<DisplayObject>& popup) {
     Point place{centredIn(layer().width, popup->width()), USUAL_Y};
     if (popup->height() > HIGHEST_USUAL_POPUP)
         place.y = centredIn(layer().height + HIGH_POPUP_SLACK, popup->height());
     if (const auto frame = popup.as<MissionPopupBase>(); frame && frame->hasTimerTop())
         place.y += ROOM_FOR_TIMER;
+    const Point last{std::max(place.x, layer().width - popup->width()),
+                     std::max(place.y, layer().height - popup->height())};
+    while (isPlaceTaken(place) && (place.x < last.x || place.y < last.y))
+        place = {std::min(place.x + CASCADE_STEP.x, last.x), std::min(place.y + CASCADE_STEP.y, last.y)};
     return place;
 }
 
@@ -50,8 +66,10 @@ Ref<DisplayObject> MissionPopupManager::show(const Ref<IMediator>& mediator, con
                                              const Task& callback) {
     layer().mediators.push_back(mediator);
     mediator->setView(popup);
-    popup->setPosition(placeOf(popup));
+    const Point place = placeOf(popup);
+    popup->setPosition(place);
     layer().container->addChild(popup);
+    layer().places.emplace_back(popup, place);
     AnimationManager::animateViewIn(popup, callback);
     return popup;
 }
@@ -68,6 +86,7 @@ Ref<DisplayObject> MissionPopupManager::removePopup(const Ref<IMediator>& mediat
         return nullptr;
     mediator->setView(nullptr);
     std::erase(layer().mediators, mediator);
+    std::erase_if(layer().places, [&](const auto& entry) { return entry.first.get() == popup.get(); });
     if (!isInLayer(popup)) {
         callback();
         return popup;
@@ -87,6 +106,7 @@ Ref<DisplayObject> MissionPopupManager::removePopup(const Ref<IMediator>& mediat
 void MissionPopupManager::removeAll() {
     for (const Ref<IMediator>& mediator : std::exchange(layer().mediators, {}))
         mediator->setView(nullptr);
+    layer().places.clear();
     for (const Ref<DisplayObject>& popup : popups()) {
         popup->removeFromParent();
         popup->retire();

@@ -1,5 +1,6 @@
 #include "missions/widgets/MissionRewardsView.h"
 
+#include "core/text/FigureForms.h"
 #include "missions/MissionsAssets.h"
 #include "missions/widgets/MissionViewParts.h"
 #include "runtime/base/Numbers.h"
@@ -18,8 +19,9 @@ constexpr double CAPTION_PADDING = 15;
 
 MissionRewardIcon::MissionRewardIcon(int type, int amount) {
     addPicture(*this, type == SKIN_TYPE_XP ? MissionsAssets::RewardIconXP : MissionsAssets::RewardIconCoins);
-    addLabel(*this, {font_Badaboom, 17, 0xFFFFFF, TextAlign::Center}, AMOUNT_BOX, std::to_string(amount))
-        ->setFilters({AssetFactory::textOutline(AMOUNT_STROKE)});
+    const auto label = addLabel(*this, {font_Badaboom, 17, 0xFFFFFF, TextAlign::Center}, AMOUNT_BOX, "");
+    label->setFigure(FigureForms::currency(amount, "", 0, 0));
+    label->setFilters({AssetFactory::textOutline(AMOUNT_STROKE)});
 }
 
 MissionRewardsView::MissionRewardsView(const std::string& title, double coins, double xp) {

@@ -1,5 +1,6 @@
 #include "missions/widgets/MissionStockItemRenderer.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "missions/MissionViewEvent.h"
 #include "missions/widgets/MissionButtonWithLabel.h"
@@ -51,7 +52,12 @@ void MissionStockItemRenderer::setPrice(double price) {
 
 void MissionStockItemRenderer::showPrice() {
     const bool hasPrice = isTruthy(m_price);
-    m_priceLabel->setText(hasPrice ? StringUtils::currencyFormat(m_price) : "");
+    if (hasPrice)
+        FigureForms::showCurrency(*m_priceLabel, m_price, "$",
+                                  StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA,
+                                  StringUtils::ALL_DECIMALS);
+    else
+        m_priceLabel->setText("");
     m_tick->setX(hasPrice ? TICK_X_BESIDE_PRICE : MARK_PLACE.x);
 }
 

@@ -1,5 +1,6 @@
 #include "missions/widgets/MissionYieldProgressView.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/StringUtils.h"
 #include "missions/MissionViewEvent.h"
 #include "missions/widgets/MissionBillsJar.h"
@@ -122,10 +123,12 @@ void MissionYieldProgressView::setBuyTradeObjectName(const std::string& name) {
 void MissionYieldProgressView::setGoalValue(double value) {
     if (std::exchange(m_goalValue, value) == value)
         return;
+    constexpr int MINUS = StringUtils::CURRENCY_SIGN_MINUS;
     if (m_goalType == GOAL_TYPE_COINS)
-        m_goalField->setText(StringUtils::currencyFormat(value));
+        FigureForms::showCurrency(*m_goalField, value, "$", MINUS | StringUtils::CURRENCY_USE_COMMA,
+                                  StringUtils::ALL_DECIMALS);
     else if (m_goalType == GOAL_TYPE_CHANGE)
-        m_goalField->setText(StringUtils::percentFormat(value));
+        FigureForms::showPercent(*m_goalField, value, "%", MINUS, StringUtils::ALL_DECIMALS);
 }
 
 void MissionYieldProgressView::setCurrentValue(double value) {
@@ -134,9 +137,9 @@ void MissionYieldProgressView::setCurrentValue(double value) {
         return;
     constexpr int MINUS = StringUtils::CURRENCY_SIGN_MINUS;
     if (m_goalType == GOAL_TYPE_COINS)
-        m_currentField->setText(StringUtils::currencyFormat(value, "$", MINUS | StringUtils::CURRENCY_USE_COMMA, 0));
+        FigureForms::showCurrency(*m_currentField, value, "$", MINUS | StringUtils::CURRENCY_USE_COMMA, 0);
     else if (m_goalType == GOAL_TYPE_CHANGE)
-        m_currentField->setText(StringUtils::percentFormat(value, "%", MINUS, 2));
+        FigureForms::showPercent(*m_currentField, value, "%", MINUS, 2);
 }
 
 void MissionYieldProgressView::setGoalType(const std::string& type) {

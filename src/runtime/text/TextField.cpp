@@ -56,6 +56,7 @@ void TextField::setText(std::string text) {
     if (!m_html && !isFigure() && text == m_text)
         return;
     m_figureForms.clear();
+    m_isHtmlFigure = false;
     m_html.reset();
     m_text = std::move(text);
     m_caret = m_isEditing ? lengthOf(m_text) : 0;
@@ -71,6 +72,20 @@ void TextField::setFigure(std::vector<std::string> forms) {
         return;
     m_html.reset();
     m_figureForms = std::move(forms);
+    m_isHtmlFigure = false;
+    m_caret = 0;
+    textChanged();
+}
+
+void TextField::setHtmlFigure(std::vector<std::string> forms) {
+    if (forms.empty()) {
+        setHtmlText("");
+        return;
+    }
+    if (forms == m_figureForms && m_isHtmlFigure)
+        return;
+    m_figureForms = std::move(forms);
+    m_isHtmlFigure = true;
     m_caret = 0;
     textChanged();
 }
@@ -80,12 +95,11 @@ std::string TextField::htmlText() const {
 }
 
 void TextField::setHtmlText(std::string html) {
-    if (html == m_html)
+    if (html == m_html && !isFigure())
         return;
-    m_text.clear();
     m_figureForms.clear();
-    for (const TextRun& run : parseHtml(html, m_format))
-        m_text += run.text;
+    m_isHtmlFigure = false;
+    m_text = plainTextOf(html);
     m_html = std::move(html);
     m_caret = 0;
     textChanged();
@@ -234,13 +248,25 @@ void TextField::chooseFigureForm() {
     const std::string before = m_text;
     const bool sizesItself = m_autoSize != AutoSize::None && !m_wordWrap;
     for (const std::string& form : m_figureForms) {
-        m_text = form;
+        if (m_isHtmlFigure) {
+            m_text = plainTextOf(form);
+            m_html = form;
+        } else {
+            m_text = form;
+        }
         m_box.reset();
         if (sizesItself || box().fits())
             break;
     }
     if (m_text != before)
         m_caret = 0;
+}
+
+std::string TextField::plainTextOf(const std::string& html) const {
+    std::string text;
+    for (const TextRun& run : parseHtml(html, m_format))
+        text += run.text;
+    return text;
 }
 
 // An empty field stays where it is, so that it can be set up and placed before it gets its text.

@@ -30,6 +30,8 @@ public:
     /// that fits its box at full size, else the shortest, drawn as much smaller as it takes to fit: unlike other text,
     /// a figure is never cut off. A self-sizing field fits the first form. Writing a text ends the figure.
     void setFigure(std::vector<std::string> forms);
+    /// The same for forms in HTML, such as a sentence that holds a figure.
+    void setHtmlFigure(std::vector<std::string> forms);
     bool isFigure() const { return !m_figureForms.empty(); }
     /// The figure's fullest form, whichever form the field shows; else the text.
     const std::string& fullText() const { return isFigure() ? m_figureForms.front() : m_text; }
@@ -102,6 +104,7 @@ private:
     void textChanged();
     void fitBox();
     void chooseFigureForm();
+    std::string plainTextOf(const std::string& html) const;
     void keepAnchor();
     void showLink(const std::string& hovered, const std::string& pressed);
     size_t roomForCharacters() const;
@@ -112,6 +115,7 @@ private:
     std::string m_text;
     std::optional<std::string> m_html;
     std::vector<std::string> m_figureForms;
+    bool m_isHtmlFigure = false;
     TextFormat m_format;
     StyleSheet m_styleSheet;
     std::string m_hoveredLink;

@@ -1,7 +1,7 @@
 #include "social/friends/FriendsBarItem.h"
 
 #include "core/ActivityManager.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "data/actions/SrvActionGetAsset.h"
 #include "data/model/Model.h"
 #include "data/model/Records.h"
@@ -87,7 +87,7 @@ void FriendsBarItem::showNonPlayer() {
 
 void FriendsBarItem::showPlayer() {
     showClip(PLAYER_SYMBOL);
-    m_clip->child<TextField>("xpTF")->setText(totalAssetsText(m_data));
+    showTotalAssets(*m_clip->child<TextField>("xpTF"), m_data);
     m_clip->child<TextField>("levelTF")->setText(m_data[m_data.has("level") ? "level" : "currentLevel"].toText());
     m_clip->setMouseChildren(false);
     m_clip->setHandCursor(true);
@@ -103,7 +103,7 @@ void FriendsBarItem::showPlayer() {
 void FriendsBarItem::showOwnFigures() {
     const Value figures = Model::shared().data();
     if (readsAsNumber(figures["totalValue"]))
-        m_clip->child<TextField>("xpTF")->setText(CurrencyFormater::format(figures["totalValue"].toNumber(), "$"));
+        FigureForms::showMoney(*m_clip->child<TextField>("xpTF"), figures["totalValue"].toNumber(), "$");
     if (const int level = Universe::shared().currentLevelNumber(); level > 0)
         m_clip->child<TextField>("levelTF")->setText(std::to_string(level));
 }

@@ -149,7 +149,6 @@ void FriendsLeaderboardSection::handleUserData(const Value& users) {
             player.set(key, value);
     }
     arrangeCells();
-    m_list->setValue(1);
     publishFriends();
 }
 
@@ -164,7 +163,8 @@ int FriendsLeaderboardSection::freePlaces() const {
     return std::max(0, MIN_CELLS - static_cast<int>(m_players.size()));
 }
 
-// Built whole each time, so it does not matter which of the two queries answers first.
+// Built whole each time, so it does not matter which of the two queries answers first. Either way the bar ends scrolled
+// to its end, where the friends with most experience are.
 void FriendsLeaderboardSection::arrangeCells() {
     const int guests = std::min(freePlaces(), static_cast<int>(m_nonPlayers.size()));
     std::ranges::stable_sort(m_players, {}, experienceOf);
@@ -175,6 +175,7 @@ void FriendsLeaderboardSection::arrangeCells() {
         m_list->refresh();
     else
         m_list->setProvider(this);
+    m_list->setValue(1);
 }
 
 void FriendsLeaderboardSection::publishFriends() const {

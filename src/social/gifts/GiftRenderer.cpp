@@ -1,6 +1,8 @@
 #include "social/gifts/GiftRenderer.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
+#include "core/text/StringUtils.h"
 #include "data/actions/GiftRequests.h"
 #include "data/model/GiftModel.h"
 #include "social/SocialViews.h"
@@ -56,7 +58,8 @@ void GiftRenderer::setData(const Value& data) {
 
     const double textWidth = buildButtons() - GAP - TEXT_X;
     addLabel(*this, {TEXT_X, NAME_Y, textWidth, NAME_HEIGHT}, {.size = 23, .stroke = 3}, senderName());
-    addLabel(*this, {TEXT_X, NAME_Y + NAME_HEIGHT, textWidth, DESCRIPTION_HEIGHT}, {.size = 14}, description());
+    addLabel(*this, {TEXT_X, NAME_Y + NAME_HEIGHT, textWidth, DESCRIPTION_HEIGHT}, {.size = 14}, "")
+        ->setFigure(description());
 }
 
 void GiftRenderer::buildPicture() {
@@ -96,13 +99,17 @@ std::string GiftRenderer::senderName() const {
     return m_gift->sender ? m_gift->sender->firstName + " " + m_gift->sender->lastName : "";
 }
 
-std::string GiftRenderer::description() const {
+std::vector<std::string> GiftRenderer::description() const {
     const Ref<GiftPackageVO> package = GiftModel::instance().getGiftPackageById(m_gift->packageId);
     if (!package || (package->id != COINS_PACKAGE_ID && package->id != POWER_PACKAGE_ID))
-        return "";
+        return {};
     const bool isCoins = package->id == COINS_PACKAGE_ID;
-    return Lexicon::get(lexiconGroup + "SEND_YOU") + numberToText(isCoins ? package->amount : package->amount / 100.0) +
-           Lexicon::get(lexiconGroup + (isCoins ? "COINS" : "POWER_PLAY"));
+    const std::vector<std::string> amount =
+        FigureForms::currency(isCoins ? package->amount : package->amount / 100.0, "", StringUtils::CURRENCY_SIGN_MINUS,
+                              StringUtils::ALL_DECIMALS);
+    const std::string start = Lexicon::get(lexiconGroup + "SEND_YOU");
+    const std::string end = Lexicon::get(lexiconGroup + (isCoins ? "COINS" : "POWER_PLAY"));
+    return FigureForms::within(amount, [&](const std::string& figure) { return start + figure + end; });
 }
 
 } // namespace vq

@@ -23,7 +23,8 @@ private:
     double buildButtons();
     double addActionButton(const Ref<DisplayObject>& button, double right, int action);
     std::string senderName() const;
-    std::string description() const;
+    /// The sentence in the forms of its figure.
+    std::vector<std::string> description() const;
 
     Ref<GiftVO> m_gift;
 };

@@ -52,8 +52,8 @@ void LeaderboardCell::showEntry(const Value& entry, int position) {
     m_clip->child<TextField>("rank")->setText(std::to_string(LeaderboardPodium::PLACES + position + 1));
     m_clip->child<TextField>("surname")->setText(shortNameOf(entry));
     m_clip->child<TextField>("level")->setText(entry["level"].toText());
-    m_clip->child<TextField>("money")->setText(entry["money"].toText() + " XP");
-    m_clip->child<TextField>("total")->setText(totalAssetsText(entry));
+    showExperience(*m_clip->child<TextField>("money"), entry);
+    showTotalAssets(*m_clip->child<TextField>("total"), entry);
     setBackgroundColor(position % 2 == 0 ? EVEN_COLOR : ODD_COLOR);
     draw();
     loadImage();

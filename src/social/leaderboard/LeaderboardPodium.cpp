@@ -74,8 +74,13 @@ void LeaderboardPodium::showPlayer(Place& place, const Value& row) {
     place.row = row;
     place.name->setText(row["first_name"].toText());
     place.level->setText(row["level"].toText());
-    place.experience->setText(row ? row["money"].toText() + " XP" : "");
-    place.totalAssets->setText(row ? totalAssetsText(row) : "");
+    if (row) {
+        showExperience(*place.experience, row);
+        showTotalAssets(*place.totalAssets, row);
+    } else {
+        place.experience->setText("");
+        place.totalAssets->setText("");
+    }
     place.picture->setPath(row["pic_square"].toText());
     place.hitArea->setVisible(row.isTruthy());
 }

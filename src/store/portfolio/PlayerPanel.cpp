@@ -1,10 +1,11 @@
 #include "store/portfolio/PlayerPanel.h"
 
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "data/model/ABRangeTest.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
 #include "runtime/text/TextField.h"
-#include "store/portfolio/PortfolioRecords.h"
 #include "ui/skin/SkinAssets.h"
 
 #include <algorithm>
@@ -41,9 +42,8 @@ double amountSize(const std::string& amount) {
     return AMOUNT_SIZES[std::min(excess, std::size(AMOUNT_SIZES) - 1)];
 }
 
-Ref<TextField> write(const Sprite& part, const char* name, const std::string& text, uint32_t color) {
+Ref<TextField> colour(const Sprite& part, const char* name, uint32_t color) {
     const auto field = part.child<TextField>(name);
-    field->setText(text);
     field->setTextColor(color);
     field->setFilters({GlowFilter{.color = color, .blurX = 20, .blurY = 20, .strength = 1}});
     return field;
@@ -90,15 +90,21 @@ void PlayerPanel::showResult(Period period, Result sold, Result open) {
     const uint32_t color = isGain ? GAIN_COLOR : LOSS_COLOR;
     part.child("gain_bg")->setVisible(isGain);
     part.child("loss_bg")->setVisible(!isGain);
-    write(part, "title", std::string(period == Period::Week ? "Weekly" : "Monthly") + (isGain ? " Gain" : " Loss"),
-          color);
+    colour(part, "title", color)
+        ->setText(std::string(period == Period::Week ? "Weekly" : "Monthly") + (isGain ? " Gain" : " Loss"));
 
-    const auto percentField = write(part, "percen", (isGain ? "+" : "") + numberToText(percent) + "%", color);
-    if (percentField->text().size() > LONGEST_FULL_SIZE_PERCENT)
+    // The figures are sized by the length of their full text, and then take the form that fits at that size.
+    const std::vector<std::string> percentFigure =
+        FigureForms::currency(percent, "", StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS);
+    const auto percentField = colour(part, "percen", color);
+    percentField->setFigure(FigureForms::within(
+        percentFigure, [isGain](const std::string& each) { return (isGain ? "+" : "") + each + "%"; }));
+    if (percentField->fullText().size() > LONGEST_FULL_SIZE_PERCENT)
         percentField->setTextSize(SMALL_PERCENT_SIZE);
 
-    const auto amountField = write(part, "value", moneyText(withoutNoise(sold.profit + open.profit)), color);
-    amountField->setTextSize(amountSize(amountField->text()));
+    const auto amountField = colour(part, "value", color);
+    FigureForms::showMoney(*amountField, withoutNoise(sold.profit + open.profit), "$");
+    amountField->setTextSize(amountSize(amountField->fullText()));
 }
 
 } // namespace vq

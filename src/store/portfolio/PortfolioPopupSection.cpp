@@ -8,6 +8,7 @@
 #include "core/events/EventWithData.h"
 #include "core/protocol/SrvActionEngine.h"
 #include "core/stats/Report.h"
+#include "core/text/FigureForms.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/SessionRequests.h"
 #include "data/actions/SocialRequests.h"
@@ -335,8 +336,8 @@ void PortfolioPopupSection::showOwnFigures() {
 }
 
 void PortfolioPopupSection::showFooter(double cash, double accountValue) {
-    m_footer->child<TextField>("cashBalanceTF")->setText(moneyText(cash));
-    m_footer->child<TextField>("accountValueTF")->setText(moneyText(accountValue));
+    FigureForms::showMoney(*m_footer->child<TextField>("cashBalanceTF"), cash, "$");
+    FigureForms::showMoney(*m_footer->child<TextField>("accountValueTF"), accountValue, "$");
 }
 
 void PortfolioPopupSection::handleShare() {

@@ -1,6 +1,8 @@
 #include "store/portfolio/PortfolioTableRow.h"
 
 #include "core/config/Config.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "data/actions/SrvActionGetAsset.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/ABTestModel.h"
@@ -108,7 +110,7 @@ void PortfolioTableRow::init(const Value& item) {
 
     productField()->setText(item["name"].toText());
     productField()->setUnderline(false);
-    m_clip->child<TextField>("investmentTF")->setText(moneyText(item["investment"].toNumber()));
+    FigureForms::showMoney(*m_clip->child<TextField>("investmentTF"), item["investment"].toNumber(), "$");
     m_clip->child<TextField>("powerplayTF")->setText(numberToText(item["leverage"].toNumber() / 100));
     update(item);
     loadLogo();
@@ -120,11 +122,12 @@ void PortfolioTableRow::update(const Value& item) {
     const bool isLoss = isLosing(item);
 
     const auto valueField = m_clip->child<TextField>("currentValueTF");
-    valueField->setText(moneyText(item["value"].toNumber()));
+    FigureForms::showMoney(*valueField, item["value"].toNumber(), "$");
     valueField->setTextColor(isLoss ? LOSS_COLOR : GAIN_COLOR);
 
     const auto changeField = m_clip->child<TextField>("changeTF");
-    changeField->setText(numberToText(roundHalfUp(change * 100) / 100) + "%");
+    FigureForms::showPercent(*changeField, roundHalfUp(change * 100) / 100, "%", StringUtils::CURRENCY_SIGN_MINUS,
+                             StringUtils::ALL_DECIMALS);
     changeField->setTextColor(change < 0 ? LOSS_COLOR : GAIN_COLOR);
 
     if (!offersViewOnly() && m_sellButtons == SellButtons::Shown)

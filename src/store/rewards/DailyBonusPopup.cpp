@@ -1,6 +1,8 @@
 #include "store/rewards/DailyBonusPopup.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
+#include "core/text/StringUtils.h"
 #include "data/model/Promotions.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
@@ -27,6 +29,7 @@ constexpr Rect ROW_BOX{0, 38, 620, 150};
 constexpr double COLUMN_GAP = 4;
 constexpr double PICTURE_Y = 30;
 constexpr double CAPTION_GAP = 7;
+constexpr double AMOUNT_HEIGHT = 26;
 constexpr Point LAST_DAY_SHIFT{-15, -3};
 constexpr double BUTTON_RAISE = 53;
 constexpr double SUN_Y = -140;
@@ -120,8 +123,12 @@ Ref<DisplayObject> DailyBonusPopup::buildColumn(const Value& reward) const {
     const auto column = make<BaseView>(picture->width(), PICTURE_Y + picture->height());
     column->addChild(picture)->setY(PICTURE_Y);
 
-    addCentredText(*column, "$" + reward["amount"].toText(), {font_VAG, 18, WHITE})
-        ->setY(column->height() - style.amountRaise);
+    // The amount has its picture's width, and shortens or shrinks to fit it.
+    const auto amount = column->addChild(make<TextField>(TextFormat{font_VAG, 18, WHITE, TextAlign::Center}));
+    amount->setSize(column->width(), AMOUNT_HEIGHT);
+    FigureForms::showCurrency(*amount, reward["amount"].toNumber(), "$", StringUtils::CURRENCY_SIGN_MINUS,
+                              StringUtils::ALL_DECIMALS);
+    amount->setY(column->height() - style.amountRaise);
 
     const auto day = addCentredText(*column, dayCaption(order), {font_Badaboom, style.captionSize, style.captionColor});
     day->setY(PICTURE_Y - CAPTION_GAP - day->textHeight() * 0.8);

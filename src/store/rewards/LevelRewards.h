@@ -14,8 +14,8 @@ class MovieClip;
 struct LevelReward {
     Ref<MovieClip> picture;
     std::string caption = {};
-    std::string value = {}; ///< Written over the picture; may be empty.
-    Task visit = {};        ///< Takes the player to what was unlocked; empty when there is nowhere to go.
+    std::vector<std::string> value = {}; ///< The figure over the picture, in its forms; may be empty.
+    Task visit = {};                     ///< Takes the player to what was unlocked; empty when there is nowhere to go.
 };
 
 /// A text of the level-up popup.

@@ -225,8 +225,9 @@ Ref<Sprite> LevelUpPopupSection::makeRewardView(const LevelReward& reward) {
     tag->setPosition(REWARD_TAG_BOX.topLeft());
     tag->setSize(std::max(REWARD_TAG_BOX.width, captionEnd), caption->height() + REWARD_TAG_PADDING);
     if (!reward.value.empty()) {
-        addCentredText(*view, reward.value, REWARD_VALUE_BOX, {font_Badaboom, 48, REWARD_VALUE_COLOR})
-            ->setFilters({AssetFactory::textOutline(6)});
+        const auto value = addCentredText(*view, "", REWARD_VALUE_BOX, {font_Badaboom, 48, REWARD_VALUE_COLOR});
+        value->setFigure(reward.value);
+        value->setFilters({AssetFactory::textOutline(6)});
     }
     if (reward.visit) {
         view->setHandCursor(true);

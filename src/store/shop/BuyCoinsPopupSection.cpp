@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
 #include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "data/actions/StoreRequests.h"
@@ -161,11 +162,12 @@ void BuyCoinsPopupSection::showPack(const Value& pack) {
     const double coins = pack["coins"].toNumber();
     const double bonus = pack["bonusPercent"].toNumber();
     line->child<TextField>("price")->setText(priceText(pack));
-    line->child<TextField>("total")->setText(CurrencyFormater::format(coins));
-    line->child<TextField>("amount")->setText(CurrencyFormater::format(roundHalfUp(coins / (1 + bonus / 100))));
+    FigureForms::showMoney(*line->child<TextField>("total"), coins);
+    FigureForms::showMoney(*line->child<TextField>("amount"), roundHalfUp(coins / (1 + bonus / 100)));
 
     const auto bonusLabel = m_art->child<TextField>("free" + std::to_string(index));
-    bonusLabel->setText(CurrencyFormater::format(bonus) + "%");
+    bonusLabel->setFigure(FigureForms::percent(CurrencyFormater::withoutNoise(bonus), "%",
+                                               StringUtils::CURRENCY_SIGN_MINUS, StringUtils::ALL_DECIMALS));
     bonusLabel->setMouseEnabled(false);
 }
 

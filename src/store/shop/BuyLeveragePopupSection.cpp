@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/stats/Report.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "data/actions/StoreRequests.h"
 #include "runtime/art/Symbols.h"
@@ -82,8 +82,8 @@ void BuyLeveragePopupSection::handlePacks(const Value& packs) {
         const Ref<Sprite> line = m_lines->addLine(std::to_string(m_lines->count()));
         if (!line)
             break;
-        line->child<TextField>("price")->setText(CurrencyFormater::format(pack["coins"].toNumber()));
-        line->child<TextField>("total")->setText(CurrencyFormater::format(powerPlayOf(pack)));
+        FigureForms::showMoney(*line->child<TextField>("price"), pack["coins"].toNumber());
+        FigureForms::showMoney(*line->child<TextField>("total"), powerPlayOf(pack));
     }
     m_lines->selectLine(std::min(POPULAR_LINE, m_lines->count() - 1));
     m_contentView->addChild(m_art);

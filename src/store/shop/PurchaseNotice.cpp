@@ -1,7 +1,7 @@
 #include "store/shop/PurchaseNotice.h"
 
 #include "core/events/AppEventDispatcher.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
@@ -36,16 +36,20 @@ PurchaseNotice::PurchaseNotice()
 
 void PurchaseNotice::handleWaiting() {
     m_ribbon->child("waitMark")->setVisible(true);
-    show(text("WAITING"));
+    show({text("WAITING")});
 }
 
 void PurchaseNotice::handleCredited(EventWithData& event) {
     m_ribbon->child("waitMark")->setVisible(false);
-    show(StringUtils::substitute(text("CREDITED"), CurrencyFormater::format(event.data["coins"].toNumber())));
+    // The sentence holds a figure, so it comes in the figure's forms.
+    std::vector<std::string> forms;
+    for (const std::string& coins : FigureForms::money(event.data["coins"].toNumber()))
+        forms.push_back(StringUtils::substitute(text("CREDITED"), coins));
+    show(forms);
 }
 
-void PurchaseNotice::show(const std::string& message) {
-    m_ribbon->child<TextField>("messageTF")->setText(message);
+void PurchaseNotice::show(const std::vector<std::string>& message) {
+    m_ribbon->child<TextField>("messageTF")->setFigure(message);
     m_ribbon->setAlpha(1);
     addChild(m_ribbon);
     m_hide.restart();

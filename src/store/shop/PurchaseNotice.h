@@ -16,7 +16,7 @@ public:
 private:
     void handleWaiting();
     void handleCredited(EventWithData& event);
-    void show(const std::string& text);
+    void show(const std::vector<std::string>& message);
     void handleShown();
 
     Ref<MovieClip> m_ribbon;

@@ -20,11 +20,16 @@ constexpr Milliseconds INPUT_DELAY = 1s;
 constexpr Milliseconds HINT_AFTER_INPUT = 1s;
 constexpr Milliseconds LONGEST_HINT = 10s;
 
-constexpr Point WEB_TIMER_TIP{183, 542};
-constexpr Point DEVICE_TIMER_TIP{183, 576};
-constexpr Point POWER_PLAY_TIP{183, 372};
-constexpr Point TOTAL_ASSETS_TIP{29, 57};
-constexpr Point CASH_TIP{229, 57};
+// The pointers at the first panel reach into it far enough that their shafts end before the second panel's stopwatch
+// and power-play buttons; those at the toolbar rise beside the first panels' logos on the device, and beside the
+// options bar's buttons on the web.
+constexpr Point WEB_TIMER_TIP{145, 542};
+constexpr Point DEVICE_TIMER_TIP{145, 576};
+constexpr Point POWER_PLAY_TIP{160, 372};
+constexpr Point WEB_TOTAL_ASSETS_TIP{22, 57};
+constexpr Point DEVICE_TOTAL_ASSETS_TIP{6, 57};
+constexpr Point WEB_CASH_TIP{234, 57};
+constexpr Point DEVICE_CASH_TIP{186, 57};
 constexpr double OFF_TOP = -300;
 
 } // namespace
@@ -103,13 +108,13 @@ void TutorialGameBoardMediator::showPowerPlay() {
 
 void TutorialGameBoardMediator::showTotalAssets() {
     showHint("Wealth", {450, 220}, {OFF_RIGHT, 220});
-    showPointer(POINTING_UP, TOTAL_ASSETS_TIP);
+    showPointer(POINTING_UP, Config::isMobile() ? DEVICE_TOTAL_ASSETS_TIP : WEB_TOTAL_ASSETS_TIP);
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_18);
 }
 
 void TutorialGameBoardMediator::showCash() {
     showHint("CashBalance", {600, 220}, {OFF_RIGHT, 220});
-    showPointer(POINTING_UP, CASH_TIP);
+    showPointer(POINTING_UP, Config::isMobile() ? DEVICE_CASH_TIP : WEB_CASH_TIP);
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_19);
 }
 

@@ -47,12 +47,14 @@ constexpr const char* SPARE_WELCOME_LABEL = "OK";
 // Parts of the board's first panel.
 constexpr Rect FIRST_PANEL{10, 105, 170, 460};
 constexpr Rect TRADE_BUTTONS{21, 407, 150, 150};
-constexpr Rect WEB_GRAPH{10, 182, 170, 96};
-constexpr Rect DEVICE_GRAPH{10, 152, 170, 126};
-constexpr Rect WEB_BUY_FORM{10, 390, 170, 124};
-constexpr Rect DEVICE_BUY_FORM{10, 400, 170, 140};
-constexpr Rect WEB_SELL_FORM{10, 407, 170, 150};
-constexpr Rect DEVICE_SELL_FORM{10, 437, 170, 150};
+// The marks keep within the first panel, glow included, and clear of the labels above what they mark; the panel lies
+// a little further left on the device.
+constexpr Rect WEB_GRAPH{17, 182, 158, 96};
+constexpr Rect DEVICE_GRAPH{10, 156, 158, 114};
+constexpr Rect WEB_BUY_FORM{17, 400, 158, 116};
+constexpr Rect DEVICE_BUY_FORM{10, 416, 158, 124};
+constexpr Rect WEB_SELL_FORM{17, 420, 158, 139};
+constexpr Rect DEVICE_SELL_FORM{10, 437, 158, 161};
 
 constexpr Point WEB_FIRST_WORLD{170, 106};
 constexpr Point DEVICE_FIRST_WORLD{150, 116};

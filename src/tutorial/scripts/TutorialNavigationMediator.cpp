@@ -13,9 +13,11 @@ using Self = TutorialNavigationMediator;
 constexpr Milliseconds PAUSE = 7s;
 constexpr Milliseconds LONGEST_HINT = 10s;
 
-constexpr Point LEFT_TAB{150, 150};
-constexpr Point MIDDLE_TAB{380, 150};
-constexpr Point RIGHT_TAB{610, 150};
+// Each pointer rises to its tab from the margin or the gap beside the grid's first row of tiles, so that it covers
+// none of their titles.
+constexpr Point LEFT_TAB{62, 150};
+constexpr Point MIDDLE_TAB{480, 150};
+constexpr Point RIGHT_TAB{695, 150};
 constexpr int TAB_TILT = 10;
 constexpr Point CATEGORY_BELOW_TABS{255, 222};
 constexpr Point CATEGORY_WITHOUT_TABS{217, 215};

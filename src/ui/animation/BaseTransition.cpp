@@ -2,8 +2,21 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Props.h"
+#include "ui/views/ViewHooks.h"
 
 namespace vq {
+
+namespace {
+
+constexpr auto READY_CHECK_INTERVAL = 50ms;
+/// The longest that a zoom waits for the screen that it brings in: then it shows that screen as it is.
+constexpr auto LONGEST_WAIT = 300ms;
+
+} // namespace
+
+BaseTransition::BaseTransition()
+    : m_readyCheck(READY_CHECK_INTERVAL, {this, &BaseTransition::checkRevealed},
+                   static_cast<int>(LONGEST_WAIT / READY_CHECK_INTERVAL)) {}
 
 Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
     if (!view || !(view->width() > 0 && view->height() > 0))
@@ -19,14 +32,35 @@ void BaseTransition::play(DisplayObject* removed, const Motion& leaving, Display
                           const Motion& arriving, Above above, const Task& callback) {
     m_callback = callback;
     m_isRunning = true;
-    const Ref<DisplayObject> removedCopy = snapShot(removed);
-    const Ref<DisplayObject> revealedCopy = snapShot(revealed);
+    // The screen that leaves is taken off as soon as this returns, so its copy is taken now and stands still while the
+    // screen that comes is readied.
+    m_moves = {revealed, leaving, arriving, above, snapShot(removed)};
+    if (m_moves.removedCopy)
+        addChild(m_moves.removedCopy);
+    callViewMethod(revealed, &IRevealable::prepareToReveal);
+    const auto* revealable = dynamic_cast<const IRevealable*>(revealed);
+    if (revealable && !revealable->isReadyToReveal())
+        m_readyCheck.start();
+    else
+        startMoving();
+}
+
+void BaseTransition::checkRevealed() {
+    const auto* revealable = dynamic_cast<const IRevealable*>(m_moves.revealed.get());
+    if (!m_readyCheck.running() || !revealable || revealable->isReadyToReveal())
+        startMoving();
+}
+
+void BaseTransition::startMoving() {
+    m_readyCheck.reset();
+    const Ref<DisplayObject> removedCopy = m_moves.removedCopy;
+    const Ref<DisplayObject> revealedCopy = snapShot(m_moves.revealed.get());
     const Task end{this, &BaseTransition::finish};
     if (removedCopy)
-        animate(addChild(removedCopy), leaving, revealedCopy ? Task() : end);
+        animate(removedCopy, m_moves.leaving, revealedCopy ? Task() : end);
     if (revealedCopy)
-        animate(addChild(revealedCopy), arriving, end);
-    if (removedCopy && above == Above::Removed)
+        animate(addChild(revealedCopy), m_moves.arriving, end);
+    if (removedCopy && m_moves.above == Above::Removed)
         addChild(removedCopy);
     if (!removedCopy && !revealedCopy)
         finish();
@@ -62,6 +96,8 @@ void BaseTransition::finish() {
 }
 
 void BaseTransition::dispose() {
+    m_readyCheck.reset();
+    m_moves = {};
     for (const Ref<DisplayObject>& copy : children())
         removeTweens(*copy);
     removeChildren();

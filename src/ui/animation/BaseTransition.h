@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Timer.h"
 #include "runtime/tween/Tween.h"
 #include "ui/views/BaseView.h"
 
@@ -16,7 +17,8 @@ protected:
     ~ITransition() = default;
 };
 
-/// A view that moves still copies of the two screens, and is empty again when the animation has ended.
+/// A view that moves still copies of the two screens, and is empty again when the animation has ended. A screen that
+/// comes in as an IRevealable is readied first, and its copy waits a moment for what it still lacks.
 class BaseTransition : public BaseView, public ITransition {
 public:
     void setTransparentSnapshot(bool transparent) { m_transparentSnapshot = transparent; }
@@ -43,7 +45,7 @@ protected:
     static constexpr Look NEAR_AND_CLEAR{.scale = 1.5, .alpha = 0};
     static constexpr double FAR_SCALE = 0.7;
 
-    BaseTransition() = default;
+    BaseTransition();
 
     /// Null for a view without a size.
     Ref<DisplayObject> snapShot(const DisplayObject* view) const;
@@ -52,8 +54,20 @@ protected:
     void zoomBackwards(DisplayObject* removed, DisplayObject* revealed, double revealSeconds, const Task& callback);
 
 private:
+    struct Moves {
+        Weak<DisplayObject> revealed;
+        Motion leaving;
+        Motion arriving;
+        Above above = Above::Revealed;
+        Ref<DisplayObject> removedCopy;
+    };
+
+    void checkRevealed();
+    void startMoving();
     void animate(const Ref<DisplayObject>& copy, const Motion& motion, const Task& then);
 
+    Moves m_moves;
+    Timer m_readyCheck;
     Task m_callback;
     bool m_isRunning = false;
     bool m_transparentSnapshot = true;

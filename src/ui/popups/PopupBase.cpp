@@ -131,6 +131,14 @@ void PopupBase::resign() {
     setState(STATE_RESIGNED);
 }
 
+// Its title and close button stand above its body, where they would show through or beside those of the popup on top.
+void PopupBase::setCovered(bool covered) {
+    if (m_titleTextField)
+        m_titleTextField->setVisible(!covered);
+    if (m_closeButton)
+        m_closeButton->setVisible(!covered);
+}
+
 void PopupBase::dispose() {
     m_buttons.clear();
     m_closeButton = nullptr;

@@ -49,6 +49,9 @@ public:
     void resume() override;
     void resign() override;
     virtual void dispose();
+    /// While a modal popup stands over it, the popup lies dimmed beneath the blocker with its body alone: the title and
+    /// the close button wait until it is uncovered. The popup layer says so.
+    void setCovered(bool covered);
 
     /// Darkens the frame and the content, and keeps the pointer off them; the buttons stay usable.
     bool blockUserInteractions() const;

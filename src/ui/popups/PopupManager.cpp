@@ -8,6 +8,7 @@
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Globals.h"
 #include "runtime/display/PointerEvent.h"
+#include "ui/popups/PopupBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,14 +63,34 @@ void insertBelow(const Ref<DisplayObject>& view, const DisplayObject* above) {
     container.addChildAt(view, isThere ? container.getChildIndex(above) : container.numChildren());
 }
 
+bool isAdvert(const DisplayObject& popup) {
+    const std::string_view advert = PopupManager::ADVERT_POPUP_CLASS;
+    return classNameOf(popup) == advert.substr(advert.rfind(':') + 1);
+}
+
+/// The popups beneath the topmost modal one lie dimmed with their bodies alone. The advert floats over the game's own
+/// popups without a title of its own, so it covers none of them.
+void showWhatIsCovered() {
+    const auto& popups = layer().popups;
+    const auto cover = std::ranges::find_if(popups.rbegin(), popups.rend(), [](const PopupRecord& record) {
+        return record.modal && !isAdvert(*record.popup);
+    });
+    const auto firstUncovered = cover == popups.rend() ? popups.begin() : std::prev(cover.base());
+    for (auto record = popups.begin(); record != popups.end(); ++record) {
+        if (const auto frame = record->popup.as<PopupBase>())
+            frame->setCovered(record < firstUncovered);
+    }
+}
+
 void placeBlocker() {
     if (!layer().view)
         return;
     layer().blocker->removeFromParent();
     const auto& popups = layer().popups;
-    if (const auto modal = std::ranges::find(popups.rbegin(), popups.rend(), true, &PopupRecord::modal);
-        modal != popups.rend())
+    const auto modal = std::ranges::find(popups.rbegin(), popups.rend(), true, &PopupRecord::modal);
+    if (modal != popups.rend())
         insertBelow(layer().blocker, modal->popup);
+    showWhatIsCovered();
 }
 
 void tellGameScreen() {
@@ -167,6 +188,8 @@ Ref<DisplayObject> PopupManager::removePopup(Ref<DisplayObject> popup) {
         activateTopPopup();
     }
     popup->removeFromParent();
+    if (const auto frame = popup.as<PopupBase>())
+        frame->setCovered(false);
     placeBlocker();
     tellGameScreen();
     callViewMethod(popup, &IDestroyable::destroy);

@@ -1,5 +1,6 @@
 #include "ui/tooltips/TooltipNextLevelInfo.h"
 
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
 #include "core/text/StringUtils.h"
 #include "data/model/EvolutionVO.h"
@@ -20,7 +21,11 @@ constexpr double ROW_HEIGHT = 24;
 constexpr double LABEL_X = 45;
 constexpr double LABEL_WIDTH = 175;
 constexpr double VALUE_X = 216;
-constexpr double VALUE_WIDTH = 100;
+/// The value pill of the background art ends at x 296; its round end keeps the text 8 px further in, so that a value
+/// too long for the pill ("Coming soon") shrinks inside it instead of running out.
+constexpr double VALUE_PILL_RIGHT = 296;
+constexpr double VALUE_END_INSET = 8;
+constexpr double VALUE_WIDTH = VALUE_PILL_RIGHT - VALUE_END_INSET - VALUE_X;
 constexpr double TEXT_SIZE = 14;
 constexpr double SMALLEST_SHORTENED_BID = 100'000;
 constexpr int SHORTENED =
@@ -93,8 +98,8 @@ void TooltipNextLevelInfo::fill(const TooltipNextLevelData& level) {
     }
     const int bidMode = level.maxBid >= SMALLEST_SHORTENED_BID ? SHORTENED : StringUtils::CURRENCY_USE_COMMA;
     m_level->setText(std::to_string(level.levelID));
-    m_bonus->setText(StringUtils::currencyFormat(level.bonus, "$", StringUtils::CURRENCY_USE_COMMA, 0));
-    m_maxBid->setText(StringUtils::currencyFormat(level.maxBid, "$", bidMode, 0));
+    FigureForms::showCurrency(*m_bonus, level.bonus, "$", StringUtils::CURRENCY_USE_COMMA, 0);
+    FigureForms::showCurrency(*m_maxBid, level.maxBid, "$", bidMode, 0);
     m_maxPower->setText(numberToText(level.maxPower / 100.0));
 }
 

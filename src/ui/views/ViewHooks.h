@@ -46,6 +46,20 @@ protected:
     ~IFreezable() = default;
 };
 
+/// A screen that a transition brings in from off the screen. The transition takes its still copy once the screen is
+/// ready, or after a short wait at most, so that the copy shows what the screen will show on arrival.
+class IRevealable {
+public:
+    /// Comes before the copy, while the screen is still resigned: it shows what is true now, and starts fetching what
+    /// it still lacks.
+    virtual void prepareToReveal() = 0;
+    /// Whether nothing that it shows is still on its way.
+    virtual bool isReadyToReveal() const = 0;
+
+protected:
+    ~IRevealable() = default;
+};
+
 class IEnableable {
 public:
     virtual void setEnabled(bool enabled) = 0;

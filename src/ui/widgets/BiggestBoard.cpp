@@ -1,12 +1,14 @@
 #include "ui/widgets/BiggestBoard.h"
 
 #include "core/config/Config.h"
-#include "core/text/CurrencyFormater.h"
+#include "core/text/FigureForms.h"
 #include "core/text/Lexicon.h"
+#include "core/text/StringUtils.h"
 #include "ui/skin/AssetFactory.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/widgets/Logo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vq {
@@ -16,15 +18,26 @@ namespace {
 constexpr uint32_t GAINER_COLOR = 0x5DC615;
 constexpr uint32_t LOSER_COLOR = 0xFF3122;
 constexpr Rect LOGO_BOX{170, 17, 136, 24};
+/// The percentage and the amount share one row; the percentage has this much of it, from its place on.
+constexpr double PERCENT_SHARE = 0.45;
+constexpr double LINE_HEIGHT = 1.2;
 
 Ref<TextField> makeText(double size) {
     return AssetFactory::TextFieldWithStroke(font_VAG, 0xFFFFFF, size, "", 0, 2);
 }
 
-std::string formatPercent(double percent) {
+std::vector<std::string> percentForms(double percent) {
     if (!std::isfinite(percent))
-        return "";
-    return (percent > 0 ? "+" : "") + numberToText(roundHalfUp(percent * 100) / 100) + "%";
+        return {};
+    return FigureForms::percent(roundHalfUp(percent * 100) / 100, "%",
+                                StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_SIGN_PLUS,
+                                StringUtils::ALL_DECIMALS);
+}
+
+void giveBox(TextField& field, double x, double y, double width) {
+    field.setAutoSize(AutoSize::None);
+    field.setPosition(x, y);
+    field.setSize(std::max(0.0, width), field.format().size * LINE_HEIGHT + 2 * TextField::GUTTER);
 }
 
 } // namespace
@@ -60,7 +73,6 @@ BiggestBoard::BiggestBoard(const Style& style) : m_style(style), m_backHolder(ad
     m_valueText = addChild(makeText(style.valueSize));
     m_percentText = addChild(makeText(style.percentSize));
     m_labelText->setPosition(style.label);
-    m_percentText->setPosition(style.percent);
 }
 
 void BiggestBoard::setLabel(std::optional<std::string> label) {
@@ -74,10 +86,14 @@ void BiggestBoard::init(std::optional<std::string> label, Type type, double valu
     setLabel(std::move(label));
     if (std::exchange(m_type, type) != type)
         applySkin();
-    m_valueText->setText(CurrencyFormater::format(static_cast<double>(toInt64(value)), "$"));
-    m_valueText->setPosition(m_backHolder->width() - m_style.valueFromRight.x - m_valueText->width(),
-                             m_style.valueFromRight.y);
-    m_percentText->setText(formatPercent(percent));
+    // The amount keeps its right edge, and shortens or shrinks rather than run into the percentage.
+    const double rowEnd = m_backHolder->width() - m_style.valueFromRight.x;
+    const double split = m_style.percent.x + (rowEnd - m_style.percent.x) * PERCENT_SHARE;
+    giveBox(*m_percentText, m_style.percent.x, m_style.percent.y, split - m_style.percent.x);
+    giveBox(*m_valueText, split, m_style.valueFromRight.y, rowEnd - split);
+    m_valueText->setAlign(TextAlign::Right);
+    FigureForms::showMoney(*m_valueText, static_cast<double>(toInt64(value)), "$");
+    m_percentText->setFigure(percentForms(percent));
     if (m_logo && !logo.empty())
         m_logo->setPath(Config::assetUrl(logo));
 }

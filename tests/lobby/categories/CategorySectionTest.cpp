@@ -3,12 +3,15 @@
 #include "core/events/AppEventBus.h"
 #include "core/protocol/Protocol.h"
 #include "core/text/Lexicon.h"
+#include "core/text/TimeFormatter.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/Universe.h"
+#include "lobby/categories/CategoriesMarketTab.h"
 #include "lobby/categories/CategoryItem.h"
 #include "lobby/categories/CategorySelector.h"
+#include "lobby/map/WorldItem.h"
 #include "runtime/display/Bitmap.h"
 #include "support/LobbyTest.h"
 #include "ui/navigation/NavigationCommands.h"
@@ -62,6 +65,34 @@ TEST_F(Categories, ATabCountsDownAndTurnsWhenTheNewHoursArrive) {
     advance(1s);
     EXPECT_EQ(shownTexts(marketTab(US)), (std::vector<std::string>{"US", "Opens In", "61:00:00"}));
     EXPECT_TRUE(findNamed(marketTab(US), "closedRibbon"));
+}
+
+TEST_F(Categories, TheZoomsCopyTheTabsAsTheyAreWhenLeavingAndWhenComingBack) {
+    prepare({});
+    controls().setMarketOpen(EUROPE, false);
+    play();
+    openWorld(SPEED_WORLD);
+    const Ref<CategorySection> section = find<CategorySection>(stage());
+    // What the tabs show at this moment, which is when a zoom takes its copy of the screen.
+    const auto tabsAreTrue = [&](const char* moment) {
+        for (const int market : {US, EUROPE, ASIA}) {
+            CategoriesMarketTab& tab = *findAll<CategoriesMarketTab>(*section).at(market - 1);
+            const bool open = market != EUROPE;
+            const std::string time = TimeFormatter::format(Universe::shared().secondsToNextStatus(market));
+            EXPECT_THAT(shownTexts(tab), testing::ElementsAre(testing::_, open ? "Closes In" : "Opens In", time))
+                << moment << ", market " << market;
+            EXPECT_EQ(findNamed(tab, "closedRibbon") != nullptr, !open) << moment << ", market " << market;
+        }
+    };
+
+    tap(stage(), "lobbyBtn");
+    tabsAreTrue("leaving");
+    advance(1500ms);
+    advance(61s);
+    tap(island(SPEED_WORLD).localToGlobal({128, 140}));
+    tabsAreTrue("coming back");
+    advance(2500ms);
+    EXPECT_EQ(find<CategorySection>(stage()), section);
 }
 
 TEST_F(Categories, OnlyAnOpenTileOpensItsBoard) {
