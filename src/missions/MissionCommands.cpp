@@ -4,6 +4,7 @@
 #include "core/config/Config.h"
 #include "core/events/AppEventDispatcher.h"
 #include "data/actions/TradingRequests.h"
+#include "data/model/GameBoardModel.h"
 #include "missions/model/MissionVO.h"
 
 namespace vq {
@@ -21,8 +22,10 @@ void LocalActionShowHideMissions::start() {
 
 void sellPositionOfTask(const MissionVO& mission, int taskIndex) {
     const auto logError = [](const Error& error) { Logger::debug("Sell Error - " + error.message()); };
+    // The board beneath would show the sold position until its next poll.
+    const auto refreshBoard = [](const Value&) { GameBoardModel::instance().forceUpdateVolyntileData(); };
     if (const Ref<MissionTradeObjectVO> tradeObject = mission.tradeObjectOfTask(taskIndex))
-        make<SrvActionSell>(tradeObject->id(), Callback{}, detached(logError));
+        make<SrvActionSell>(tradeObject->id(), detached(refreshBoard), detached(logError));
 }
 
 } // namespace vq

@@ -101,12 +101,25 @@ TEST_F(PairRace, FollowsTheLeadIsLostAndGoesOnToTheNextRace) {
     awaitState(PairRaceView::STATE_FINISH_LOST);
     advance(1s);
     EXPECT_TRUE(shows(stage(), "85%"));
+    EXPECT_EQ(textOf("tradeObjectDataLabel_0"), "$102.00(2%)") << "The result still reads as the race went.";
+    EXPECT_EQ(textOf("tradeObjectDataLabel_1"), "$100.00(0%)");
     tap(stage(), "nextBtn");
     advance(3s);
     EXPECT_EQ(account().coins, 4150);
     EXPECT_EQ(textOf("headerTF"), "Gold Rush");
     start(0, 0);
     EXPECT_EQ(screen()->state(), PairRaceView::STATE_INGAME);
+}
+
+TEST_F(PairRace, ABidButtonReadsTheBidItPlaces) {
+    play({.level = 10});
+    openBoard(TECH_DERBY);
+    EXPECT_EQ(textOf("bidlabel_0"), "$100");
+    EXPECT_EQ(textOf("bidlabel_1"), "$1.05K");
+    EXPECT_EQ(textOf("bidlabel_2"), "$2K");
+    start(0, 1);
+    EXPECT_EQ(server.requests(START).at(0)["investment"].toInt(), 1050);
+    EXPECT_EQ(textOf("bidTF"), "$1050");
 }
 
 TEST_F(PairRace, ANewSessionLearnsThePickFromTheServer) {

@@ -198,6 +198,8 @@ TEST_F(Panel, TheMeterShowsAnArrowForOneRefreshAfterEachMove) {
         const auto clip = dynamic_cast<MovieClip*>(meter->getChildAt(meter->numChildren() - 1));
         return clip ? clip->symbolName() : "";
     };
+    meter->update(-1.5, 1.4437);
+    EXPECT_EQ(arrow(), "") << "A first reading has not moved";
     meter->update(2.346, 1.4437);
     EXPECT_TRUE(shows(*meter, "+2.35%"));
     EXPECT_EQ(arrow(), "asset_eq_up_arrow");
@@ -211,6 +213,8 @@ TEST_F(Panel, TheMeterShowsAnArrowForOneRefreshAfterEachMove) {
     EXPECT_EQ(arrow(), "asset_eq_down_arrow");
     meter->update(NOT_A_NUMBER, NOT_A_NUMBER);
     EXPECT_FALSE(shows(*meter, "%"));
+    meter->update(1, 0.5);
+    EXPECT_EQ(arrow(), "") << "Nor does the first after a gap";
 }
 
 TEST_F(Panel, TheGraphSamplesItsSeriesAndMarksTheBuy) {

@@ -125,6 +125,19 @@ TEST_F(MissionsPlay, TheActionDetailsSellAndFollowWithRowsAndCount) {
     EXPECT_TRUE(popup<MissionCompletedPopup>());
 }
 
+TEST_F(MissionsPlay, APositionSoldFromTheDetailsLeavesTheBoardAtOnce) {
+    playWith({FIRST_STEPS});
+    openBoard(TECH);
+    buy(1);
+    awaitRefresh();
+    ASSERT_EQ(panel(0).tradeState(), TradeObjectView::TRADE_STATE_SELL);
+    openMission(FIRST_STEPS); // On a board the panel stands open.
+    tap(*popup<MissionDetailsActionPopup>()->getTaskInfoAt(0), "missionSellBtn");
+    advance(500ms);
+    ASSERT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_EQ(panel(0).tradeState(), TradeObjectView::TRADE_STATE_BUY);
+}
+
 TEST_F(MissionsPlay, AYieldMissionOffersTheSaleExactlyAtItsGoal) {
     playWith({IN_THE_GREEN});
     togglePanel();
@@ -173,6 +186,8 @@ TEST_F(MissionsPlay, ATimedMissionHurriesFailsAndIsTriedAgain) {
     EXPECT_FALSE(popup<MissionDetailsActionPopup>());
     EXPECT_TRUE(findNamed(missionsPanel(), "MissionRibbonRetry"));
     ASSERT_TRUE(popup<MissionFailedPopup>());
+    EXPECT_TRUE(shows(*popup<MissionFailedPopup>(), "00:00")) << "Its clock has run out.";
+    EXPECT_FALSE(shows(*popup<MissionFailedPopup>(), "03:00"));
     tapInPopup("missionActionBtn");
     EXPECT_TRUE(shows(missionsPanel(), "02:59"));
     EXPECT_EQ(missionTile(QUICK_HANDS).mission()->volytileData->completedActions, 0);

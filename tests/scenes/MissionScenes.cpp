@@ -55,6 +55,7 @@ TEST_P(MissionScenes, Action) {
     picture("board-folded");
     buy(3);
     sell(3);
+    awaitRefresh(); // The sale went round the board, which catches up at its next poll.
     picture("completed");
     tap(stage(), "missionActionBtn");
     advance(700ms);

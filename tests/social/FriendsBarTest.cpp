@@ -77,6 +77,23 @@ TEST_F(FriendsBar, FreePlacesGoToNonPlayersWhicheverQueryAnswersFirst) {
     EXPECT_THAT(shownTexts(*cells[4]), ElementsAre("7", "G2", "$0"));
 }
 
+TEST_F(FriendsBar, ThePlayersOwnCellKeepsUpWithTheToolbar) {
+    play({.level = 40});
+    const auto own = [&] {
+        for (const Ref<FriendsBarItem>& cell : findAll<FriendsBarItem>(list())) {
+            if (cell->data()["accountId"].toInt() == accountId())
+                return shownTexts(*cell);
+        }
+        return Texts{};
+    };
+    ASSERT_THAT(own(), testing::Contains("Robin"));
+    controls().setCoins(accountId(), 7654321);
+    controls().setLevel(accountId(), 41);
+    advance(5s);
+    EXPECT_TRUE(shows(stage(), "$7,654,321")) << "The toolbar";
+    EXPECT_THAT(own(), ElementsAre("41", "Robin", "$7,654,321"));
+}
+
 TEST_F(FriendsBar, TheFriendWithTheMostExperienceIsInViewWhicheverQueryAnswersLast) {
     play({.layout = Layout::Web}); // Its bar shows fewer than five cells.
     ScriptedGraph& graph = holdQueries();

@@ -178,9 +178,14 @@ void PairRaceMediator::showQuotes(const SideGameVO& race) {
     const TradingObjectVolytileDataVO& first = figuresOf(race, 0);
     const TradingObjectVolytileDataVO& second = figuresOf(race, 1);
     const int state = race.state();
-    const bool isWon = state == PairRaceView::STATE_FINISH_WIN;
-    if (isWon || state == PairRaceView::STATE_FINISH_LOST || state == PairRaceView::STATE_PRE)
-        return m_view->updateTradeObjectsData(isWon, first.price, first.dailyChange, second.price, second.dailyChange);
+    if (state == PairRaceView::STATE_PRE)
+        return m_view->updateTradeObjectsData(false, first.price, first.dailyChange, second.price, second.dailyChange);
+    // A finished race keeps showing the changes it was decided by: the day's changes could read as if the rival had
+    // won.
+    if (state == PairRaceView::STATE_FINISH_WIN || state == PairRaceView::STATE_FINISH_LOST) {
+        const bool isWon = state == PairRaceView::STATE_FINISH_WIN;
+        return m_view->updateTradeObjectsData(isWon, first.price, first.change, second.price, second.change);
+    }
 
     // A tie wins.
     const bool isAhead =

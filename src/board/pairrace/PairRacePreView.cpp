@@ -84,8 +84,11 @@ void PairRacePreView::init(const RaceCard& card) {
 }
 
 void PairRacePreView::updateEvolution(const RaceBids& bids) {
-    for (std::size_t index = 0; index < bids.size(); ++index)
-        m_bids.captions[index].as<TextField>()->setFigure(FigureForms::currency(bids[index], "$", BID_MODES, 0));
+    // No fixed decimals: a middle bid of 1,050 reads "$1.05K", where whole thousands would promise $1K.
+    for (std::size_t index = 0; index < bids.size(); ++index) {
+        m_bids.captions[index].as<TextField>()->setFigure(
+            FigureForms::currency(bids[index], "$", BID_MODES, StringUtils::ALL_DECIMALS));
+    }
 }
 
 int PairRacePreView::selectedBid() const {

@@ -73,7 +73,8 @@ void EQ::update(double val, double maxValue) {
         m_currendFader->gotoAndPlay(1);
 
     removeArrow();
-    if (hasMoved && std::isfinite(value))
+    // The first reading has nothing to have risen or fallen from: an arrow there would claim a move.
+    if (hasMoved && std::isfinite(value) && std::isfinite(m_lastValue))
         showArrow(value < m_lastValue ? "asset_eq_down_arrow" : "asset_eq_up_arrow");
     m_priceTextField->setY(value < 0 ? PRICE_ABOVE_Y : PRICE_BELOW.y);
     m_lastValue = value;

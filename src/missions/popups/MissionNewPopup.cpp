@@ -46,6 +46,11 @@ MissionFailedPopup::MissionFailedPopup() {
     setActionButtonLabel(Lexicon::get("missions.popupFaild.START_ACTION_LABEL"));
 }
 
+void MissionFailedPopup::setDuration(int seconds) {
+    MissionNewPopup::setDuration(seconds);
+    setTime(0);
+}
+
 Ref<TextField> MissionFailedPopup::createTitleLabel() {
     return addHeader("missions.popupFaild.HEADER_LABEL", 0xCCCCCC);
 }

@@ -20,10 +20,13 @@ private:
     Ref<TextField> m_header;
 };
 
-/// The same card for a timed mission that ran out of time.
+/// The same card for a timed mission that ran out of time. Its timer reads 00:00: a full clock under "Time is up"
+/// would contradict the header, and the body already tells how long a new try lasts.
 class MissionFailedPopup : public MissionNewPopup {
 public:
     MissionFailedPopup();
+
+    void setDuration(int seconds) override;
 
 protected:
     Ref<TextField> createTitleLabel() override;

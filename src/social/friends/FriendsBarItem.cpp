@@ -1,7 +1,12 @@
 #include "social/friends/FriendsBarItem.h"
 
 #include "core/ActivityManager.h"
+#include "core/text/FigureForms.h"
 #include "data/actions/SrvActionGetAsset.h"
+#include "data/model/Model.h"
+#include "data/model/Records.h"
+#include "data/model/Universe.h"
+#include "data/model/UserModel.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/PointerEvent.h"
@@ -28,6 +33,11 @@ constexpr double TAB_DROP = 40;
 constexpr double TAB_RISE_SECONDS = 0.5;
 constexpr double TAB_DROP_SECONDS = 0.7;
 
+bool isCurrentPlayer(const Value& row) {
+    const Ref<UserModel> player = UserModel::current();
+    return player && !player->intId.empty() && row["accountId"].toText() == player->intId;
+}
+
 } // namespace
 
 FriendsBarItem::FriendsBarItem(const Action& actionCB) : m_actionCB(actionCB) {
@@ -36,6 +46,7 @@ FriendsBarItem::FriendsBarItem(const Action& actionCB) : m_actionCB(actionCB) {
 }
 
 void FriendsBarItem::setData(const Value& data) {
+    Model::shared().removeEventListener(Event::CHANGE, {this, &FriendsBarItem::showOwnFigures});
     m_data = data;
     if (m_pictureLoad)
         std::exchange(m_pictureLoad, nullptr)->cancel();
@@ -83,6 +94,18 @@ void FriendsBarItem::showPlayer() {
     m_clip->addEventListener(PointerEvent::CLICK, {this, [this] { showPortfolioOf(m_data); }});
     buildPortfolioTab();
     loadPicture();
+    if (isCurrentPlayer(m_data)) {
+        Model::shared().addEventListener(Event::CHANGE, {this, &FriendsBarItem::showOwnFigures});
+        showOwnFigures();
+    }
+}
+
+void FriendsBarItem::showOwnFigures() {
+    const Value figures = Model::shared().data();
+    if (readsAsNumber(figures["totalValue"]))
+        FigureForms::showMoney(*m_clip->child<TextField>("xpTF"), figures["totalValue"].toNumber(), "$");
+    if (const int level = Universe::shared().currentLevelNumber(); level > 0)
+        m_clip->child<TextField>("levelTF")->setText(std::to_string(level));
 }
 
 void FriendsBarItem::buildPortfolioTab() {

@@ -8,6 +8,8 @@ namespace vq {
 class SrvActionGetAsset;
 
 /// A cell of the friends bar. The "type" of its record chooses the look; any but the two below is a friend who plays.
+/// The player's own cell shows the toolbar's figures as they change, since the friends list is asked for only now and
+/// then.
 class FriendsBarItem : public BaseView {
 public:
     static constexpr const char* TYPE_INVITE = "invite";
@@ -26,6 +28,7 @@ private:
     void showInviteCell();
     void showNonPlayer();
     void showPlayer();
+    void showOwnFigures();
     void buildPortfolioTab();
     void loadPicture();
     void handleInviteClick();
