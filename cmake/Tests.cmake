@@ -48,7 +48,9 @@ target_link_libraries(velquist-tour PRIVATE vq_scenes vq_test_main)
 add_sharded_test(velquist-tour 12)
 
 # The benchmark times the scenes too, and starts three programs in real windows.
-add_test_program(velquist-bench tools/bench/*.cpp vq_scenes)
+# Its peer, a board drawn by Qt's own scene graph, is the one user of Qt's widgets.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_test_program(velquist-bench tools/bench/*.cpp vq_scenes Qt6::Widgets)
 add_test_program(velquist-visitor tools/visitor/*.cpp)
 target_sources(velquist-visitor PRIVATE src/app/main.cpp)
 add_program(velquist-empty-window tools/empty-window/main.cpp Qt6::Gui)

@@ -17,15 +17,25 @@ struct Carrier {
     bool isServing = false;
 };
 
+/// Over all runs of the process, as the real time that it measures.
+Milliseconds timeServing{0};
+
 void answer(const Ref<HttpExchange>& exchange) {
+    const auto start = std::chrono::steady_clock::now();
     const std::string_view fileName = std::string_view(exchange->request().url).substr(ADDRESS.size());
-    exchange->finish(picture(fileName).value_or(HttpReply{.status = NOT_FOUND}));
+    HttpReply reply = picture(fileName).value_or(HttpReply{.status = NOT_FOUND});
+    timeServing += std::chrono::steady_clock::now() - start;
+    exchange->finish(reply);
 }
 
 } // namespace
 
 std::string SocialPictures::urlOf(std::string_view fileName) {
     return std::string(ADDRESS).append(fileName);
+}
+
+Milliseconds SocialPictures::servingTime() {
+    return timeServing;
 }
 
 void SocialPictures::serve() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/base/Clock.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,8 @@ namespace SocialPictures {
 std::string urlOf(std::string_view fileName);
 /// Carries the exchanges for that address from now on, and passes every other one to the transport before it.
 void serve();
+/// How long its answering has taken in this process, which a measurement of the game leaves out.
+Milliseconds servingTime();
 
 } // namespace SocialPictures
 

@@ -4,6 +4,7 @@
 #include "board/pairrace/PairRaceView.h"
 #include "board/pairrace/RaceSeries.h"
 #include "core/Shell.h"
+#include "data/actions/SideGameRequests.h"
 #include "data/model/Model.h"
 #include "lobby/categories/CategoryItem.h"
 #include "runtime/art/MovieClip.h"
@@ -109,6 +110,24 @@ TEST_F(PairRace, FollowsTheLeadIsLostAndGoesOnToTheNextRace) {
     EXPECT_EQ(textOf("headerTF"), "Gold Rush");
     start(0, 0);
     EXPECT_EQ(screen()->state(), PairRaceView::STATE_INGAME);
+}
+
+// A race shown again, or anyone else, asking to start it while its start is under way or done sends nothing more.
+TEST_F(PairRace, IsStartedOnceThoughItIsAskedAgain) {
+    openRace();
+    const int id = screen()->id();
+    server.delayNext(START, 2s);
+    tap(stage(), "startBtn");
+    loop().runTurn([&] { make<SrvActionPairRaceBuyUpDown>(id, rivals[0], 100); });
+    advance(3s);
+    loop().runTurn([&] { make<SrvActionPairRaceBuyUpDown>(id, rivals[1], 100); });
+    awaitState(PairRaceView::STATE_FINISH_WIN);
+    EXPECT_EQ(server.count(START), 1);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+    tap(stage(), "replayBtn");
+    advance(2s);
+    start(0, 0);
+    EXPECT_EQ(server.count(START), 2) << "the next round starts";
 }
 
 TEST_F(PairRace, ABidButtonReadsTheBidItPlaces) {

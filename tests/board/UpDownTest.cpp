@@ -1,5 +1,6 @@
 #include "board/updown/TradeObjectSideGameView.h"
 #include "core/Shell.h"
+#include "data/actions/SideGameRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "lobby/categories/CategoryItem.h"
@@ -125,6 +126,44 @@ TEST_F(UpDown, EveryFailureIsToldAndRearmsTheForm) {
     fail("collectBtn", "Error #0", "");
     tap(panel(0), "collectBtn");
     awaitState(0, PROPOSAL);
+}
+
+// A start or a collect asked again while the first is under way or done, by a burst or by anyone else, is not sent;
+// the next round of the same game is.
+TEST_F(UpDown, AGameIsStartedAndCollectedOnceARoundWhoeverAsksAgain) {
+    playOn(UP_DOWN_CURRENCIES);
+    int id = 0;
+    const auto askAgain = [&](bool isStart) {
+        loop().runTurn([&] {
+            if (isStart)
+                make<SrvActionSideGameBuyUpDown>(id, true, 100, GameBoardModel::GAME_TYPE_SIDE_GAME, id);
+            else
+                make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id);
+        });
+    };
+    for (int round = 1; round <= 2; ++round) {
+        server.delayNext(START, 2s);
+        const Point up = aimAt(*findNamed(panel(0), "buyUpBtn"));
+        tap(up);
+        advance(60ms);
+        tap(up);
+        ASSERT_EQ(server.count(START), round);
+        id = server.requests(START).back()["gameId"].toInt();
+        askAgain(true);
+        advance(3s);
+        askAgain(true);
+        awaitState(0, WON);
+        EXPECT_EQ(server.count(START), round);
+        server.delayNext(COLLECT, 2s);
+        tap(panel(0), "collectBtn");
+        askAgain(false);
+        advance(3s);
+        askAgain(false);
+        awaitState(0, PROPOSAL);
+        EXPECT_EQ(server.count(COLLECT), round);
+        EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+    }
+    EXPECT_EQ(account().coins, 5000 + 2 * 80);
 }
 
 TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {

@@ -155,6 +155,31 @@ TEST_F(Gifts, ADoubleTapOnARowActsOnThatGiftAlone) {
     }
 }
 
+// A server whose list lags shows every gift as it first was: a collect goes out once, and a removed gift takes no more.
+TEST_F(Gifts, AGiftIsHandledOnceThoughAListReadBeforeShowsItAgain) {
+    play();
+    Value first;
+    server.rewrite(REQUEST_TYPE_GET_RECEIVED_GIFTS, [&first](const Value& response) {
+        if (!first)
+            first = response.clone();
+        return first.clone();
+    });
+    open("collectGiftButton");
+    ASSERT_EQ(rows().size(), 5u);
+    ASSERT_THAT(buttonsOfRow(1), ElementsAre("Collect", "Gift back"));
+    for (int times = 0; times < 3; ++times)
+        tapInRow(1, "Collect");
+    tapInRow(0, "Collect");
+    tapInRow(0, "Collect");
+    for (int times = 0; times < 2; ++times) {
+        tap(aimAt(*findNamed(*rows().at(2), "removeButton")));
+        advance(1s);
+    }
+    tapInRow(2, "Collect");
+    EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 3);
+    EXPECT_THAT(controls().repeatedWork(), IsEmpty());
+}
+
 TEST_F(Gifts, ListsOnlyOpenGiftsAndAsksOnlyForFriends) {
     play();
     server.reply(REQUEST_TYPE_GET_RECEIVED_GIFTS, json(R"([

@@ -1,5 +1,6 @@
 #include "tools/bench/Bench.h"
 
+#include "standin/services/SocialPictures.h"
 #include "support/StandinLink.h"
 
 #include <cstring>
@@ -66,7 +67,8 @@ std::optional<Milliseconds> FrameClock::endFrame(HeadlessHost& host) {
 }
 
 Milliseconds FrameClock::clientTime() {
-    return std::chrono::steady_clock::now().time_since_epoch() - StandinLink::serverTime;
+    return std::chrono::steady_clock::now().time_since_epoch() - StandinLink::serverTime -
+           standin::SocialPictures::servingTime();
 }
 
 FrameTimer::FrameTimer(HeadlessHost& host) : m_host(host) {

@@ -42,7 +42,7 @@ private:
 };
 
 /// Times all that the client does from the end of one frame to the end of the next: input, replies, update and paint.
-/// The stand-in's answering is left out, since the real program has it on other threads.
+/// The stand-in's answering is left out, its social network's pictures included, since real servers answer elsewhere.
 class FrameClock {
 public:
     /// Forgets what has been done since the last frame.

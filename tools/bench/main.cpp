@@ -2,7 +2,7 @@
 #include "tools/bench/Bench.h"
 #include "tools/bench/TourTimer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <fmt/core.h>
 
 namespace {
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
 
     vq::keepHeapSmall();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // With widgets for the peer that Qt's own scene graph draws.
+    QApplication application(argc, argv);
     vq::report("frame_copy_ms", vq::frameCopyTime().count());
     return RUN_ALL_TESTS();
 }

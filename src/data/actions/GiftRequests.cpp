@@ -1,9 +1,14 @@
 #include "data/actions/GiftRequests.h"
 
+#include "core/Logger.h"
 #include "core/stats/Report.h"
 #include "data/Analytics.h"
 #include "data/model/GiftModel.h"
 #include "data/model/Records.h"
+#include "runtime/base/Globals.h"
+
+#include <map>
+#include <set>
 
 namespace vq {
 
@@ -22,6 +27,20 @@ void reportGiftSent(int packageId, const Value& recipients) {
 void reportGiftAccepted(const GiftVO& gift) {
     gameAnalytics().giftAccepted(analyticsSession(), std::to_string(gift.packageId), gift.senderId, 0);
     reportGiftStep(AnalyticsConstants::ACCEPT_GIFT, gift.packageId);
+}
+
+/// The actions asked of each received gift, and the login they were asked in.
+struct GiftActionsAsked {
+    std::set<int> actions;
+    int login = 0;
+};
+
+struct GiftLedger {
+    std::map<int, GiftActionsAsked> byGift;
+};
+
+std::map<int, GiftActionsAsked>& giftLedger() {
+    return global<GiftLedger>().byGift;
 }
 
 } // namespace
@@ -69,6 +88,35 @@ SrvActionGiftAction::SrvActionGiftAction(const Ref<GiftVO>& gift, int action, co
                     Value::record({{"giftId", gift->id}, {"action", action}}), success, error, 100, lazy),
       m_gift(gift),
       m_action(action) {}
+
+bool SrvActionGiftAction::isUnderWayOrDone(int giftId, int action) {
+    const auto asked = giftLedger().find(giftId);
+    if (asked == giftLedger().end() || asked->second.login != loginGeneration())
+        return false;
+    const std::set<int>& actions = asked->second.actions;
+    const bool isGone = actions.contains(GIFT_ACTION_REMOVE) ||
+                        (actions.contains(GIFT_ACTION_COLLECT) && actions.contains(GIFT_ACTION_BACK));
+    return isGone || actions.contains(action);
+}
+
+void SrvActionGiftAction::start() {
+    if (isUnderWayOrDone(m_gift->id, m_action)) {
+        Logger::debug(fmt::format("Gift {} has had action {} already", m_gift->id, m_action));
+        dispose();
+        return;
+    }
+    GiftActionsAsked& asked = giftLedger()[m_gift->id];
+    if (asked.login != loginGeneration())
+        asked = {.actions = {}, .login = loginGeneration()};
+    asked.actions.insert(m_action);
+    SrvBaseAction::start();
+}
+
+void SrvActionGiftAction::processErrorOrNull(const Error&) {
+    if (const auto asked = giftLedger().find(m_gift->id);
+        asked != giftLedger().end() && asked->second.login == loginGeneration())
+        asked->second.actions.erase(m_action);
+}
 
 Value SrvActionGiftAction::processDataOrNull(const Value& data) {
     if (m_action == GIFT_ACTION_BACK)

@@ -44,7 +44,11 @@ private:
     std::vector<std::string> m_recipients;
 };
 
-/// Collects, returns or removes a received gift.
+/// Collects, returns or removes a received gift. A gift is collected once and sent back once, and is gone once removed
+/// or both collected and sent back, so an action that is under way or done already, or any action on a gift that is
+/// gone, is work already done, whoever asks for it (a burst of taps, a row drawn from a list that was read before the
+/// action): it is not sent, and none of its callbacks runs. A refusal or a failed line lets it be asked again, and so
+/// does the end of the login.
 class SrvActionGiftAction : public SrvBaseAction {
 public:
     static constexpr int GIFT_ACTION_COLLECT = 1;
@@ -54,8 +58,13 @@ public:
     SrvActionGiftAction(const Ref<GiftVO>& gift, int action, const Callback& success = {},
                         const ErrorCallback& error = {}, Lazy lazy = Lazy::No);
 
+    /// Whether the action on the gift is under way or done in this login, or the gift is gone by what was asked.
+    static bool isUnderWayOrDone(int giftId, int action);
+
 protected:
+    void start() override;
     Value processDataOrNull(const Value& data) override;
+    void processErrorOrNull(const Error& error) override;
 
 private:
     Ref<GiftVO> m_gift;

@@ -1,7 +1,11 @@
 #include "data/actions/SideGameRequests.h"
 
+#include "core/Logger.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
+#include "runtime/base/Globals.h"
+
+#include <map>
 
 namespace vq {
 
@@ -31,26 +35,72 @@ void addTag(const Value& record, int tag) {
     record.set("id", tag);
 }
 
+/// The last turn asked of each side game, and the login it was asked in.
+struct TurnAsked {
+    SrvActionSideGameTurn::Turn turn;
+    int login;
+};
+
+struct Turns {
+    std::map<int, TurnAsked> byGame;
+};
+
+std::map<int, TurnAsked>& turns() {
+    return global<Turns>().byGame;
+}
+
+const char* nameOf(SrvActionSideGameTurn::Turn turn) {
+    return turn == SrvActionSideGameTurn::Turn::Start ? "started" : "ended";
+}
+
 } // namespace
 
 SrvActionGetSideGames::SrvActionGetSideGames(const Callback& success, const ErrorCallback& error, Lazy lazy)
     : SrvBaseAction(REQUEST_TYPE_GET_SIDE_GAMES, REQUEST_CONTENT_TYPE_SINGLE, {}, success, error, 200, lazy) {}
 
+SrvActionSideGameTurn::SrvActionSideGameTurn(int requestType, const Value& data, int sideGameId, Turn turn,
+                                             const Callback& success, const ErrorCallback& error)
+    : SrvBaseAction(requestType, REQUEST_CONTENT_TYPE_SINGLE, data, success, error),
+      m_sideGameId(sideGameId),
+      m_turn(turn) {}
+
+bool SrvActionSideGameTurn::isUnderWayOrDone(int sideGameId, Turn turn) {
+    const auto asked = turns().find(sideGameId);
+    return asked != turns().end() && asked->second.turn == turn && asked->second.login == loginGeneration();
+}
+
+void SrvActionSideGameTurn::start() {
+    if (isUnderWayOrDone(m_sideGameId, m_turn)) {
+        Logger::debug(fmt::format("Side game {} is {} already", m_sideGameId, nameOf(m_turn)));
+        dispose();
+        return;
+    }
+    turns()[m_sideGameId] = {m_turn, loginGeneration()};
+    SrvBaseAction::start();
+}
+
+void SrvActionSideGameTurn::processErrorOrNull(const Error&) {
+    if (isUnderWayOrDone(m_sideGameId, m_turn))
+        turns().erase(m_sideGameId);
+}
+
 SrvActionSideGameBuyUpDown::SrvActionSideGameBuyUpDown(int sideGameId, bool up, double investment, int gameType,
                                                        int tag, const Callback& success, const ErrorCallback& error)
-    : SrvBaseAction(REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY, REQUEST_CONTENT_TYPE_SINGLE,
-                    upDownBuyData(sideGameId, up, investment, gameType), success, error),
+    : SrvActionSideGameTurn(REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY,
+                            upDownBuyData(sideGameId, up, investment, gameType), sideGameId, Turn::Start, success,
+                            error),
       m_tag(tag) {}
 
 void SrvActionSideGameBuyUpDown::processErrorOrNull(const Error& error) {
+    SrvActionSideGameTurn::processErrorOrNull(error);
     if (const auto* refusal = SrvBaseActionError::from(error))
         addTag(refusal->extraData, m_tag);
 }
 
 SrvActionSideGameSellUpDown::SrvActionSideGameSellUpDown(int sideGameId, int gameType, int tag, const Callback& success,
                                                          const ErrorCallback& error)
-    : SrvBaseAction(REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL, REQUEST_CONTENT_TYPE_SINGLE,
-                    sellData(sideGameId, gameType), success, error),
+    : SrvActionSideGameTurn(REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL, sellData(sideGameId, gameType), sideGameId,
+                            Turn::End, success, error),
       m_tag(tag) {}
 
 Value SrvActionSideGameSellUpDown::processDataOrNull(const Value& data) {
@@ -60,11 +110,11 @@ Value SrvActionSideGameSellUpDown::processDataOrNull(const Value& data) {
 
 SrvActionPairRaceBuyUpDown::SrvActionPairRaceBuyUpDown(int sideGameId, int tradeObjectId, double investment,
                                                        const Callback& success, const ErrorCallback& error)
-    : SrvBaseAction(REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY, REQUEST_CONTENT_TYPE_SINGLE,
-                    pairRaceBuyData(sideGameId, tradeObjectId, investment), success, error) {}
+    : SrvActionSideGameTurn(REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY, pairRaceBuyData(sideGameId, tradeObjectId, investment),
+                            sideGameId, Turn::Start, success, error) {}
 
 SrvActionPairRaceSell::SrvActionPairRaceSell(int sideGameId, const Callback& success, const ErrorCallback& error)
-    : SrvBaseAction(REQUEST_TYPE_PAIR_RACE_SELL, REQUEST_CONTENT_TYPE_SINGLE,
-                    sellData(sideGameId, GameBoardModel::GAME_TYPE_SIDE_GAME), success, error) {}
+    : SrvActionSideGameTurn(REQUEST_TYPE_PAIR_RACE_SELL, sellData(sideGameId, GameBoardModel::GAME_TYPE_SIDE_GAME),
+                            sideGameId, Turn::End, success, error) {}
 
 } // namespace vq

@@ -11,8 +11,32 @@ public:
     explicit SrvActionGetSideGames(const Callback& success = {}, const ErrorCallback& error = {}, Lazy lazy = Lazy::No);
 };
 
+/// A start or an end (a collect, a dismissal, a replay) of a side game. A game is started and ended in turns, so a
+/// start while a start of the same game is under way or done, or an end while an end is, is work already done,
+/// whoever asks for it (a burst of taps, a form re-armed by a board update that was read before the turn, a race
+/// shown again): it is not sent, and none of its callbacks runs. The other turn going through, a refusal or a failed
+/// line lets it be asked again, and so does the end of the login.
+class SrvActionSideGameTurn : public SrvBaseAction {
+public:
+    enum class Turn { Start, End };
+
+    /// Whether this turn of the game is under way or done in this login, and the other has not followed it.
+    static bool isUnderWayOrDone(int sideGameId, Turn turn);
+
+protected:
+    SrvActionSideGameTurn(int requestType, const Value& data, int sideGameId, Turn turn, const Callback& success,
+                          const ErrorCallback& error);
+
+    void start() override;
+    void processErrorOrNull(const Error& error) override;
+
+private:
+    int m_sideGameId;
+    Turn m_turn;
+};
+
 /// Starts an up/down game. A refusal carries the tag in its `extraData`, as "tradeObjectViewId" and "id".
-class SrvActionSideGameBuyUpDown : public SrvBaseAction {
+class SrvActionSideGameBuyUpDown : public SrvActionSideGameTurn {
 public:
     SrvActionSideGameBuyUpDown(int sideGameId, bool up, double investment, int gameType, int tag = -1,
                                const Callback& success = {}, const ErrorCallback& error = {});
@@ -25,7 +49,7 @@ private:
 };
 
 /// Collects or dismisses an up/down game. The result carries the tag as "tradeObjectViewId" and "id".
-class SrvActionSideGameSellUpDown : public SrvBaseAction {
+class SrvActionSideGameSellUpDown : public SrvActionSideGameTurn {
 public:
     SrvActionSideGameSellUpDown(int sideGameId, int gameType, int tag = 0, const Callback& success = {},
                                 const ErrorCallback& error = {});
@@ -38,14 +62,14 @@ private:
 };
 
 /// Starts a pair race on the chosen trade object.
-class SrvActionPairRaceBuyUpDown : public SrvBaseAction {
+class SrvActionPairRaceBuyUpDown : public SrvActionSideGameTurn {
 public:
     SrvActionPairRaceBuyUpDown(int sideGameId, int tradeObjectId, double investment, const Callback& success = {},
                                const ErrorCallback& error = {});
 };
 
 /// Ends a pair race.
-class SrvActionPairRaceSell : public SrvBaseAction {
+class SrvActionPairRaceSell : public SrvActionSideGameTurn {
 public:
     explicit SrvActionPairRaceSell(int sideGameId, const Callback& success = {}, const ErrorCallback& error = {});
 };

@@ -62,6 +62,7 @@ public:
     void setDisplayState(DisplayState state);
 
     /// What shows where no view draws.
+    uint32_t color() const { return m_color; }
     void setColor(uint32_t color);
 
     /// The scale at which the app shows its design pixels on the stage, so that snapshots taken off it are sharp.
