@@ -178,6 +178,24 @@ TEST_F(Portfolio, AnAutomaticSaleRemovesAPositionThatIsOutOfView) {
     EXPECT_FALSE(isListed(lastId.toInt()));
 }
 
+// The sale's reply is lost, so the row offers it again; the login ends and a new one keeps the popup open.
+TEST_F(Portfolio, ANewLoginReadsTheRowsAgainAndOffersNoSoldPosition) {
+    openWith(2);
+    const int soldId = idOf(rows()[0]);
+    server.loseNextReply(SELL);
+    tapText(*rows()[0], "SELL");
+    advance(1s);
+    controls().endSessions();
+    advance(3s);
+    tapText(stage(), "Retry");
+    advance(3s);
+    EXPECT_EQ(openPopups().back(), "PortfolioPopupSection");
+    EXPECT_FALSE(isListed(soldId));
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_EQ(server.count(SELL), 1);
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 TEST_F(Portfolio, InTheViewVariantARowOpensItsBoard) {
     openWith(1, {.layout = Layout::Web, .settings = {abTest("AB_TEST_PORTFOLIO_SELL_RESTART", true)}});
     EXPECT_FALSE(shows(top(), "SELL"));

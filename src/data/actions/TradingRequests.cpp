@@ -95,6 +95,11 @@ void SrvActionSell::start() {
     sales()[m_tradeObjectId] = loginGeneration();
     AppEventBus::fire(AppEventBus::SELL_TRY);
     SrvBaseAction::start();
+    // Made while nobody is logged in, it never went out, and the next login may sell the position.
+    if (!isBusy()) {
+        sales().erase(m_tradeObjectId);
+        return;
+    }
     if (IGameScreen* screen = Shell::gameScreen(); screen && m_options.showPostSell)
         screen->testAndShowPostSell(m_tradeObjectId, m_options.firedFromGameboard);
 }

@@ -35,7 +35,8 @@ public:
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
                            SellOptions options = {});
 
-    /// Whether a sale of the trade object's position is under way or done in this login.
+    /// Whether a sale of the trade object's position is under way or done in this login. A sale made while nobody is
+    /// logged in is not sent, and so neither.
     static bool isUnderWayOrDone(int tradeObjectId);
 
 protected:

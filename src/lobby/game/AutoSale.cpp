@@ -26,7 +26,12 @@ bool isSpeedTraded(int tradeObjectId) {
 }
 
 void sell(int tradeObjectId, double buyTimeStamp) {
+    // Only a sale that goes out now is shown and counted: one under way, done, or not sent is no new result.
+    if (SrvActionSell::isUnderWayOrDone(tradeObjectId))
+        return;
     make<SrvActionSell>(tradeObjectId);
+    if (!SrvActionSell::isUnderWayOrDone(tradeObjectId))
+        return;
     const Value watch = Value::record({{"buyTimeStamp", buyTimeStamp}, {"id", tradeObjectId}});
     AppEventDispatcher::dispatchEvent(EventWithData(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE, watch));
 

@@ -224,17 +224,27 @@ void PortfolioPopupSection::showResults() {
 void PortfolioPopupSection::handleData(const Value& rows) {
     if (!rows)
         return;
-    if (std::exchange(m_hasRecords, true)) {
+    if (isReadInThisLogin()) {
         for (const Value& fresh : portfolioRecordsOf(rows))
             updateRecord(fresh);
         if (m_columnTitles->value() >= FIRST_LIVE_COLUMN)
             sortAndShow();
         return;
     }
+    // Positions may have been sold, or not, while the login before ended: its rows and its sales no longer hold.
+    const bool isFirst = !std::exchange(m_hasRecords, true);
+    m_recordsLogin = SrvBaseAction::loginGeneration();
     m_records = portfolioRecordsOf(rows);
-    std::exchange(m_loader, nullptr)->removeFromParent();
+    m_sales.clear();
+    if (m_loader)
+        std::exchange(m_loader, nullptr)->removeFromParent();
     sortAndShow();
-    showResults();
+    if (isFirst)
+        showResults();
+}
+
+bool PortfolioPopupSection::isReadInThisLogin() const {
+    return m_hasRecords && m_recordsLogin == SrvBaseAction::loginGeneration();
 }
 
 void PortfolioPopupSection::updateRecord(const Value& fresh) {
@@ -294,14 +304,21 @@ Ref<PortfolioTableRow> PortfolioPopupSection::rowOf(int tradeObjectId) const {
     return nullptr;
 }
 
-void PortfolioPopupSection::sell(int tradeObjectId) {
-    if (!m_sales.emplace(tradeObjectId, Sale::UnderWay).second)
-        return;
+bool PortfolioPopupSection::sell(int tradeObjectId) {
+    if (!isReadInThisLogin() || SrvActionSell::isUnderWayOrDone(tradeObjectId) ||
+        !m_sales.emplace(tradeObjectId, Sale::UnderWay).second)
+        return false;
     if (const auto row = rowOf(tradeObjectId))
         row->showSaleUnderWay();
     make<SrvActionSell>(
         tradeObjectId, Callback{this, [this, tradeObjectId] { handleSold(tradeObjectId); }},
         ErrorCallback{this, [this, tradeObjectId](const Error& error) { handleSaleError(tradeObjectId, error); }});
+    if (SrvActionSell::isUnderWayOrDone(tradeObjectId))
+        return true;
+    m_sales.erase(tradeObjectId);
+    if (const auto row = rowOf(tradeObjectId))
+        row->init(row->data());
+    return false;
 }
 
 void PortfolioPopupSection::handleSold(int tradeObjectId) {

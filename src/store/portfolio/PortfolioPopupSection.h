@@ -20,8 +20,9 @@ class VSlider;
 
 enum class AllowBuyCoins { No, Yes };
 
-/// The player's open positions as a table that can be sorted, polled while the popup is on top. The first reply
-/// decides which positions are listed; later ones only change their figures.
+/// The player's open positions as a table that can be sorted, polled while the popup is on top. The first reply of a
+/// login decides which positions are listed; later ones only change their figures. A popup that outlives its login
+/// reads its list again, and offers nothing to sell until then.
 class PortfolioPopupSection : public PopupBase, public IListProvider {
 public:
     explicit PortfolioPopupSection(Ref<UserModel> user, AllowBuyCoins allowBuyCoins = AllowBuyCoins::Yes,
@@ -30,8 +31,9 @@ public:
     void resume() override;
     void resign() override;
 
-    /// Sells the position of a trade object, unless its sale is out or done.
-    void sell(int tradeObjectId);
+    /// Sells the position of a trade object, unless its sale is out or done or its row was read in an ended login.
+    /// Whether the sale went out.
+    bool sell(int tradeObjectId);
     /// Takes the position of a trade object off the table, whether or not its row is in view.
     void removeRow(int tradeObjectId);
 
@@ -65,6 +67,7 @@ private:
     void showResults();
 
     void handleData(const Value& rows);
+    bool isReadInThisLogin() const;
     void updateRecord(const Value& fresh);
     void sortAndShow();
     Ref<PortfolioTableRow> rowOf(int tradeObjectId) const;
@@ -88,6 +91,8 @@ private:
     Ref<SrvBaseAction> m_updatePortfolioAction;
     std::vector<Value> m_records;
     bool m_hasRecords = false;
+    /// The login in which the records were read.
+    int m_recordsLogin = 0;
     Value m_statistics;
     bool m_areResultsShown = false;
     std::map<int, Sale> m_sales;

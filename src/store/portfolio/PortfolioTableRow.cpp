@@ -178,8 +178,9 @@ void PortfolioTableRow::handleBoardLink() {
 }
 
 void PortfolioTableRow::handleSell() {
-    if (m_controller)
-        m_controller->sell(m_data["id"].toInt());
+    // A tap that sends no sale has no result to celebrate.
+    if (!m_controller || !m_controller->sell(m_data["id"].toInt()))
+        return;
     const double profit = m_data["profit"].toNumber();
     if (isTruthy(profit))
         SoundAssets::play(profit > 0 ? SoundAssets::SELL_GAIN : SoundAssets::SELL_LOSE);
