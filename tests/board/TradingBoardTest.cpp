@@ -304,6 +304,24 @@ TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
 }
 
+// A position opened again, whose buy reply was lost, can be sold: its buy went out after the earlier sale.
+TEST_F(TradingBoard, APositionBoughtAgainWithALostReplyCanBeSold) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }));
+    tap(panel(0), "sellBtn");
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "buyUpBtn") != nullptr; }));
+    awaitRefresh();
+    server.loseNextReply(REQUEST_TYPE_BUY_TA);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }, 30s));
+    awaitRefresh();
+    tap(panel(0), "sellBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+    EXPECT_TRUE(positions().empty());
+}
+
 TEST_F(TradingBoard, ASpeedPositionCountsDownTicksAndSellsItself) {
     playOn(TECH);
     EXPECT_TRUE(shows(panel(0), "01:00"));

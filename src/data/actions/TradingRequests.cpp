@@ -55,13 +55,14 @@ SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, 
                     buyData(tradeObjectId, investment, direction, leverage), success, error, 100, lazy) {}
 
 void SrvActionBuy::start() {
+    // A buy opens a new position on the trade object, which may be sold again, even if the buy's reply is lost.
+    sales().erase(tradeObjectOf(requestData()["requestData"]));
     SrvBaseAction::start();
     AppEventBus::fire(AppEventBus::BUY_TRY);
 }
 
 Value SrvActionBuy::processDataOrNull(const Value& data) {
     if (data) {
-        sales().erase(tradeObjectOf(requestData()["requestData"]));
         countPositions(+1);
         AppEventBus::fire(AppEventBus::BUY_SUCCESS);
         AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));

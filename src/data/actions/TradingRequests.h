@@ -29,7 +29,7 @@ struct SellOptions {
 /// Closes a position, or restarts a bombed one. A trade object has one position at a time, so a second sale of it
 /// while one is under way, or after one went through, is work already done, whoever asks for it (the board, the
 /// missions panel, a portfolio row, the automatic sale): it is not sent, and none of its callbacks runs. A buy of the
-/// trade object, a refusal or a failed line lets it be sold again, and so does the end of the login.
+/// trade object going out, a refusal or a failed line lets it be sold again, and so does the end of the login.
 class SrvActionSell : public SrvBaseAction {
 public:
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
