@@ -140,6 +140,21 @@ TEST_F(TradingBoard, ASpeedBuyWhoseReplyIsLostStillSellsItself) {
     EXPECT_TRUE(positions().empty());
 }
 
+// Its time runs out while the session is lost, and the player logs in again a good while later: the automatic sale
+// has not gone out meanwhile, and goes out at its next check.
+TEST_F(TradingBoard, ASpeedPositionWhoseTimeRanOutWithoutASessionIsSoldSoonAfterTheNextLogin) {
+    playOn(TECH);
+    buy(0);
+    ASSERT_EQ(positions().size(), 1u);
+    controls().endSessions();
+    advance(90s);
+    EXPECT_EQ(positions().size(), 1u);
+    tapText(stage(), "Retry");
+    EXPECT_TRUE(advanceUntil([&] { return positions().empty(); }, 5s));
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 TEST_F(TradingBoard, TheHighestBidFollowsTheCoinsAndASliderKeepsItsFraction) {
     playOn(TECH, {.coins = 750});
     EXPECT_EQ(buyForm(0).getUserBidValue(), 750);

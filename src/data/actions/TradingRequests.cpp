@@ -6,10 +6,12 @@
 #include "core/events/AppEventBus.h"
 #include "core/events/AppEventDispatcher.h"
 #include "data/Analytics.h"
+#include "data/actions/PortfolioRequests.h"
 #include "data/actions/StoreRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/Records.h"
+#include "runtime/base/Clock.h"
 #include "runtime/base/Globals.h"
 
 #include <algorithm>
@@ -47,10 +49,33 @@ struct Sale {
 
 struct Sales {
     std::map<int, Sale> byTradeObject;
+    /// The trade objects whose sale in doubt waits for a read of its own.
+    std::set<int> settling;
 };
 
 std::map<int, Sale>& sales() {
     return global<Sales>().byTradeObject;
+}
+
+/// The automatic sale's read, or the board's or the portfolio's, mostly settles a sale in doubt before this.
+constexpr Milliseconds FIRST_SETTLING_WAIT = 3s;
+constexpr Milliseconds LONGEST_SETTLING_WAIT = 60s;
+
+/// Makes sure that a sale in doubt is settled although no screen reads its position: after the wait, a read of its
+/// own goes out, and goes out again after a growing wait while the line fails and somebody is logged in.
+void settleLater(int tradeObjectId, Milliseconds wait) {
+    if (!global<Sales>().settling.insert(tradeObjectId).second)
+        return;
+    after(wait, detached([tradeObjectId, wait] {
+              global<Sales>().settling.erase(tradeObjectId);
+              if (!SrvActionSell::isInDoubt(tradeObjectId) || SrvBaseAction::authToken().empty())
+                  return;
+              const Milliseconds next = std::clamp(wait * 2, FIRST_SETTLING_WAIT, LONGEST_SETTLING_WAIT);
+              make<SrvActionPortfolioList>(
+                  std::vector{tradeObjectId}, GameBoardModel::GAME_TYPE_GENERIC, GameBoardModel::SIDE_GAME_TYPE_ALL,
+                  std::vector<int>{}, Callback{},
+                  detached([tradeObjectId, next](const Error&) { settleLater(tradeObjectId, next); }));
+          }));
 }
 
 /// The reply of a sale whose login has ended is dropped, so nobody will hear whether it went through.
@@ -144,6 +169,9 @@ void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
 void SrvActionSell::start() {
     if (isUnderWayOrDone(m_tradeObjectId)) {
         Logger::debug(fmt::format("The position of {} is sold already, or may be", m_tradeObjectId));
+        // Asked for again, for instance after a new login, a sale in doubt is settled as soon as may be.
+        if (isInDoubt(m_tradeObjectId))
+            settleLater(m_tradeObjectId, 0ms);
         dispose();
         return;
     }
@@ -180,6 +208,7 @@ void SrvActionSell::processErrorOrNull(const Error& error) {
     sales()[m_tradeObjectId] =
         Sale{.state = Sale::State::InDoubt, .login = loginGeneration(), .settledAt = sendCount()};
     updateAutoSale();
+    settleLater(m_tradeObjectId, FIRST_SETTLING_WAIT);
 }
 
 } // namespace vq
