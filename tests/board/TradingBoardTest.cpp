@@ -319,6 +319,31 @@ TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
 }
 
+// The sale never reached the server. The panel stays locked until a read of the positions sent after the fault shows
+// the position still open, and then sells it once.
+TEST_F(TradingBoard, ASaleLostOnItsWayOutIsOfferedAgainOnceAReadShowsThePositionOpen) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }));
+    awaitRefresh();
+    const Point button = aimAt(*findNamed(panel(0), "sellBtn"));
+    server.setLatency(1s);
+    server.dropNext(REQUEST_TYPE_SELL_TA);
+    tap(button);
+    advance(1200ms); // The fault has come back, and the reads sent after it are on their way.
+    tap(button);
+    advance(300ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    server.setLatency(0ms);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }, 10s));
+    awaitRefresh();
+    tap(panel(0), "sellBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 // A position opened again, whose buy reply was lost, can be sold: its buy went out after the earlier sale.
 TEST_F(TradingBoard, APositionBoughtAgainWithALostReplyCanBeSold) {
     playOn(LONG_TERM_TECH);
