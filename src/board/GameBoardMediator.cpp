@@ -25,7 +25,7 @@
 #include "data/model/Model.h"
 #include "data/model/SideGamesModel.h"
 #include "data/model/TutorialModel.h"
-#include "sound/SoundAssets.h"
+#include "effects/coins/SaleCelebration.h"
 #include "store/StoreCommands.h"
 
 #include <limits>
@@ -279,11 +279,14 @@ void GameBoardMediator::handleSell(int index, const Value&) {
     }
     const double profit = tradeObject->volytileData()->profit;
     reportAction(index, "Sell", profit);
-    // The coins fly at the tap, before the server has agreed.
-    if (profit > 0)
+    // The coins fly at the tap, before the server has agreed; a loss's stars wait for the experience it brings.
+    if (profit > 0) {
         panel->showCoinsAnimation();
-    else
+    } else {
+        if (profit < 0)
+            celebrateSale(tradeObject->id, SaleCelebration::Loss);
         m_awaitingStars.push_back(panel);
+    }
     sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
 
@@ -317,6 +320,12 @@ void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
     // A sale whose reply was lost may have gone through: the positions are counted again.
     if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
         screen->updateAutoSale();
+    // The experience of a later sale is not this one's: its stars would celebrate that result twice.
+    if (const int index = indexOfTradeObject(tradeObjectId); index >= 0) {
+        const auto stars = std::ranges::find(m_awaitingStars, panels()[index].get(), &Weak<TradeObjectView>::get);
+        if (stars != m_awaitingStars.end())
+            m_awaitingStars.erase(stars);
+    }
     handleSaleEnd(tradeObjectId);
 }
 
@@ -341,7 +350,7 @@ void GameBoardMediator::handleAutoSale(EventWithData& event) {
         panelAt(index).showCoinsAnimation();
         return;
     }
-    SoundAssets::play(SoundAssets::SELL_LOSE);
+    celebrateSale(tradeObjectAt(index)->id, SaleCelebration::Loss);
     m_awaitingStars.push_back(panels()[index]);
 }
 

@@ -99,11 +99,16 @@ TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
     EXPECT_FALSE(advanceUntil([&] { return flyingStars() + flyingCoins() > 0; }, 5s));
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
 
+    server.failNext(REQUEST_TYPE_SELL_TA, 504);
+    controls().setXp(accountId(), account().xp + 1);
+    tap(panel(0), "sellBtn");
+    EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, 5s)) << "a failed sale has no stars, whatever comes";
+
     controls().setXp(accountId(), account().xp + 1);
     tap(panel(0), "sellBtn");
     EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
     EXPECT_EQ(flyingCoins(), 0u);
-    EXPECT_EQ(timesPlayed("Sound_SellLose"), 2);
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 3);
 }
 
 TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
@@ -283,25 +288,38 @@ TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
     EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
 }
 
-// The automatic sale is under way when the player taps Sell: the position is sold once, and celebrated once.
+// The automatic sale is under way when the player taps Sell: the position is sold once, and its gain or loss is
+// celebrated once.
 TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
     playOn(TECH);
-    buy(0);
-    server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
-    ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == 1; }, 70s));
-    const size_t coins = flyingCoins();
-    ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
-    tap(panel(0), "sellBtn");
-    EXPECT_LE(flyingCoins(), coins) << "no coins fly for the tap";
-    advance(6s);
-    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
-    awaitRefresh();
-    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    int sales = 0;
+    for (const double change : {0.0, -5.0}) {
+        setChange(0, 0);
+        awaitRefresh();
+        buy(0);
+        setChange(0, change);
+        awaitRefresh();
+        server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
+        ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == sales + 1; }, 70s));
+        advance(100ms); // A sound starts at the next turn.
+        const size_t coins = flyingCoins();
+        const int losses = timesPlayed("Sound_SellLose");
+        ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
+        tap(panel(0), "sellBtn");
+        advance(100ms);
+        EXPECT_LE(flyingCoins(), coins) << "no coins fly for the tap";
+        EXPECT_EQ(timesPlayed("Sound_SellLose"), losses) << "no loss sounds for the tap";
+        advance(6s);
+        EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), ++sales);
+        awaitRefresh();
+        EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    }
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 1) << "the automatic sale's loss sounds once";
     buy(0);
     EXPECT_EQ(positions().size(), 1u) << "a new position on the same instrument can be sold again";
     tap(panel(0), "sellBtn");
     advance(2s);
-    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), sales + 1);
 }
 
 // A position opened again, whose buy reply was lost, can be sold: its buy went out after the earlier sale.
