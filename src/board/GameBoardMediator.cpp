@@ -320,12 +320,6 @@ void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
     // A sale whose reply was lost may have gone through: the positions are counted again.
     if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
         screen->updateAutoSale();
-    // The experience of a later sale is not this one's: its stars would celebrate that result twice.
-    if (const int index = indexOfTradeObject(tradeObjectId); index >= 0) {
-        const auto stars = std::ranges::find(m_awaitingStars, panels()[index].get(), &Weak<TradeObjectView>::get);
-        if (stars != m_awaitingStars.end())
-            m_awaitingStars.erase(stars);
-    }
     handleSaleEnd(tradeObjectId);
 }
 
@@ -357,10 +351,21 @@ void GameBoardMediator::handleAutoSale(EventWithData& event) {
 void GameBoardMediator::flyAwaitedStars() {
     const Model& model = Model::shared();
     const bool hasNewXp = !model.data()["currentXp"].looselyEquals(model.previousData()["currentXp"]);
-    for (const Weak<TradeObjectView>& panel : std::exchange(m_awaitingStars, {})) {
-        if (panel && hasNewXp)
-            panel->showCoinsAnimation({.showCoins = false});
-    }
+    // The stars of a tap's sale wait for its reply, since the experience that comes while it is on its way may be
+    // another result's. After a sale that failed, by a tap or the automatic sale, it surely is.
+    std::vector<Ref<TradeObjectView>> flights;
+    std::erase_if(m_awaitingStars, [&](const Weak<TradeObjectView>& panel) {
+        if (!panel)
+            return true;
+        const int id = panel->tradeObjectId();
+        if (const auto sale = m_sales.find(id); sale != m_sales.end() && !sale->second)
+            return false;
+        if (hasNewXp && SrvActionSell::isUnderWayOrDone(id))
+            flights.push_back(panel.lock());
+        return true;
+    });
+    for (const Ref<TradeObjectView>& panel : flights)
+        panel->showCoinsAnimation({.showCoins = false});
 }
 
 void GameBoardMediator::handleClueClick(EventWithData& event) {

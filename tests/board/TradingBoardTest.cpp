@@ -99,16 +99,20 @@ TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
     EXPECT_FALSE(advanceUntil([&] { return flyingStars() + flyingCoins() > 0; }, 5s));
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
 
-    server.failNext(REQUEST_TYPE_SELL_TA, 504);
-    controls().setXp(accountId(), account().xp + 1);
-    tap(panel(0), "sellBtn");
-    EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, 5s)) << "a failed sale has no stars, whatever comes";
+    // Experience that comes after a failure, or while the sale that then fails is on its way, is another result's.
+    for (const Milliseconds reply : {0ms, 3000ms}) {
+        server.failNext(REQUEST_TYPE_SELL_TA, 504);
+        server.delayNext(REQUEST_TYPE_SELL_TA, reply);
+        controls().setXp(accountId(), account().xp + 1);
+        tap(panel(0), "sellBtn");
+        EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, reply + 5s)) << "a failed sale flies no stars";
+    }
 
     controls().setXp(accountId(), account().xp + 1);
     tap(panel(0), "sellBtn");
     EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
     EXPECT_EQ(flyingCoins(), 0u);
-    EXPECT_EQ(timesPlayed("Sound_SellLose"), 3);
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 4);
 }
 
 TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {

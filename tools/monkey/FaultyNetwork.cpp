@@ -92,11 +92,8 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         fmt::format("{}, sent {} at {:.1f} s", faultName, m_doing.empty() ? "between taps" : m_doing,
                     loop().now().count() / 1000.0);
     m_lastFaultNames[toJson(envelope)] = faultName;
-    if (isSale(typeOf(envelope))) {
-        SaleSent& sale = m_salesSent.back();
-        sale.fault = faultName;
-        sale.isAgreed = sale.isAgreed && (fault == Fault::None || fault == Fault::Late || fault == Fault::Garbled);
-    }
+    if (isSale(typeOf(envelope)))
+        m_salesSent.back().fault = faultName;
     if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)

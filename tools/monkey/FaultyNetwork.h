@@ -16,7 +16,7 @@ struct SaleSent {
     /// What the player was doing, and the line's fault, once it has been chosen.
     std::string doing;
     std::string fault;
-    /// Whether the server agreed, in a reply that reached the client whole or garbled.
+    /// Whether the server agreed, whatever became of its reply.
     bool isAgreed = false;
 };
 

@@ -254,11 +254,19 @@ void Monkey::checkCelebrations() {
         const std::vector<Result>& results = m_results[celebration.tradeObjectId];
         const auto recent = std::ranges::find_if(
             results, [&](const Result& result) { return result.sale.at >= celebration.at - CELEBRATION_WINDOW; });
+        const bool hasAgreedSale =
+            std::any_of(recent, results.end(), [](const Result& result) { return result.sale.isAgreed; });
         if (recent == results.end()) {
             ADD_FAILURE() << fmt::format("A result was celebrated without a sale ({}): of trade object {} at {:.1f} s, "
                                          "with no sale of it in the {} s before",
                                          celebration.kind, celebration.tradeObjectId, celebration.at.count() / 1000.0,
                                          CELEBRATION_WINDOW.count() / 1000);
+        } else if (celebration.kind == "stars" && !hasAgreedSale) {
+            ADD_FAILURE() << fmt::format(
+                "Stars flew for a sale that never happened: of trade object {} at {:.1f} s, whose "
+                "last sale, sent at {:.1f} s {}, met {}",
+                celebration.tradeObjectId, celebration.at.count() / 1000.0, results.back().sale.at.count() / 1000.0,
+                results.back().sale.doing, results.back().sale.fault);
         } else {
             const Result& last = results.back();
             ADD_FAILURE() << fmt::format(
@@ -298,8 +306,8 @@ void Monkey::celebrate(const EventWithData& notice) {
 }
 
 // The oldest sale of the trade object within the window that has not had the same celebration. Coins and the gain's
-// sound are one celebration of a gain; a loss sounds and then may fly stars, but only once its reply has come whole and
-// agreeing: the experience of a sale that failed belongs to another.
+// sound are one celebration of a gain; a loss sounds and then may fly stars, but only for a sale that the server agreed
+// to: the experience that comes after a sale that never happened belongs to another result.
 bool Monkey::matchToSale(const Celebration& celebration) {
     const auto familyOf = [](const std::string& kind) { return kind == "coins" ? std::string("gain") : kind; };
     const Milliseconds now = loop().now();

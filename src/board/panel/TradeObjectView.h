@@ -113,6 +113,8 @@ public:
 
     /// Flies coins or stars for the panel's result, and celebrates it with `celebrateSale`.
     void showCoinsAnimation(const FlyOut& flyOut = {});
+    /// The trade object that the panel was initialised with.
+    int tradeObjectId() const { return m_tradeObjectId; }
 
     /// Reported with a buy. A panel holds no side game of its own.
     int sideGameId() const { return 0; }
