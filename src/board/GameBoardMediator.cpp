@@ -285,7 +285,7 @@ void GameBoardMediator::handleSell(int index, const Value&) {
     } else {
         if (profit < 0)
             celebrateSale(tradeObject->id, SaleCelebration::Loss);
-        m_awaitingStars.push_back(panel);
+        awaitStars(panel);
     }
     sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
@@ -345,7 +345,13 @@ void GameBoardMediator::handleAutoSale(EventWithData& event) {
         return;
     }
     celebrateSale(tradeObjectAt(index)->id, SaleCelebration::Loss);
-    m_awaitingStars.push_back(panels()[index]);
+    awaitStars(panels()[index]);
+}
+
+void GameBoardMediator::awaitStars(const Ref<TradeObjectView>& panel) {
+    std::erase_if(m_awaitingStars,
+                  [&](const Weak<TradeObjectView>& awaiting) { return awaiting.get() == panel.get(); });
+    m_awaitingStars.push_back(panel);
 }
 
 void GameBoardMediator::flyAwaitedStars() {

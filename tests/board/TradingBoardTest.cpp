@@ -108,11 +108,19 @@ TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
         EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, reply + 5s)) << "a failed sale flies no stars";
     }
 
-    controls().setXp(accountId(), account().xp + 1);
+    // A sale that fails, and one that goes through as soon as the form takes taps again: the stars fly once.
+    server.failNext(REQUEST_TYPE_SELL_TA, 504);
     tap(panel(0), "sellBtn");
+    const int sent = server.count(REQUEST_TYPE_SELL_TA);
+    for (int tries = 0; tries < 50 && server.count(REQUEST_TYPE_SELL_TA) == sent; ++tries) {
+        advance(100ms);
+        tap(panel(0), "sellBtn");
+    }
+    controls().setXp(accountId(), account().xp + 1);
     EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
+    EXPECT_EQ(flyingStars(), 1u);
     EXPECT_EQ(flyingCoins(), 0u);
-    EXPECT_EQ(timesPlayed("Sound_SellLose"), 4);
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 5);
 }
 
 TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
