@@ -227,6 +227,31 @@ TEST_F(UpDown, ATurnCutOffOnTheLineWaitsForTheNextReadOfTheBoard) {
     EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
 }
 
+// A read that went out before the fault tells nothing of it, though it answers after.
+TEST_F(UpDown, AReadSentBeforeTheFaultLeavesTheGameInDoubt) {
+    constexpr int POLL = REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS;
+    playOn(UP_DOWN_CURRENCIES);
+    start(0, "buyUpBtn");
+    awaitState(0, WON);
+    const int id = server.requests(START).at(0)["gameId"].toInt();
+    const int polls = server.count(POLL);
+    server.delayNext(POLL, 1s);
+    server.delayNext(POLL, 5s);
+    ASSERT_TRUE(advanceUntil([&] { return server.count(POLL) > polls; }));
+    server.loseNextReply(COLLECT);
+    tap(panel(0), "collectBtn");
+    advance(1500ms);
+    loop().runTurn([&] { make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id); });
+    advance(100ms);
+    EXPECT_TRUE(SrvActionSideGameTurn::isInDoubt(id));
+    EXPECT_TRUE(isLoading(0));
+    EXPECT_EQ(server.count(COLLECT), 1);
+    dismissAlert("Error #0");
+    awaitState(0, PROPOSAL);
+    EXPECT_FALSE(isLoading(0));
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
 // Another server may settle a game by itself when its time runs out; a read that shows the round closed lets a new one
 // start.
 TEST_F(UpDown, AGameThatTheServerEndsByItselfCanBeStartedAgain) {

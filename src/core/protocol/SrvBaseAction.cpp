@@ -9,6 +9,7 @@
 #include "runtime/net/Http.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vq {
 
@@ -22,6 +23,8 @@ struct Gateway {
     std::string authToken;
     double tokenExpTime = 0;
     int loginGeneration = 0;
+    int exchangesSent = 0;
+    int exchangeAnswered = 0;
     bool logErrors = false;
     bool logRequest = false;
 };
@@ -29,6 +32,18 @@ struct Gateway {
 Gateway& gateway() {
     return global<Gateway>();
 }
+
+/// Names the exchange whose reply is being processed, for as long as that lasts.
+class AnsweredExchange {
+public:
+    explicit AnsweredExchange(int number) : m_outer(std::exchange(gateway().exchangeAnswered, number)) {}
+    ~AnsweredExchange() { gateway().exchangeAnswered = m_outer; }
+    AnsweredExchange(const AnsweredExchange&) = delete;
+    AnsweredExchange& operator=(const AnsweredExchange&) = delete;
+
+private:
+    int m_outer;
+};
 
 } // namespace
 
@@ -49,6 +64,14 @@ void SrvBaseAction::setAuthToken(const std::string& token) {
 
 int SrvBaseAction::loginGeneration() {
     return gateway().loginGeneration;
+}
+
+int SrvBaseAction::exchangesSent() {
+    return gateway().exchangesSent;
+}
+
+int SrvBaseAction::exchangeAnswered() {
+    return gateway().exchangeAnswered;
 }
 
 void SrvBaseAction::setTokenExpTime(double time) {
@@ -119,6 +142,7 @@ void SrvBaseAction::send() {
         return;
     }
     m_loginGeneration = loginGeneration();
+    m_exchangeNumber = ++gateway().exchangesSent;
     setState(STATE_BUSY);
     traceRequest();
 
@@ -183,6 +207,7 @@ void SrvBaseAction::handleReply(const std::string& body) {
 
     setState(STATE_SUCCESS);
     const Value data = (*reply)[KEY_RESPONSE];
+    const AnsweredExchange answering(m_exchangeNumber);
     handleData(data.isNull() ? Value::record() : data);
 }
 

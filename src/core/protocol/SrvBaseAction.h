@@ -26,6 +26,11 @@ public:
     static void setAuthToken(const std::string& token);
     /// Rises each time a login ends.
     static int loginGeneration();
+    /// How many exchanges have gone out. Each is numbered as it goes, from 1.
+    static int exchangesSent();
+    /// While a reply is being processed: the number of the exchange that brought it, the batch's for a member of a
+    /// batch. 0 otherwise. A reply tells of the server as it stood after everything that went out before it.
+    static int exchangeAnswered();
     static void setTokenExpTime(double time);
     static bool logErrors();
     static void setLogErrors(bool logErrors);
@@ -104,6 +109,8 @@ private:
     std::optional<Loop::Ticket> m_timeoutTicket;
     /// The login in which it was sent last.
     int m_loginGeneration = 0;
+    /// The number of its last exchange.
+    int m_exchangeNumber = 0;
 };
 
 } // namespace vq

@@ -69,12 +69,6 @@ SrvActionUpdateTradingObjects::SrvActionUpdateTradingObjects(int categoryId, con
                          lazy),
       m_sideGameIds(sideGameIds) {}
 
-void SrvActionUpdateTradingObjects::send() {
-    if (!m_sideGameIds.empty())
-        m_read = SrvActionSideGameTurn::readGoingOut();
-    SrvCompositeAction::send();
-}
-
 Value SrvActionUpdateTradingObjects::processDataOrNull(const Value& data) {
     const Value parts = SrvCompositeAction::processDataOrNull(data);
     if (!parts)
@@ -104,7 +98,7 @@ void SrvActionUpdateTradingObjects::reportRounds(const Value& rows) const {
         const auto isHeld = [&](const Ref<TradeObjectVO>& tradeObject) { return !isUnbought(rowOf(tradeObject)); };
         if (std::ranges::all_of(game->tradingObjects,
                                 [&](const auto& tradeObject) { return rowOf(tradeObject).isRecord(); }))
-            SrvActionSideGameTurn::learnFromRead(m_read, sideGameId, std::ranges::any_of(game->tradingObjects, isHeld));
+            SrvActionSideGameTurn::learnFromRead(sideGameId, std::ranges::any_of(game->tradingObjects, isHeld));
     }
 }
 

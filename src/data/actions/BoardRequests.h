@@ -38,8 +38,6 @@ public:
                                   const std::vector<int>& sideGameIds, bool withState = false,
                                   const Callback& success = {}, const ErrorCallback& error = {}, Lazy lazy = Lazy::No);
 
-    void send() override;
-
 protected:
     Value processDataOrNull(const Value& data) override;
 
@@ -47,8 +45,6 @@ private:
     void reportRounds(const Value& rows) const;
 
     std::vector<int> m_sideGameIds;
-    /// The number of the read that went out last.
-    int m_read = 0;
 };
 
 } // namespace vq

@@ -23,7 +23,6 @@ struct BonusCollection {
 
 struct BonusCollections {
     std::optional<BonusCollection> held;
-    int readsSent = 0;
 };
 
 BonusCollections& collections() {
@@ -52,12 +51,6 @@ int SrvActionGetHourlyBonus::statusOf(const Value& reply) {
 
 bool SrvActionGetHourlyBonus::isCollectionHeld() {
     return heldCollection() != nullptr;
-}
-
-void SrvActionGetHourlyBonus::send() {
-    if (m_checkStatus)
-        m_read = ++collections().readsSent;
-    SrvBaseAction::send();
 }
 
 void SrvActionGetHourlyBonus::start() {
@@ -90,13 +83,14 @@ void SrvActionGetHourlyBonus::dispose() {
 void SrvActionGetHourlyBonus::settleCollection() {
     BonusCollection* held = heldCollection();
     if (!m_checkStatus && held && !held->freeingRead)
-        held->freeingRead = collections().readsSent + 1;
+        held->freeingRead = exchangesSent() + 1;
 }
 
 Value SrvActionGetHourlyBonus::processDataOrNull(const Value& data) {
     settleCollection();
     const BonusCollection* held = heldCollection();
-    if (m_checkStatus && held && held->freeingRead && m_read >= *held->freeingRead && isCollectable(statusOf(data)))
+    if (m_checkStatus && held && held->freeingRead && exchangeAnswered() >= *held->freeingRead &&
+        isCollectable(statusOf(data)))
         collections().held.reset();
     return data;
 }

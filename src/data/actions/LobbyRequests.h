@@ -28,7 +28,6 @@ public:
     /// Whether a collection in this login is under way, done or in doubt, and no status read has freed it since.
     static bool isCollectionHeld();
 
-    void send() override;
     /// A collection called off in flight may have gone through all the same.
     void cancel() override;
     void dispose() override;
@@ -43,8 +42,6 @@ private:
     void settleCollection();
 
     bool m_checkStatus;
-    /// The number of the status read that went out last.
-    int m_read = 0;
 };
 
 class SrvActionGetPromotions : public SrvBaseAction {

@@ -48,15 +48,15 @@ struct TurnAsked {
 
 struct Turns {
     std::map<int, TurnAsked> byGame;
-    int readsSent = 0;
 };
 
 std::map<int, TurnAsked>& turns() {
     return global<Turns>().byGame;
 }
 
+/// The first exchange to go out from now on.
 int nextRead() {
-    return global<Turns>().readsSent + 1;
+    return SrvBaseAction::exchangesSent() + 1;
 }
 
 /// Null when no turn of the game has been asked in this login.
@@ -90,13 +90,9 @@ bool SrvActionSideGameTurn::isInDoubt(int sideGameId) {
     return asked && asked->isInDoubt;
 }
 
-int SrvActionSideGameTurn::readGoingOut() {
-    return ++global<Turns>().readsSent;
-}
-
-void SrvActionSideGameTurn::learnFromRead(int read, int sideGameId, bool hasOpenRound) {
+void SrvActionSideGameTurn::learnFromRead(int sideGameId, bool hasOpenRound) {
     TurnAsked* asked = askedInThisLogin(sideGameId);
-    if (!asked || !asked->settlingRead || read < *asked->settlingRead)
+    if (!asked || !asked->settlingRead || exchangeAnswered() < *asked->settlingRead)
         return;
     const Turn shown = hasOpenRound ? Turn::Start : Turn::End;
     if (asked->isInDoubt || asked->turn != shown)
