@@ -9,7 +9,6 @@
 #include "runtime/net/Http.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vq {
 
@@ -23,8 +22,7 @@ struct Gateway {
     std::string authToken;
     double tokenExpTime = 0;
     int loginGeneration = 0;
-    int exchangesSent = 0;
-    int exchangeAnswered = 0;
+    int sendCount = 0;
     bool logErrors = false;
     bool logRequest = false;
 };
@@ -32,18 +30,6 @@ struct Gateway {
 Gateway& gateway() {
     return global<Gateway>();
 }
-
-/// Names the exchange whose reply is being processed, for as long as that lasts.
-class AnsweredExchange {
-public:
-    explicit AnsweredExchange(int number) : m_outer(std::exchange(gateway().exchangeAnswered, number)) {}
-    ~AnsweredExchange() { gateway().exchangeAnswered = m_outer; }
-    AnsweredExchange(const AnsweredExchange&) = delete;
-    AnsweredExchange& operator=(const AnsweredExchange&) = delete;
-
-private:
-    int m_outer;
-};
 
 } // namespace
 
@@ -66,12 +52,8 @@ int SrvBaseAction::loginGeneration() {
     return gateway().loginGeneration;
 }
 
-int SrvBaseAction::exchangesSent() {
-    return gateway().exchangesSent;
-}
-
-int SrvBaseAction::exchangeAnswered() {
-    return gateway().exchangeAnswered;
+int SrvBaseAction::sendCount() {
+    return gateway().sendCount;
 }
 
 void SrvBaseAction::setTokenExpTime(double time) {
@@ -127,6 +109,11 @@ void SrvBaseAction::setState(std::string_view state) {
         m_state = state;
 }
 
+void SrvBaseAction::shareSending(const SrvBaseAction& batch, SrvBaseAction& member) {
+    member.m_loginGeneration = batch.m_loginGeneration;
+    member.m_sendNumber = batch.m_sendNumber;
+}
+
 bool SrvBaseAction::needsSession() const {
     const Value type = m_envelope[KEY_REQUEST_TYPE];
     return !type.looselyEquals(REQUEST_TYPE_AUTH) && !type.looselyEquals(REQUESET_TYPE_MOCKUP_AUTH);
@@ -142,7 +129,7 @@ void SrvBaseAction::send() {
         return;
     }
     m_loginGeneration = loginGeneration();
-    m_exchangeNumber = ++gateway().exchangesSent;
+    m_sendNumber = ++gateway().sendCount;
     setState(STATE_BUSY);
     traceRequest();
 
@@ -207,7 +194,6 @@ void SrvBaseAction::handleReply(const std::string& body) {
 
     setState(STATE_SUCCESS);
     const Value data = (*reply)[KEY_RESPONSE];
-    const AnsweredExchange answering(m_exchangeNumber);
     handleData(data.isNull() ? Value::record() : data);
 }
 

@@ -98,7 +98,8 @@ void SrvActionUpdateTradingObjects::reportRounds(const Value& rows) const {
         const auto isHeld = [&](const Ref<TradeObjectVO>& tradeObject) { return !isUnbought(rowOf(tradeObject)); };
         if (std::ranges::all_of(game->tradingObjects,
                                 [&](const auto& tradeObject) { return rowOf(tradeObject).isRecord(); }))
-            SrvActionSideGameTurn::learnFromRead(sideGameId, std::ranges::any_of(game->tradingObjects, isHeld));
+            SrvActionSideGameTurn::learnFromRead(sendNumber(), sideGameId,
+                                                 std::ranges::any_of(game->tradingObjects, isHeld));
     }
 }
 

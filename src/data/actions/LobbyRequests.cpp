@@ -83,13 +83,13 @@ void SrvActionGetHourlyBonus::dispose() {
 void SrvActionGetHourlyBonus::settleCollection() {
     BonusCollection* held = heldCollection();
     if (!m_checkStatus && held && !held->freeingRead)
-        held->freeingRead = exchangesSent() + 1;
+        held->freeingRead = sendCount() + 1;
 }
 
 Value SrvActionGetHourlyBonus::processDataOrNull(const Value& data) {
     settleCollection();
     const BonusCollection* held = heldCollection();
-    if (m_checkStatus && held && held->freeingRead && exchangeAnswered() >= *held->freeingRead &&
+    if (m_checkStatus && held && held->freeingRead && sendNumber() >= *held->freeingRead &&
         isCollectable(statusOf(data)))
         collections().held.reset();
     return data;

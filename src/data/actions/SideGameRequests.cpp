@@ -54,9 +54,9 @@ std::map<int, TurnAsked>& turns() {
     return global<Turns>().byGame;
 }
 
-/// The first exchange to go out from now on.
+/// The first request to go out from now on.
 int nextRead() {
-    return SrvBaseAction::exchangesSent() + 1;
+    return SrvBaseAction::sendCount() + 1;
 }
 
 /// Null when no turn of the game has been asked in this login.
@@ -90,9 +90,9 @@ bool SrvActionSideGameTurn::isInDoubt(int sideGameId) {
     return asked && asked->isInDoubt;
 }
 
-void SrvActionSideGameTurn::learnFromRead(int sideGameId, bool hasOpenRound) {
+void SrvActionSideGameTurn::learnFromRead(int sendNumber, int sideGameId, bool hasOpenRound) {
     TurnAsked* asked = askedInThisLogin(sideGameId);
-    if (!asked || !asked->settlingRead || exchangeAnswered() < *asked->settlingRead)
+    if (!asked || !asked->settlingRead || sendNumber < *asked->settlingRead)
         return;
     const Turn shown = hasOpenRound ? Turn::Start : Turn::End;
     if (asked->isInDoubt || asked->turn != shown)

@@ -32,9 +32,9 @@ public:
     /// Whether a turn of the game failed on the line in this login and no read sent since has answered.
     static bool isInDoubt(int sideGameId);
 
-    /// While the reply of a read of the side games' rounds is processed: what it shows of a game, whether a round of it
-    /// is open on the server.
-    static void learnFromRead(int sideGameId, bool hasOpenRound);
+    /// What a read of the side games' rounds, sent as `sendNumber`, shows of a game: whether a round of it is open on
+    /// the server.
+    static void learnFromRead(int sendNumber, int sideGameId, bool hasOpenRound);
 
 protected:
     SrvActionSideGameTurn(int requestType, const Value& data, int sideGameId, Turn turn, const Callback& success,
