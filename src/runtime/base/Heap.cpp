@@ -1,5 +1,6 @@
 #include "runtime/base/Heap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -29,8 +30,16 @@ void keepHeapSmall() {
 
 void giveBackFreeMemory() {
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
-    if (mallinfo2().fordblks > MOST_SPARE_BYTES)
+    // Room that has been given back still counts as free, so only what was freed since is worth the walk through the
+    // heaps, which takes about a millisecond.
+    static size_t freeBytesGivenBack = 0;
+    const size_t freeBytes = mallinfo2().fordblks;
+    if (freeBytes > freeBytesGivenBack + MOST_SPARE_BYTES) {
         malloc_trim(0);
+        freeBytesGivenBack = mallinfo2().fordblks;
+    } else {
+        freeBytesGivenBack = std::min(freeBytesGivenBack, freeBytes);
+    }
 #endif
 }
 
