@@ -320,10 +320,11 @@ void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
     handleSaleEnd(tradeObjectId);
 }
 
-// Only a board update that comes after a sale has ended shows whether its position is still open.
+// Only a board update that comes after a sale has ended shows whether its position is still open, and one of a sale in
+// doubt only once a read of the positions has settled it.
 void GameBoardMediator::rearmAfterSales() {
     for (auto sale = m_sales.begin(); sale != m_sales.end();) {
-        if (!sale->second) {
+        if (!sale->second || SrvActionSell::isInDoubt(sale->first)) {
             ++sale;
             continue;
         }

@@ -140,6 +140,21 @@ TEST_F(TradingBoard, ASpeedBuyWhoseReplyIsLostStillSellsItself) {
     EXPECT_TRUE(positions().empty());
 }
 
+// Its time runs out while the session is lost, and the player logs in again a good while later: the automatic sale
+// has not gone out meanwhile, and goes out at its next check.
+TEST_F(TradingBoard, ASpeedPositionWhoseTimeRanOutWithoutASessionIsSoldSoonAfterTheNextLogin) {
+    playOn(TECH);
+    buy(0);
+    ASSERT_EQ(positions().size(), 1u);
+    controls().endSessions();
+    advance(90s);
+    EXPECT_EQ(positions().size(), 1u);
+    tapText(stage(), "Retry");
+    EXPECT_TRUE(advanceUntil([&] { return positions().empty(); }, 5s));
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 TEST_F(TradingBoard, TheHighestBidFollowsTheCoinsAndASliderKeepsItsFraction) {
     playOn(TECH, {.coins = 750});
     EXPECT_EQ(buyForm(0).getUserBidValue(), 750);
@@ -302,6 +317,31 @@ TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
     tap(panel(0), "sellBtn");
     advance(2s);
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+}
+
+// The sale never reached the server. The panel stays locked until a read of the positions sent after the fault shows
+// the position still open, and then sells it once.
+TEST_F(TradingBoard, ASaleLostOnItsWayOutIsOfferedAgainOnceAReadShowsThePositionOpen) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }));
+    awaitRefresh();
+    const Point button = aimAt(*findNamed(panel(0), "sellBtn"));
+    server.setLatency(1s);
+    server.dropNext(REQUEST_TYPE_SELL_TA);
+    tap(button);
+    advance(1200ms); // The fault has come back, and the reads sent after it are on their way.
+    tap(button);
+    advance(300ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    server.setLatency(0ms);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }, 10s));
+    awaitRefresh();
+    tap(panel(0), "sellBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_TRUE(controls().repeatedWork().empty());
 }
 
 // A position opened again, whose buy reply was lost, can be sold: its buy went out after the earlier sale.
