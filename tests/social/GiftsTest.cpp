@@ -180,6 +180,44 @@ TEST_F(Gifts, AGiftIsHandledOnceThoughAListReadBeforeShowsItAgain) {
     EXPECT_THAT(controls().repeatedWork(), IsEmpty());
 }
 
+// What a gift's status says was done counts whichever login did it: a gift sent back before a new login is gone once
+// collected, though a list that lags still shows it.
+TEST_F(Gifts, AGiftSentBackInAnEarlierLoginIsGoneOnceCollected) {
+    play();
+    open("collectGiftButton");
+    ASSERT_THAT(buttonsOfRow(1), ElementsAre("Collect", "Gift back"));
+    const int giftId = rows()[1]->data()->id;
+    tapInRow(1, "Gift back");
+    choose("closeButton");
+    controls().endSessions();
+    advance(5s);
+    tapText(stage(), "Retry");
+    advance(3s);
+
+    Value first;
+    server.rewrite(REQUEST_TYPE_GET_RECEIVED_GIFTS, [&first](const Value& response) {
+        if (!first)
+            first = response.clone();
+        return first.clone();
+    });
+    open("collectGiftButton");
+    const auto rowOfGift = [&]() -> GiftRenderer& {
+        for (const Ref<GiftRenderer>& row : rows()) {
+            if (row->data()->id == giftId)
+                return *row;
+        }
+        throw std::runtime_error("The gift sent back is not listed");
+    };
+    ASSERT_THAT(shownTexts(rowOfGift()), testing::Contains("Collect"));
+    server.clearLog();
+    tapText(rowOfGift(), "Collect");
+    advance(1s);
+    tap(aimAt(*findNamed(rowOfGift(), "removeButton")));
+    advance(1s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1);
+    EXPECT_THAT(controls().repeatedWork(), IsEmpty());
+}
+
 TEST_F(Gifts, ListsOnlyOpenGiftsAndAsksOnlyForFriends) {
     play();
     server.reply(REQUEST_TYPE_GET_RECEIVED_GIFTS, json(R"([

@@ -43,6 +43,38 @@ std::map<int, GiftActionsAsked>& giftLedger() {
     return global<GiftLedger>().byGift;
 }
 
+/// The entry of a gift in this login, begun anew in a new one.
+GiftActionsAsked& entryOf(int giftId) {
+    GiftActionsAsked& asked = giftLedger()[giftId];
+    if (asked.login != SrvBaseAction::loginGeneration())
+        asked = {.actions = {}, .login = SrvBaseAction::loginGeneration()};
+    return asked;
+}
+
+/// What a gift's status says was done to it, whenever and in whichever login that was: a gift sent back in an earlier
+/// login and collected in this one is gone.
+void noteStatus(int giftId, int status) {
+    using Action = SrvActionGiftAction;
+    std::set<int>& actions = entryOf(giftId).actions;
+    switch (status) {
+    case GiftVO::STATUS_COLLECTED:
+        actions.insert(Action::GIFT_ACTION_COLLECT);
+        break;
+    case GiftVO::STATUS_GIFTED_BACK:
+        actions.insert(Action::GIFT_ACTION_BACK);
+        break;
+    case GiftVO::STATUS_COMPLETED:
+        actions.insert({Action::GIFT_ACTION_COLLECT, Action::GIFT_ACTION_BACK});
+        break;
+    case GiftVO::STATUS_REMOVED:
+    case GiftVO::STATUS_FINALIZED:
+        actions.insert(Action::GIFT_ACTION_REMOVE);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 SrvActionGetGiftPackages::SrvActionGetGiftPackages(const Callback& success, const ErrorCallback& error, Lazy lazy)
@@ -100,15 +132,13 @@ bool SrvActionGiftAction::isUnderWayOrDone(int giftId, int action) {
 }
 
 void SrvActionGiftAction::start() {
+    noteStatus(m_gift->id, m_gift->status);
     if (isUnderWayOrDone(m_gift->id, m_action)) {
         Logger::debug(fmt::format("Gift {} has had action {} already", m_gift->id, m_action));
         dispose();
         return;
     }
-    GiftActionsAsked& asked = giftLedger()[m_gift->id];
-    if (asked.login != loginGeneration())
-        asked = {.actions = {}, .login = loginGeneration()};
-    asked.actions.insert(m_action);
+    entryOf(m_gift->id).actions.insert(m_action);
     SrvBaseAction::start();
 }
 
@@ -119,6 +149,8 @@ void SrvActionGiftAction::processErrorOrNull(const Error&) {
 }
 
 Value SrvActionGiftAction::processDataOrNull(const Value& data) {
+    if (data.isRecord() && data["status"].isNumber())
+        noteStatus(m_gift->id, data["status"].toInt());
     if (m_action == GIFT_ACTION_BACK)
         reportGiftSent(m_gift->packageId, Value::list({m_gift->senderId}));
     else if (m_action == GIFT_ACTION_COLLECT)

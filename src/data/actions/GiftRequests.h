@@ -48,7 +48,8 @@ private:
 /// or both collected and sent back, so an action that is under way or done already, or any action on a gift that is
 /// gone, is work already done, whoever asks for it (a burst of taps, a row drawn from a list that was read before the
 /// action): it is not sent, and none of its callbacks runs. A refusal or a failed line lets it be asked again, and so
-/// does the end of the login.
+/// does the end of the login; what the gift's own status, or a reply's, says was done to it counts whichever login did
+/// it.
 class SrvActionGiftAction : public SrvBaseAction {
 public:
     static constexpr int GIFT_ACTION_COLLECT = 1;
