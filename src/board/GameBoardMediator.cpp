@@ -25,7 +25,7 @@
 #include "data/model/Model.h"
 #include "data/model/SideGamesModel.h"
 #include "data/model/TutorialModel.h"
-#include "sound/SoundAssets.h"
+#include "effects/coins/SaleCelebration.h"
 #include "store/StoreCommands.h"
 
 #include <limits>
@@ -279,11 +279,14 @@ void GameBoardMediator::handleSell(int index, const Value&) {
     }
     const double profit = tradeObject->volytileData()->profit;
     reportAction(index, "Sell", profit);
-    // The coins fly at the tap, before the server has agreed.
-    if (profit > 0)
+    // The coins fly at the tap, before the server has agreed; a loss's stars wait for the experience it brings.
+    if (profit > 0) {
         panel->showCoinsAnimation();
-    else
-        m_awaitingStars.push_back(panel);
+    } else {
+        if (profit < 0)
+            celebrateSale(tradeObject->id, SaleCelebration::Loss);
+        awaitStars(panel);
+    }
     sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
 
@@ -320,10 +323,11 @@ void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
     handleSaleEnd(tradeObjectId);
 }
 
-// Only a board update that comes after a sale has ended shows whether its position is still open.
+// Only a board update that comes after a sale has ended shows whether its position is still open, and one of a sale in
+// doubt only once a read of the positions has settled it.
 void GameBoardMediator::rearmAfterSales() {
     for (auto sale = m_sales.begin(); sale != m_sales.end();) {
-        if (!sale->second) {
+        if (!sale->second || SrvActionSell::isInDoubt(sale->first)) {
             ++sale;
             continue;
         }
@@ -341,17 +345,34 @@ void GameBoardMediator::handleAutoSale(EventWithData& event) {
         panelAt(index).showCoinsAnimation();
         return;
     }
-    SoundAssets::play(SoundAssets::SELL_LOSE);
-    m_awaitingStars.push_back(panels()[index]);
+    celebrateSale(tradeObjectAt(index)->id, SaleCelebration::Loss);
+    awaitStars(panels()[index]);
+}
+
+void GameBoardMediator::awaitStars(const Ref<TradeObjectView>& panel) {
+    std::erase_if(m_awaitingStars,
+                  [&](const Weak<TradeObjectView>& awaiting) { return awaiting.get() == panel.get(); });
+    m_awaitingStars.push_back(panel);
 }
 
 void GameBoardMediator::flyAwaitedStars() {
     const Model& model = Model::shared();
     const bool hasNewXp = !model.data()["currentXp"].looselyEquals(model.previousData()["currentXp"]);
-    for (const Weak<TradeObjectView>& panel : std::exchange(m_awaitingStars, {})) {
-        if (panel && hasNewXp)
-            panel->showCoinsAnimation({.showCoins = false});
-    }
+    // The stars of a tap's sale wait for its reply, since the experience that comes while it is on its way may be
+    // another result's. After a sale that failed, by a tap or the automatic sale, it surely is.
+    std::vector<Ref<TradeObjectView>> flights;
+    std::erase_if(m_awaitingStars, [&](const Weak<TradeObjectView>& panel) {
+        if (!panel)
+            return true;
+        const int id = panel->tradeObjectId();
+        if (const auto sale = m_sales.find(id); sale != m_sales.end() && !sale->second)
+            return false;
+        if (hasNewXp && SrvActionSell::isUnderWayOrDone(id))
+            flights.push_back(panel.lock());
+        return true;
+    });
+    for (const Ref<TradeObjectView>& panel : flights)
+        panel->showCoinsAnimation({.showCoins = false});
 }
 
 void GameBoardMediator::handleClueClick(EventWithData& event) {

@@ -56,6 +56,8 @@ private:
     void handleSaleError(int tradeObjectId, const Error& error);
     void rearmAfterSales();
     void handleAutoSale(EventWithData& event);
+    /// A trade object has one position at a time, so the stars of its new sale take the place of any older ones.
+    void awaitStars(const Ref<TradeObjectView>& panel);
     void flyAwaitedStars();
     void handleClueClick(EventWithData& event);
     void handleTopChange(ViewStackEvent& event);
@@ -64,7 +66,7 @@ private:
     Ref<BoardClues> m_clues;
     Ref<BonusGames> m_bonusGames;
     Ref<LeveragePackOffer> m_leverageOffer;
-    /// Panels that sold without a gain: their stars wait for the player's next figures.
+    /// Panels that sold without a gain, once each: their stars wait for the player's next figures.
     std::vector<Weak<TradeObjectView>> m_awaitingStars;
     /// The trade objects whose sale is in flight (false) or has ended and waits for the board to show it (true).
     std::map<int, bool> m_sales;

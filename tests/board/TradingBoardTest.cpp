@@ -99,11 +99,28 @@ TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
     EXPECT_FALSE(advanceUntil([&] { return flyingStars() + flyingCoins() > 0; }, 5s));
     EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_SELL);
 
-    controls().setXp(accountId(), account().xp + 1);
+    // Experience that comes after a failure, or while the sale that then fails is on its way, is another result's.
+    for (const Milliseconds reply : {0ms, 3000ms}) {
+        server.failNext(REQUEST_TYPE_SELL_TA, 504);
+        server.delayNext(REQUEST_TYPE_SELL_TA, reply);
+        controls().setXp(accountId(), account().xp + 1);
+        tap(panel(0), "sellBtn");
+        EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, reply + 5s)) << "a failed sale flies no stars";
+    }
+
+    // A sale that fails, and one that goes through as soon as the form takes taps again: the stars fly once.
+    server.failNext(REQUEST_TYPE_SELL_TA, 504);
     tap(panel(0), "sellBtn");
+    const int sent = server.count(REQUEST_TYPE_SELL_TA);
+    for (int tries = 0; tries < 50 && server.count(REQUEST_TYPE_SELL_TA) == sent; ++tries) {
+        advance(100ms);
+        tap(panel(0), "sellBtn");
+    }
+    controls().setXp(accountId(), account().xp + 1);
     EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
+    EXPECT_EQ(flyingStars(), 1u);
     EXPECT_EQ(flyingCoins(), 0u);
-    EXPECT_EQ(timesPlayed("Sound_SellLose"), 2);
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 5);
 }
 
 TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {
@@ -138,6 +155,21 @@ TEST_F(TradingBoard, ASpeedBuyWhoseReplyIsLostStillSellsItself) {
     EXPECT_EQ(positions().size(), 1u);
     advance(65s);
     EXPECT_TRUE(positions().empty());
+}
+
+// Its time runs out while the session is lost, and the player logs in again a good while later: the automatic sale
+// has not gone out meanwhile, and goes out at its next check.
+TEST_F(TradingBoard, ASpeedPositionWhoseTimeRanOutWithoutASessionIsSoldSoonAfterTheNextLogin) {
+    playOn(TECH);
+    buy(0);
+    ASSERT_EQ(positions().size(), 1u);
+    controls().endSessions();
+    advance(90s);
+    EXPECT_EQ(positions().size(), 1u);
+    tapText(stage(), "Retry");
+    EXPECT_TRUE(advanceUntil([&] { return positions().empty(); }, 5s));
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_TRUE(controls().repeatedWork().empty());
 }
 
 TEST_F(TradingBoard, TheHighestBidFollowsTheCoinsAndASliderKeepsItsFraction) {
@@ -283,25 +315,63 @@ TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
     EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
 }
 
-// The automatic sale is under way when the player taps Sell: the position is sold once, and celebrated once.
+// The automatic sale is under way when the player taps Sell: the position is sold once, and its gain or loss is
+// celebrated once.
 TEST_F(TradingBoard, ASaleUnderWayElsewhereIsNotSentAgainFromTheBoard) {
     playOn(TECH);
-    buy(0);
-    server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
-    ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == 1; }, 70s));
-    const size_t coins = flyingCoins();
-    ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
-    tap(panel(0), "sellBtn");
-    EXPECT_LE(flyingCoins(), coins) << "no coins fly for the tap";
-    advance(6s);
-    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
-    awaitRefresh();
-    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    int sales = 0;
+    for (const double change : {0.0, -5.0}) {
+        setChange(0, 0);
+        awaitRefresh();
+        buy(0);
+        setChange(0, change);
+        awaitRefresh();
+        server.delayNext(REQUEST_TYPE_SELL_TA, 3s);
+        ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_SELL_TA) == sales + 1; }, 70s));
+        advance(100ms); // A sound starts at the next turn.
+        const size_t coins = flyingCoins();
+        const int losses = timesPlayed("Sound_SellLose");
+        ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
+        tap(panel(0), "sellBtn");
+        advance(100ms);
+        EXPECT_LE(flyingCoins(), coins) << "no coins fly for the tap";
+        EXPECT_EQ(timesPlayed("Sound_SellLose"), losses) << "no loss sounds for the tap";
+        advance(6s);
+        EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), ++sales);
+        awaitRefresh();
+        EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+    }
+    EXPECT_EQ(timesPlayed("Sound_SellLose"), 1) << "the automatic sale's loss sounds once";
     buy(0);
     EXPECT_EQ(positions().size(), 1u) << "a new position on the same instrument can be sold again";
     tap(panel(0), "sellBtn");
     advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), sales + 1);
+}
+
+// The sale never reached the server. The panel stays locked until a read of the positions sent after the fault shows
+// the position still open, and then sells it once.
+TEST_F(TradingBoard, ASaleLostOnItsWayOutIsOfferedAgainOnceAReadShowsThePositionOpen) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }));
+    awaitRefresh();
+    const Point button = aimAt(*findNamed(panel(0), "sellBtn"));
+    server.setLatency(1s);
+    server.dropNext(REQUEST_TYPE_SELL_TA);
+    tap(button);
+    advance(1200ms); // The fault has come back, and the reads sent after it are on their way.
+    tap(button);
+    advance(300ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    server.setLatency(0ms);
+    ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }, 10s));
+    awaitRefresh();
+    tap(panel(0), "sellBtn");
+    advance(2s);
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_TRUE(controls().repeatedWork().empty());
 }
 
 // A position opened again, whose buy reply was lost, can be sold: its buy went out after the earlier sale.

@@ -49,6 +49,8 @@ protected:
         tap(body->localToGlobal(body->linkBounds().center()));
         advance(1100ms);
     }
+
+    void sellInDoubt(const std::function<void()>& fault, bool isStillOpen);
 };
 
 TEST_F(MissionsPlay, AnActionMissionRunsFromItsFirstPopupToCollect) {
@@ -165,6 +167,68 @@ TEST_F(MissionsPlay, AYieldMissionOffersTheSaleExactlyAtItsGoal) {
     tapOnTile(IN_THE_GREEN, "missionSellBtn");
     EXPECT_TRUE(popup<MissionCompletedPopup>());
     EXPECT_EQ(account().coins, 5000 + 25 + 400);
+}
+
+// The first sale meets a line fault on its way out or back. While a read of the positions is on its way, neither the
+// yield bar nor the board sells again; once it is in, only a position that it shows open is sold again, and once.
+void MissionsPlay::sellInDoubt(const std::function<void()>& fault, bool isStillOpen) {
+    playWith({IN_THE_GREEN});
+    openBoard(TECH);
+    buy(1);
+    setGain(1, 5);
+    ASSERT_TRUE(find<MissionYieldBar>(missionsPanel())->sellBtn()->visible());
+    ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
+    const auto tapBoth = [&] {
+        tap(missionTile(IN_THE_GREEN), "missionSellBtn");
+        if (findNamed(panel(0), "sellBtn"))
+            tap(panel(0), "sellBtn");
+    };
+
+    server.setLatency(1s);
+    fault();
+    tap(missionTile(IN_THE_GREEN), "missionSellBtn");
+    advance(1200ms); // The fault has come back, and the reads sent after it are on their way.
+    tapBoth();
+    advance(300ms);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+
+    advance(3s);
+    server.setLatency(0ms);
+    tapBoth();
+    tapBoth();
+    advance(2s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), isStillOpen ? 2 : 1);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
+TEST_F(MissionsPlay, ASaleWhoseRequestWasLostGoesOutAgainOnceAReadShowsItsPositionOpen) {
+    sellInDoubt([&] { server.dropNext(REQUEST_TYPE_SELL_TA); }, true);
+}
+
+TEST_F(MissionsPlay, ASaleWhoseReplyWasLostDoesNotGoOutAgain) {
+    sellInDoubt([&] { server.loseNextReply(REQUEST_TYPE_SELL_TA); }, false);
+}
+
+// The sale goes through while the session is lost, and the missions panel stays open across the new login.
+TEST_F(MissionsPlay, ANewLoginSellsNothingFromTheRowsOfTheOldOne) {
+    playWith({IN_THE_GREEN});
+    togglePanel();
+    buy(1);
+    setGain(1, 5);
+    server.delayNext(REQUEST_TYPE_SELL_TA, 2s);
+    tapOnTile(IN_THE_GREEN, "missionSellBtn");
+    controls().endSessions();
+    advance(5s);
+    tapText(stage(), "Retry");
+    advance(2s);
+    for (int count = 0; count < 3; ++count) {
+        tap(missionTile(IN_THE_GREEN), "missionSellBtn");
+        advance(500ms);
+    }
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_TRUE(positions().empty());
+    EXPECT_TRUE(controls().repeatedWork().empty());
 }
 
 TEST_F(MissionsPlay, ATimedMissionHurriesFailsAndIsTriedAgain) {

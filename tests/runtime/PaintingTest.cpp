@@ -1,5 +1,6 @@
 #include "runtime/base/Numbers.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/PixelWork.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/paint/PictureCache.h"
@@ -550,6 +551,53 @@ TEST_F(Painter, DecodingHonoursDensityAndRefusesBadFiles) {
     EXPECT_FALSE(BitmapData::decode(encode({90, 30}, "png").substr(0, 60)));
     EXPECT_FALSE(BitmapData::decode(encode({5000, 5000}, "png")));
     EXPECT_FALSE(BitmapData::decode(""));
+}
+
+TEST_F(Painter, APictureUnpackedLaterShowsFromItsSecondFrameAsIfUnpackedInPlace) {
+    const std::string file = freshPngFile({40, 20}, GREEN);
+    const auto bitmap = make<Bitmap>();
+    stage().addChild(bitmap);
+    BitmapData::decodeLater(file,
+                            detached([bitmap](const Ref<BitmapData>& picture) { bitmap->setBitmapData(picture); }));
+    EXPECT_NE(colorAt(5, 5), GREEN);
+    advance(FRAME);
+    EXPECT_NE(colorAt(5, 5), GREEN);
+    advance(BACKGROUND_WORK_TIME - FRAME);
+    EXPECT_EQ(colorAt(5, 5), GREEN);
+    EXPECT_EQ(bitmap->bitmapData()->image(), BitmapData::decode(file)->image());
+
+    // One that was unpacked of late shows at once, as the same picture.
+    Ref<BitmapData> again;
+    BitmapData::decodeLater(file, detached([&again](const Ref<BitmapData>& picture) { again = picture; }));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->key(), bitmap->bitmapData()->key());
+}
+
+TEST_F(Painter, APictureUnpackedLaterIsNoDenserThanTheScreen) {
+    stage().setViewport(1.5);
+    const auto unpack = [this](const std::string& file) {
+        Ref<BitmapData> picture;
+        bool isDone = false;
+        BitmapData::decodeLater(file, detached([&](const Ref<BitmapData>& made) {
+                                    picture = made;
+                                    isDone = true;
+                                }));
+        advance(BACKGROUND_WORK_TIME);
+        EXPECT_TRUE(isDone);
+        return picture;
+    };
+    struct Case {
+        int density;
+        QSize pixels;
+    };
+    for (const auto& [density, pixels] : {Case{3, {60, 30}}, Case{1, {40, 20}}}) {
+        const Ref<BitmapData> picture = unpack(freshPngFile({40, 20}, BLUE, density));
+        ASSERT_TRUE(picture) << density;
+        EXPECT_EQ(picture->image().size(), pixels) << density;
+        EXPECT_EQ(picture->width(), 40) << density;
+        EXPECT_EQ(picture->pixelAt({20, 10}) & WHITE, BLUE) << density;
+    }
+    EXPECT_FALSE(unpack("no picture"));
 }
 
 } // namespace

@@ -167,6 +167,42 @@ TEST_F(Portfolio, ARefusedSaleShowsWhyAndCanBeTriedAgain) {
     EXPECT_TRUE(positions().empty());
 }
 
+// The row of a sale that met a line fault stays locked until the next poll tells whether it went through: then a sold
+// position leaves, and one still open may be sold again, once.
+TEST_F(Portfolio, ASaleInDoubtLocksItsRowUntilAReadOfThePositions) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        bool isStillOpen;
+    };
+    const Case cases[] = {
+        {"request lost", [&] { server.dropNext(SELL); }, true},
+        {"reply lost", [&] { server.loseNextReply(SELL); }, false},
+    };
+    openWith(3);
+    for (const auto& [name, fault, isStillOpen] : cases) {
+        server.clearLog();
+        const int soldId = idOf(rows()[0]);
+        server.setLatency(800ms);
+        fault();
+        tapText(*rows()[0], "SELL");
+        advance(1s);
+        EXPECT_FALSE(find<Button>(*rows()[0])->enabled()) << name;
+        tapText(*rows()[0], "SELL");
+        server.setLatency(0ms);
+        advance(3s);
+        EXPECT_EQ(isListed(soldId), isStillOpen) << name;
+        if (isStillOpen) {
+            tapText(*rows()[0], "SELL");
+            advance(3s);
+        }
+        EXPECT_EQ(server.count(SELL), isStillOpen ? 2 : 1) << name;
+        EXPECT_FALSE(isListed(soldId)) << name;
+    }
+    EXPECT_EQ(positions().size(), 1u);
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 TEST_F(Portfolio, AnAutomaticSaleRemovesAPositionThatIsOutOfView) {
     openWith(10);
     const Value lastId = column("id").back();

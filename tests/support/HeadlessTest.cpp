@@ -3,6 +3,10 @@
 #include "runtime/base/DebugOutput.h"
 #include "runtime/base/Globals.h"
 #include "runtime/base/Loop.h"
+#include "runtime/base/Numbers.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace vq {
 
@@ -151,6 +155,17 @@ void HeadlessTest::carry(const Ref<HttpExchange>& exchange) {
             return exchange->finish(reply);
     }
     handleHttp(exchange);
+}
+
+std::string HeadlessTest::freshPngFile(Size size, uint32_t color, int density) {
+    static int files = 0;
+    QImage image(toInt(size.width * density), toInt(size.height * density), QImage::Format_RGB32);
+    image.fill(0xFF000000 | color);
+    image.setText("density", QString::number(density));
+    image.setText("file", QString::number(++files));
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    return buffer.data().toStdString();
 }
 
 } // namespace vq

@@ -57,6 +57,10 @@ protected:
     /// Paints the screen; in the tour, into NAME.png.
     void shoot(const std::string& name);
 
+    /// A PNG file of one opaque colour, with `density` pixels to a design pixel. Its bytes differ from those of every
+    /// other file of the run, since a file unpacked of late is not unpacked again.
+    static std::string freshPngFile(Size size, uint32_t color, int density = 1);
+
     /// Answers from now on every request whose address ends so. A later call for the same ending wins.
     void serve(const std::string& urlEnding, HttpReply reply);
     void serve(const std::string& urlEnding, const std::string& body) { serve(urlEnding, HttpReply{.body = body}); }

@@ -1,6 +1,7 @@
 #include "data/model/UserProfile.h"
 #include "runtime/art/Picture.h"
 #include "runtime/art/Symbols.h"
+#include "runtime/display/PixelWork.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
 #include "support/UiTest.h"
@@ -35,7 +36,7 @@ protected:
         const char* svg = R"(<svg viewBox="0 0 100 50"><rect width="100" height="50"/></svg>)";
         advance(0ms);
         loads.at(load)->finish({.body = renderPicturePng(svg, 1)});
-        advance(0ms);
+        advance(BACKGROUND_WORK_TIME);
     }
 
     std::vector<Ref<HttpExchange>> loads;

@@ -47,7 +47,7 @@ bool movesCoins(int type) {
 /// A batch is the one thing that the client sends again after a failure.
 void expectNoCoinsMoveIn(const Value& batch) {
     for (const Value& member : batch["requestData"].items()) {
-        EXPECT_FALSE(movesCoins(typeOf(member))) << "A batch carries request " << typeOf(member);
+        EXPECT_FALSE(movesCoins(typeOf(member))) << "A batch carries a request that moves coins: " << typeOf(member);
         if (typeOf(member) == REQUEST_TYPE_MULTIPART)
             expectNoCoinsMoveIn(member);
     }
@@ -87,9 +87,13 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         m_server.controls().endSessions();
 
     HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
+    const std::string faultName = FAULT_NAMES[static_cast<int>(fault)];
     m_lastFaults[toJson(envelope)] =
-        fmt::format("{}, sent {} at {:.1f} s", FAULT_NAMES[static_cast<int>(fault)],
-                    m_doing.empty() ? "between taps" : m_doing, loop().now().count() / 1000.0);
+        fmt::format("{}, sent {} at {:.1f} s", faultName, m_doing.empty() ? "between taps" : m_doing,
+                    loop().now().count() / 1000.0);
+    m_lastFaultNames[toJson(envelope)] = faultName;
+    if (isSale(typeOf(envelope)))
+        m_salesSent.back().fault = faultName;
     if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)
@@ -112,16 +116,21 @@ void FaultyNetwork::watch(const Value& envelope) {
         expectNoCoinsMoveIn(envelope);
     if (movesCoins(typeOf(envelope)))
         m_coinRequests.insert(typeOf(envelope));
-    if (isSale(typeOf(envelope)))
-        ++m_salesSent;
+    if (isSale(typeOf(envelope))) {
+        const Value data = envelope["requestData"];
+        m_salesSent.push_back({typeOf(envelope), (data.has("toId") ? data["toId"] : data["gameId"]).toInt(),
+                               loop().now(), m_doing.empty() ? "between taps" : m_doing, "not chosen yet", false});
+    }
     if (isPayment(typeOf(envelope))) {
-        EXPECT_TRUE(std::exchange(m_mayPay, false)) << "Request " << envelope << " pays without a touch of its own";
+        EXPECT_TRUE(std::exchange(m_mayPay, false)) << "A request pays without a touch of its own: " << envelope;
     }
 }
 
 HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
     const HttpReply reply = m_server.answer(request);
     checkTheServersNotes(envelope, parseJson(reply.body).value_or(Value()));
+    if (isSale(typeOf(envelope)))
+        m_salesSent.back().isAgreed = json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS;
     if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
         json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
         m_creditedOrders.insert(envelope["requestData"]["transactionId"].toText());
@@ -131,11 +140,21 @@ HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelop
 // Before any fault of the line: this is what the server did.
 void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply) {
     const std::vector<std::string> repeats = m_server.controls().repeatedWork();
-    for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen)
-        ADD_FAILURE() << "The client asked again for work that was done: " << envelope << " was refused with \""
-                      << repeats[m_repeatsSeen] << "\" " << (m_doing.empty() ? "between taps" : m_doing) << " at "
-                      << loop().now().count() / 1000.0 << " s"
-                      << "; the same request before met " << m_lastFaults[toJson(envelope)];
+    for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen) {
+        // The tally groups these by the request, the refusal and what the same request met before.
+        const std::string& refusal = repeats[m_repeatsSeen];
+        const std::size_t account = refusal.find(": ");
+        const auto before = m_lastFaultNames.find(toJson(envelope));
+        ADD_FAILURE() << fmt::format("The client asked again for work that was done (request {}, \"{}\", sent {} {}): ",
+                                     typeOf(envelope), account == refusal.npos ? refusal : refusal.substr(account + 2),
+                                     m_doing.empty() ? "between taps" : "at a tap",
+                                     before == m_lastFaultNames.end()   ? "for the first time"
+                                     : before->second == FAULT_NAMES[0] ? "after a sound reply"
+                                                                        : "after " + before->second)
+                      << envelope << " was refused with \"" << refusal << "\" "
+                      << (m_doing.empty() ? "between taps" : m_doing) << " at " << loop().now().count() / 1000.0
+                      << " s; the same request before met " << m_lastFaults[toJson(envelope)];
+    }
 
     constexpr int GIFT_COMPLETED = 4;
     constexpr int GIFT_REMOVED = 5;
@@ -143,7 +162,8 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     const int status = gift["status"].toInt();
     if (typeOf(envelope) == REQUEST_TYPE_GIFT_ACTION && (status == GIFT_COMPLETED || status == GIFT_REMOVED)) {
         EXPECT_TRUE(m_touchedGifts.contains(gift["giftId"].toInt()))
-            << "Gift " << gift["giftId"] << " went (status " << status << ") though the player never touched its row";
+            << "A gift went though the player never touched its row: gift " << gift["giftId"] << " (status " << status
+            << ")";
     }
 }
 

@@ -8,6 +8,18 @@
 
 namespace vq {
 
+/// A sale or a side game's collection as it went out: the trade object's or the game's id, and what met it.
+struct SaleSent {
+    int type;
+    int id;
+    Milliseconds at;
+    /// What the player was doing, and the line's fault, once it has been chosen.
+    std::string doing;
+    std::string fault;
+    /// Whether the server agreed, whatever became of its reply.
+    bool isAgreed = false;
+};
+
 /// A bad line to the stand-in: it delays, reorders, drops, cuts and garbles, and now and then loses the session. It
 /// also watches the requests that move coins.
 class FaultyNetwork {
@@ -24,8 +36,8 @@ public:
     /// Each touch of the player may pay once; any further payment fails the test.
     void allowPayment() { m_mayPay = true; }
     bool hasCredited(const std::string& orderId) const { return m_creditedOrders.contains(orderId); }
-    /// How many sales and collections of side games the client has sent so far.
-    int salesSent() const { return m_salesSent; }
+    /// The sales and collections of side games that the client has sent so far, oldest first.
+    const std::vector<SaleSent>& salesSent() const { return m_salesSent; }
     /// The player has touched the row of this gift, so it may go.
     void allowGiftToGo(int giftId) { m_touchedGifts.insert(giftId); }
     /// What the player is doing now, for the messages.
@@ -47,12 +59,13 @@ private:
     bool m_mayPay = false;
     std::set<int> m_coinRequests;
     std::set<std::string> m_creditedOrders;
-    int m_salesSent = 0;
+    std::vector<SaleSent> m_salesSent;
     std::set<int> m_touchedGifts;
     std::size_t m_repeatsSeen = 0;
     std::string m_doing;
-    /// The fault that each request met last, by its envelope.
+    /// The fault that each request met last, and when and how it was sent, by its envelope.
     std::map<std::string, std::string> m_lastFaults;
+    std::map<std::string, std::string> m_lastFaultNames;
 };
 
 } // namespace vq

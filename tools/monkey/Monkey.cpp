@@ -2,14 +2,14 @@
 
 #include "app/Velquist.h"
 #include "core/config/Config.h"
+#include "core/events/AppEventDispatcher.h"
 #include "core/text/CurrencyFormater.h"
 #include "data/model/ABTestModel.h"
+#include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
 #include "data/model/Universe.h"
 #include "data/model/UserModel.h"
-#include "missions/popups/MissionCompletedPopup.h"
-#include "runtime/audio/Mixer.h"
 #include "runtime/base/ClassName.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/BillingNotice.h"
@@ -21,6 +21,8 @@
 #include "social/gifts/GiftRenderer.h"
 #include "standin/services/LocalSocial.h"
 #include "ui/popups/PopupManager.h"
+
+#include <sstream>
 
 namespace vq {
 
@@ -41,10 +43,10 @@ constexpr int TAPS_TO_RECOVER = 150;
 constexpr double BURST_CHANCE = 0.08;
 constexpr double SHORTEST_BURST_GAP_SECONDS = 0.03;
 constexpr double LONGEST_BURST_GAP_SECONDS = 0.2;
-/// The sound of a gain, heard once for each result that the player sees.
-constexpr const char* CELEBRATION = "Sound_SellGain";
 /// How long a sale waits for its celebration: a late reply, and the stars of a loss at the update after the next.
 constexpr Milliseconds CELEBRATION_WINDOW = 60s;
+/// How long a celebration at a tap waits for its sale to go out.
+constexpr Milliseconds SALE_GRACE = 3s;
 
 bool invitesTouch(DisplayObject& view) {
     const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
@@ -85,6 +87,26 @@ struct Census {
 
 } // namespace
 
+std::string Monkey::kindOfFailure(const std::string& message) {
+    constexpr std::size_t LONGEST_KIND = 160;
+    // The assertion's own lines come first, and the monkey's words after them.
+    std::istringstream lines(message);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const bool isAssertions = line == "Failed" || line.starts_with("Value of:") || line.starts_with("  Actual:") ||
+                                  line.starts_with("Expected:");
+        if (!isAssertions && !line.empty())
+            break;
+    }
+    const std::size_t colon = line.find(": ");
+    std::string kind = line.substr(0, colon);
+    // A figure in a message of no known kind would make each seed a kind of its own.
+    if (colon == line.npos)
+        std::ranges::replace_if(
+            kind, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); }, '#');
+    return kind.substr(0, LONGEST_KIND);
+}
+
 Monkey::Monkey(int seed) : m_seed(seed), m_dice(seed), m_network(server, ~static_cast<std::uint64_t>(seed)) {}
 
 void Monkey::TestBody() {
@@ -124,6 +146,8 @@ void Monkey::arrange() {
         standin::LocalSocial::storeLogin();
     if (m_dice.chance(0.8))
         LocalStore("lastConnectType").set("appType", static_cast<int>(account().kind));
+    AppEventDispatcher::addEventListener(AppEventDispatcher::RESULT_CELEBRATED,
+                                         detached([this](const EventWithData& notice) { celebrate(notice); }));
     deviceServices().billing->addEventListener(BillingNotice::PURCHASE_SUCCEEDED,
                                                detached([this](const BillingNotice& notice) { notePurchase(notice); }));
     m_network.setFaultRate(m_dice.pick(FAULT_RATES));
@@ -150,7 +174,6 @@ void Monkey::playAtRandom(Milliseconds duration) {
     const Milliseconds end = loop().now() + duration;
     while (loop().now() < end && !HasFailure()) {
         act();
-        checkCelebrations();
         pause();
         checkCelebrations();
         noteScreens();
@@ -217,33 +240,89 @@ void Monkey::tapOnce(Point point, int tapOfBurst) {
     checkCelebrations();
 }
 
-// Each sale, made by a tap or by the automatic sale, may be celebrated once, at the tap or when its reply or the next
-// board update comes. A mission's reward and the tutorial's practice trade celebrate without a sale.
+// Each sale, made by a tap or by the automatic sale, and each collection of a side game shows its result once: at the
+// tap or the automatic sale, coins fly for a gain and a loss sounds; a loss's stars fly at a later board update. So a
+// celebration comes just before its sale goes out, or after it. The client names the trade object of each.
 void Monkey::checkCelebrations() {
+    takeNewSales();
     const Milliseconds now = loop().now();
-    for (; m_salesCounted < m_network.salesSent(); ++m_salesCounted) {
-        m_uncelebratedSales.push_back(now);
-        m_lastSaleAt = now;
+    std::erase_if(m_unmatched, [&](const Celebration& celebration) {
+        if (matchToSale(celebration))
+            return true;
+        if (celebration.at >= now - SALE_GRACE)
+            return false;
+        const std::vector<Result>& results = m_results[celebration.tradeObjectId];
+        const auto recent = std::ranges::find_if(
+            results, [&](const Result& result) { return result.sale.at >= celebration.at - CELEBRATION_WINDOW; });
+        const bool hasAgreedSale =
+            std::any_of(recent, results.end(), [](const Result& result) { return result.sale.isAgreed; });
+        if (recent == results.end()) {
+            ADD_FAILURE() << fmt::format("A result was celebrated without a sale ({}): of trade object {} at {:.1f} s, "
+                                         "with no sale of it in the {} s before",
+                                         celebration.kind, celebration.tradeObjectId, celebration.at.count() / 1000.0,
+                                         CELEBRATION_WINDOW.count() / 1000);
+        } else if (celebration.kind == "stars" && !hasAgreedSale) {
+            ADD_FAILURE() << fmt::format(
+                "Stars flew for a sale that never happened: of trade object {} at {:.1f} s, whose "
+                "last sale, sent at {:.1f} s {}, met {}",
+                celebration.tradeObjectId, celebration.at.count() / 1000.0, results.back().sale.at.count() / 1000.0,
+                results.back().sale.doing, results.back().sale.fault);
+        } else {
+            const Result& last = results.back();
+            ADD_FAILURE() << fmt::format(
+                "A result was celebrated more than once ({}): of trade object {} at {:.1f} s, when its last sale, "
+                "sent at {:.1f} s {} (request {}, which met {}), had been celebrated with {}",
+                celebration.kind, celebration.tradeObjectId, celebration.at.count() / 1000.0,
+                last.sale.at.count() / 1000.0, last.sale.doing, last.sale.type, last.sale.fault,
+                last.celebrations.empty() ? std::string("nothing")
+                                          : fmt::format("{}", fmt::join(last.celebrations, ", ")));
+        }
+        return true;
+    });
+}
+
+// A side game's collection names the game, whose panel shows its first trade object.
+void Monkey::takeNewSales() {
+    const std::vector<SaleSent>& sales = m_network.salesSent();
+    for (; m_salesTaken < sales.size(); ++m_salesTaken) {
+        const SaleSent& sale = sales[m_salesTaken];
+        int tradeObjectId = sale.id;
+        if (sale.type != REQUEST_TYPE_SELL_TA) {
+            const auto& games = GameBoardModel::instance().activeSideGames();
+            const auto game = std::ranges::find(games, sale.id, [](const auto& each) { return each->id; });
+            tradeObjectId = game != games.end() && !(*game)->tradingObjects.empty()
+                                ? (*game)->tradingObjects.front()->id
+                                : -sale.id;
+        }
+        m_results[tradeObjectId].push_back({sale, {}});
     }
-    while (!m_uncelebratedSales.empty() && m_uncelebratedSales.front() < now - CELEBRATION_WINDOW)
-        m_uncelebratedSales.pop_front();
-    const int celebrations = celebrationsHeard();
-    if (celebrations > 0)
-        reach("(a celebration)");
-    const bool mayCelebrateMore =
-        TutorialModel::instance().state() != TutorialModel::STATE_INACTIVE || find<MissionCompletedPopup>(stage());
-    for (int celebration = 0; celebration < celebrations; ++celebration) {
-        if (!m_uncelebratedSales.empty())
-            m_uncelebratedSales.pop_front();
-        else
-            EXPECT_TRUE(mayCelebrateMore) << fmt::format(
-                "A result was celebrated more than once, or without a sale: at {:.1f} s, {:.1f} s after the last "
-                "sale and {:.1f} s after the last celebration",
-                now.count() / 1000.0, (now - m_lastSaleAt).count() / 1000.0,
-                (now - m_lastCelebrationAt).count() / 1000.0);
+}
+
+void Monkey::celebrate(const EventWithData& notice) {
+    reach("(a celebration)");
+    reach(fmt::format("(a celebration: {})", notice.data["kind"].toText()));
+    m_unmatched.push_back({notice.data["id"].toInt(), notice.data["kind"].toText(), loop().now(),
+                           fmt::format("{} at {:.1f} s", notice.data["kind"].toText(), loop().now().count() / 1000.0)});
+}
+
+// The oldest sale of the trade object within the window that has not had the same celebration. Coins and the gain's
+// sound are one celebration of a gain; a loss sounds and then may fly stars, but only for a sale that the server agreed
+// to: the experience that comes after a sale that never happened belongs to another result.
+bool Monkey::matchToSale(const Celebration& celebration) {
+    const auto familyOf = [](const std::string& kind) { return kind == "coins" ? std::string("gain") : kind; };
+    const Milliseconds now = loop().now();
+    for (Result& result : m_results[celebration.tradeObjectId]) {
+        const bool hasHadIt = std::ranges::any_of(result.celebrations, [&](const std::string& had) {
+            return familyOf(had.substr(0, had.find(' '))) == familyOf(celebration.kind);
+        });
+        if (celebration.kind == "stars" && !result.sale.isAgreed)
+            continue;
+        if (!hasHadIt && result.sale.at >= now - CELEBRATION_WINDOW) {
+            result.celebrations.push_back(celebration.how);
+            return true;
+        }
     }
-    if (celebrations > 0)
-        m_lastCelebrationAt = now;
+    return false;
 }
 
 void Monkey::noteTouchedGift(Point point) {
@@ -251,22 +330,6 @@ void Monkey::noteTouchedGift(Point point) {
         if (const auto* row = dynamic_cast<GiftRenderer*>(view); row && row->data())
             return m_network.allowGiftToGo(row->data()->id);
     }
-}
-
-// The history holds the latest few hundred sounds, so the new ones are those after the overlap with what was heard.
-int Monkey::celebrationsHeard() {
-    const std::vector<std::string>& history = Mixer::shared().history();
-    std::size_t dropped = 0;
-    while (
-        dropped < m_heard.size() &&
-        !std::equal(m_heard.begin() + static_cast<std::ptrdiff_t>(dropped), m_heard.end(), history.begin(),
-                    history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped))))
-        ++dropped;
-    const auto fresh =
-        history.begin() + static_cast<std::ptrdiff_t>(std::min(history.size(), m_heard.size() - dropped));
-    const int celebrations = static_cast<int>(std::count(fresh, history.end(), CELEBRATION));
-    m_heard = history;
-    return celebrations;
 }
 
 bool Monkey::touchSomething() {
@@ -329,7 +392,7 @@ void Monkey::checkRecovery() {
         shoot(fmt::format("seed-{}-stuck", m_seed));
     }
     logInAgain();
-    EXPECT_TRUE(tapToLobby()) << "No way back to the lobby from " << testing::PrintToString(shownTexts(stage()));
+    EXPECT_TRUE(tapToLobby()) << "No way back to the lobby: from " << testing::PrintToString(shownTexts(stage()));
     shoot(fmt::format("seed-{}-end", m_seed));
 }
 
@@ -391,13 +454,15 @@ void Monkey::checkToolbar() {
     };
     // An automatic sale may fall between a poll and this look.
     advanceUntil([&] { return shownCoins() == realCoins(); }, 5s);
-    EXPECT_EQ(shownCoins(), realCoins());
+    EXPECT_TRUE(shownCoins() == realCoins())
+        << "The toolbar shows other coins than the account holds: " << shownCoins() << " for " << realCoins();
 }
 
 void Monkey::checkPurchases() {
     const std::string owned = toJson(LocalStore("standin_store").get("owned"));
     for (const std::string& order : m_paidOrders)
-        EXPECT_TRUE(m_network.hasCredited(order) || owned.find(order) != owned.npos) << "A paid pack is lost";
+        EXPECT_TRUE(m_network.hasCredited(order) || owned.find(order) != owned.npos)
+            << "A paid pack is lost: order " << order;
 }
 
 // What a login leaves behind varies with the server's lists, so only growth at every login counts.
@@ -418,10 +483,11 @@ void Monkey::checkNothingPilesUp() {
         return std::ranges::adjacent_find(counts, std::greater_equal(), figure) == counts.end();
     };
     EXPECT_FALSE(growsAlways(&Census::objects))
-        << counts.front().objects << " objects became " << counts.back().objects;
-    EXPECT_FALSE(growsAlways(&Census::timers)) << counts.front().timers << " timers became " << counts.back().timers;
+        << "Objects pile up at every login: " << counts.front().objects << " became " << counts.back().objects;
+    EXPECT_FALSE(growsAlways(&Census::timers))
+        << "Timers pile up at every login: " << counts.front().timers << " became " << counts.back().timers;
     for (const Census& count : counts)
-        EXPECT_EQ(count.tweens, 0) << "Tweens run while nobody is logged in";
+        EXPECT_TRUE(count.tweens == 0) << "Tweens run while nobody is logged in: " << count.tweens;
 }
 
 } // namespace vq

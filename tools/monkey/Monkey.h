@@ -3,19 +3,24 @@
 #include "support/GameTest.h"
 #include "tools/monkey/FaultyNetwork.h"
 
-#include <deque>
 #include <map>
 #include <typeindex>
 
 namespace vq {
 
 class BillingNotice;
+class EventWithData;
 
 /// One seed's game: ten minutes of random play over a bad line, and then the checks that the game has come through.
 class Monkey : public GameTest {
 public:
     /// Begins a line of output that names a screen, or something else worth counting over many seeds.
     static constexpr const char* REACHED = "reached ";
+    /// Begins a line of output that names the kind of a failure, for the tally of many seeds.
+    static constexpr const char* FAILED = "failed with ";
+
+    /// The words before the first colon of a failure's own message, or its first line.
+    static std::string kindOfFailure(const std::string& message);
 
     explicit Monkey(int seed);
 
@@ -34,7 +39,8 @@ private:
     void tapOnce(Point point, int tapOfBurst);
     void noteTouchedGift(Point point);
     void checkCelebrations();
-    int celebrationsHeard();
+    void takeNewSales();
+    void celebrate(const EventWithData& notice);
     bool touchSomething();
     Point anywhere();
     void noteScreens();
@@ -61,13 +67,23 @@ private:
     std::set<std::type_index> m_seenClasses;
     std::set<std::string> m_reached;
     std::vector<std::string> m_paidOrders;
-    /// The sounds that were started last, as far as the monkey has counted them.
-    std::vector<std::string> m_heard;
-    int m_salesCounted = 0;
-    /// When each sale that has not been celebrated yet was sent, oldest first.
-    std::deque<Milliseconds> m_uncelebratedSales;
-    Milliseconds m_lastSaleAt{0};
-    Milliseconds m_lastCelebrationAt{0};
+    /// A sale or a collection as it went out, and how its result has been celebrated.
+    struct Result {
+        SaleSent sale;
+        std::vector<std::string> celebrations;
+    };
+    /// A celebration that the client has named, until it is tied to its sale, which may go out just after it.
+    struct Celebration {
+        int tradeObjectId;
+        std::string kind;
+        Milliseconds at;
+        std::string how;
+    };
+    bool matchToSale(const Celebration& celebration);
+    std::size_t m_salesTaken = 0;
+    /// The results of each trade object, oldest first.
+    std::map<int, std::vector<Result>> m_results;
+    std::vector<Celebration> m_unmatched;
 };
 
 } // namespace vq

@@ -14,11 +14,20 @@ using namespace vq;
 
 constexpr int SEED_LIMIT_MS = 20 * 60 * 1000;
 
+/// Names the kind of each failure on a line of its own, for the tally of many seeds.
+class FailureKinds : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed())
+            fmt::print("{}{}\n", Monkey::FAILED, Monkey::kindOfFailure(result.message()));
+    }
+};
+
 int playInThisProcess(int seed, char** argv) {
     int argumentCount = 1;
     testing::InitGoogleTest(&argumentCount, argv);
     testing::RegisterTest("Monkey", std::to_string(seed).c_str(), nullptr, nullptr, __FILE__, __LINE__,
                           [seed] { return new Monkey(seed); });
+    testing::UnitTest::GetInstance()->listeners().Append(new FailureKinds);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argumentCount, argv);
     return RUN_ALL_TESTS();
@@ -39,6 +48,10 @@ public:
 
         for (const auto& [name, seeds] : m_reached)
             fmt::print("{:5} seeds reached {}\n", seeds, name);
+        if (!m_failures.empty())
+            fmt::print("Failures by kind, each seed counted once a kind:\n");
+        for (const auto& [kind, seeds] : m_failures)
+            fmt::print("{:5} seeds: {}\n", seeds, kind);
         fmt::print("{} passed, {} failed\n", m_passed, m_failed);
         return m_failed == 0 ? 0 : 1;
     }
@@ -56,13 +69,24 @@ private:
 
         const std::scoped_lock lock(m_mutex);
         std::string report;
+        std::set<std::string> kinds;
         while (process.canReadLine()) {
             const std::string line = process.readLine().chopped(1).toStdString();
             if (line.starts_with(Monkey::REACHED))
                 ++m_reached[line.substr(std::string_view(Monkey::REACHED).size())];
+            else if (line.starts_with(Monkey::FAILED))
+                kinds.insert(line.substr(std::string_view(Monkey::FAILED).size()));
             else if (!line.empty() && !line.starts_with('['))
                 report += "    " + line + '\n';
         }
+        if (!hasEnded)
+            kinds.insert("The seed hung");
+        else if (process.exitStatus() != QProcess::NormalExit)
+            kinds.insert("The seed crashed");
+        else if (!hasPassed && kinds.empty())
+            kinds.insert("The seed failed with no failure of its own");
+        for (const std::string& kind : kinds)
+            ++m_failures[kind];
         ++(hasPassed ? m_passed : m_failed);
         if (!hasPassed)
             fmt::print("Seed {0} {1}; replay it with --seed {0}\n{2}", seed, hasEnded ? "failed" : "hung", report);
@@ -71,6 +95,8 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, int> m_reached;
+    /// How many seeds failed with each kind of failure.
+    std::map<std::string, int> m_failures;
     int m_passed = 0;
     int m_failed = 0;
 };

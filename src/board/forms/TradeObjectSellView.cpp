@@ -7,7 +7,6 @@
 #include "core/text/StringUtils.h"
 #include "runtime/display/Props.h"
 #include "runtime/tween/Tween.h"
-#include "sound/SoundAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,10 +168,9 @@ void TradeObjectSellView::setGlow(int level) {
     skin().child("sellBtn")->setFilters(filters);
 }
 
+// The board's mediator celebrates the result, if the tap sends a sale.
 void TradeObjectSellView::sell() {
     raise(TradeObjectView::EVENT_SELL);
-    if (!m_profit)
-        SoundAssets::play(SoundAssets::SELL_LOSE);
 }
 
 } // namespace vq

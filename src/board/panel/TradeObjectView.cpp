@@ -12,6 +12,7 @@
 #include "core/config/Config.h"
 #include "core/events/EventWithData.h"
 #include "effects/coins/CoinsAnimation.h"
+#include "effects/coins/SaleCelebration.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/base/Error.h"
 #include "sound/SoundAssets.h"
@@ -70,6 +71,7 @@ void TradeObjectView::init(const std::string& logoURL, int tradeObjectID, Effect
     if (std::exchange(m_inited, true))
         throw Error("TO was already inited");
     m_needFxAnimation = needFxAnimation == Effects::Yes;
+    m_tradeObjectId = tradeObjectID;
     m_headerView->setColorFor(tradeObjectID);
     m_headerView->setSelectedGraphTab(defaulGraphTab);
     m_headerView->setLogoURL(logoURL);
@@ -348,7 +350,7 @@ void TradeObjectView::showCoinsAnimation(const FlyOut& flyOut) {
         layer.addChild(make<CoinsAnimation>(start, CoinsAnimation::COINS_TARGET, FLIGHT_SECONDS, count));
     if (flyOut.showXP)
         layer.addChild(make<XPStarsAnimation>(start, CoinsAnimation::XP_TARGET, FLIGHT_SECONDS, count / 2));
-    SoundAssets::play(SoundAssets::SELL_GAIN);
+    celebrateSale(m_tradeObjectId, flyOut.showCoins ? SaleCelebration::Coins : SaleCelebration::Stars);
 }
 
 } // namespace vq

@@ -111,7 +111,10 @@ public:
     int graphTabIndex() const;
     void updateGraphData(const std::vector<double>& points, double buyTimeRelative = -1);
 
+    /// Flies coins or stars for the panel's result, and celebrates it with `celebrateSale`.
     void showCoinsAnimation(const FlyOut& flyOut = {});
+    /// The trade object that the panel was initialised with.
+    int tradeObjectId() const { return m_tradeObjectId; }
 
     /// Reported with a buy. A panel holds no side game of its own.
     int sideGameId() const { return 0; }
@@ -146,6 +149,7 @@ private:
     Ref<TradeObjectForm> m_formView;
     Ref<Sprite> m_loadingAnimation;
 
+    int m_tradeObjectId = 0;
     int m_tradeState = TRADE_STATE_NONE;
     int m_runningSwaps = 0;
     bool m_inited = false;

@@ -17,6 +17,9 @@ public:
     /// The game server has credited a paid pack; the data has its "itemId" and its "coins".
     static constexpr const char* PURCHASE_CREDITED = "PURCHASE_CREDITED";
     static constexpr const char* TRADE_OBJECT_AUTO_SALE = "TRADE_OBJECT_AUTO_SALE";
+    /// A sale's result is celebrated: the data names the trade object as "id", and the "kind" as "coins", "stars",
+    /// "gain" or "loss". Each result is to be celebrated once, and this says which one.
+    static constexpr const char* RESULT_CELEBRATED = "RESULT_CELEBRATED";
     static constexpr const char* WORLDS_RESUMED = "WORLDS_RESUMED";
     static constexpr const char* CATEGORIES_RESUMED = "CATEGORIES_RESUMED";
     static constexpr const char* POPUP_BLOCKER_CLICK = "POPUP_BLOCKER_CLICK";

@@ -22,6 +22,7 @@ struct Gateway {
     std::string authToken;
     double tokenExpTime = 0;
     int loginGeneration = 0;
+    int sendCount = 0;
     bool logErrors = false;
     bool logRequest = false;
 };
@@ -49,6 +50,10 @@ void SrvBaseAction::setAuthToken(const std::string& token) {
 
 int SrvBaseAction::loginGeneration() {
     return gateway().loginGeneration;
+}
+
+int SrvBaseAction::sendCount() {
+    return gateway().sendCount;
 }
 
 void SrvBaseAction::setTokenExpTime(double time) {
@@ -104,6 +109,11 @@ void SrvBaseAction::setState(std::string_view state) {
         m_state = state;
 }
 
+void SrvBaseAction::shareSending(const SrvBaseAction& batch, SrvBaseAction& member) {
+    member.m_loginGeneration = batch.m_loginGeneration;
+    member.m_sendNumber = batch.m_sendNumber;
+}
+
 bool SrvBaseAction::needsSession() const {
     const Value type = m_envelope[KEY_REQUEST_TYPE];
     return !type.looselyEquals(REQUEST_TYPE_AUTH) && !type.looselyEquals(REQUESET_TYPE_MOCKUP_AUTH);
@@ -119,6 +129,7 @@ void SrvBaseAction::send() {
         return;
     }
     m_loginGeneration = loginGeneration();
+    m_sendNumber = ++gateway().sendCount;
     setState(STATE_BUSY);
     traceRequest();
 

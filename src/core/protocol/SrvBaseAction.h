@@ -26,6 +26,8 @@ public:
     static void setAuthToken(const std::string& token);
     /// Rises each time a login ends.
     static int loginGeneration();
+    /// Rises with each request that goes out. A request sent after another has a higher number than it.
+    static int sendCount();
     static void setTokenExpTime(double time);
     static bool logErrors();
     static void setLogErrors(bool logErrors);
@@ -51,6 +53,8 @@ public:
     bool isDisposed() const { return m_state == STATE_DISPOSED; }
     /// Every request but a login is made inside one, with its session token.
     bool needsSession() const;
+    /// The `sendCount` at its last sending, or at its batch's; 0 before.
+    int sendNumber() const { return m_sendNumber; }
     /// The whole envelope; the request's own data is under its key "requestData".
     Value requestData() const override { return m_envelope; }
     /// The class's own name, such as "SrvActionBuy". Not yet known inside a constructor.
@@ -74,6 +78,8 @@ protected:
     void setState(std::string_view state);
     /// For `processDataOrNull`: what to report, in place of the general error, when it gives no result.
     void setPendingError(const Error& error) { m_pendingError = error; }
+    /// A batch's member goes out with the batch, and belongs to the batch's sending and login.
+    static void shareSending(const SrvBaseAction& batch, SrvBaseAction& member);
 
     /// Whether a reply record is an error reply, or no record at all.
     static bool isFailure(const Value& reply);
@@ -104,6 +110,7 @@ private:
     std::optional<Loop::Ticket> m_timeoutTicket;
     /// The login in which it was sent last.
     int m_loginGeneration = 0;
+    int m_sendNumber = 0;
 };
 
 } // namespace vq

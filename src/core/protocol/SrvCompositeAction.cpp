@@ -71,6 +71,7 @@ Value SrvCompositeAction::processDataOrNull(const Value& data) {
 }
 
 void SrvCompositeAction::deliver(SrvBaseAction& member, const Value& reply, const Value& results) {
+    shareSending(*this, member);
     if (isFailure(reply))
         return member.errorCB()(errorOf(reply));
 

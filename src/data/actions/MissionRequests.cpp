@@ -1,5 +1,6 @@
 #include "data/actions/MissionRequests.h"
 
+#include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Records.h"
 
@@ -21,9 +22,11 @@ SrvActionGetMissionTradeObjectData::SrvActionGetMissionTradeObjectData(const std
                                                                        const Callback& success,
                                                                        const ErrorCallback& error, Lazy lazy)
     : SrvBaseAction(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, REQUEST_CONTENT_TYPE_SINGLE,
-                    Value::record({{"toIds", toList(tradeObjectIds)}}), success, error, 20, lazy) {}
+                    Value::record({{"toIds", toList(tradeObjectIds)}}), success, error, 20, lazy),
+      m_tradeObjectIds(tradeObjectIds) {}
 
 Value SrvActionGetMissionTradeObjectData::processDataOrNull(const Value& data) {
+    SrvActionSell::notePositions(*this, data, m_tradeObjectIds);
     Value rows = rowsWhere(
         data, [](const Value& row) { return row["gameType"].looselyEquals(GameBoardModel::GAME_TYPE_GENERIC); });
     for (const Value& row : rows.items()) {

@@ -37,6 +37,9 @@ public:
 
 protected:
     Value processDataOrNull(const Value& data) override;
+
+private:
+    std::vector<int> m_tradeObjectIds;
 };
 
 } // namespace vq

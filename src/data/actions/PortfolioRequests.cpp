@@ -1,5 +1,6 @@
 #include "data/actions/PortfolioRequests.h"
 
+#include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/Records.h"
@@ -77,11 +78,14 @@ SrvActionPortfolioList::SrvActionPortfolioList(const std::vector<int>& ids, int 
     : SrvBaseAction(ids.empty() ? REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST : REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID,
                     REQUEST_CONTENT_TYPE_SINGLE, listData(ids, gameType, sideGameType), success, error, 20, lazy),
       m_listsAll(ids.empty()),
+      m_ids(ids),
       m_gameType(gameType),
       m_sideGameType(sideGameType),
       m_sideGameIds(std::move(sideGameIds)) {}
 
 Value SrvActionPortfolioList::processDataOrNull(const Value& data) {
+    if (m_gameType == 0 || m_gameType == GameBoardModel::GAME_TYPE_GENERIC)
+        SrvActionSell::notePositions(*this, data, m_listsAll ? std::nullopt : std::optional(m_ids));
     if (m_listsAll) {
         const int openPositions = rowsWhere(data, isOrdinary).size();
         Model::shared().setPortfolioAssetsCounter(openPositions);
@@ -142,7 +146,14 @@ SrvActionVolitilePortfolioTradingObjects::SrvActionVolitilePortfolioTradingObjec
 
 SrvActionVolitilePortfolioList::SrvActionVolitilePortfolioList(int accountId)
     : SrvBaseAction(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, REQUEST_CONTENT_TYPE_SINGLE, accountData(accountId), {}, {},
-                    20, Lazy::Yes) {}
+                    20, Lazy::Yes),
+      m_accountId(accountId) {}
+
+Value SrvActionVolitilePortfolioList::processDataOrNull(const Value& data) {
+    if (m_accountId < 0 || ownId().looselyEquals(m_accountId))
+        SrvActionSell::notePositions(*this, data, std::nullopt);
+    return data;
+}
 
 SrvActionStaticPortfolioList::SrvActionStaticPortfolioList(int accountId)
     : SrvBaseAction(REQUEST_TYPE_STATIC_PORTFOLIO_LIST, REQUEST_CONTENT_TYPE_SINGLE, accountData(accountId), {}, {}, 20,

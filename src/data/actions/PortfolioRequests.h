@@ -23,6 +23,7 @@ private:
     bool passes(const Value& row) const;
 
     bool m_listsAll;
+    std::vector<int> m_ids;
     int m_gameType;
     int m_sideGameType;
     std::vector<int> m_sideGameIds;
@@ -69,9 +70,16 @@ public:
     explicit SrvActionVolitilePortfolioTradingObjects(int accountId);
 };
 
+/// A read of the player's own positions also tells the sales ledger which are open.
 class SrvActionVolitilePortfolioList : public SrvBaseAction {
 public:
     explicit SrvActionVolitilePortfolioList(int accountId);
+
+protected:
+    Value processDataOrNull(const Value& data) override;
+
+private:
+    int m_accountId;
 };
 
 class SrvActionStaticPortfolioList : public SrvBaseAction {

@@ -30,7 +30,12 @@ void SrvActionGetAsset::cancel() {
 }
 
 void SrvActionGetAsset::handleContent(const std::string& bytes) {
-    const Ref<BitmapData> picture = BitmapData::decode(bytes);
+    // The load is over; a cancel from now on only keeps the callbacks from running.
+    m_load = nullptr;
+    BitmapData::decodeLater(bytes, held(this, &SrvActionGetAsset::handlePicture));
+}
+
+void SrvActionGetAsset::handlePicture(const Ref<BitmapData>& picture) {
     if (!picture) {
         handleLoadError(Error("The content is not a picture"));
         return;

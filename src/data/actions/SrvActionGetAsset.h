@@ -11,8 +11,9 @@ class HttpExchange;
 
 using PictureCallback = Handler<const Ref<BitmapData>&>;
 
-/// Loads one remote picture, at once and without a cache. It lives until the load ends, so a caller keeps it only in
-/// order to cancel. Exactly one callback runs; that for an empty address runs before `make` returns.
+/// Loads one remote picture, at once and without a cache, and has a worker unpack it. It lives until the picture is
+/// ready, so a caller keeps it only in order to cancel. Exactly one callback runs; that for an empty address runs
+/// before `make` returns.
 class SrvActionGetAsset : public Object {
 public:
     explicit SrvActionGetAsset(std::string address, PictureCallback success = {}, ErrorCallback error = {});
@@ -25,6 +26,7 @@ protected:
 
 private:
     void handleContent(const std::string& bytes);
+    void handlePicture(const Ref<BitmapData>& picture);
     void handleLoadError(const Error& error);
     void fail(const Error& error, const std::string& logLine);
 

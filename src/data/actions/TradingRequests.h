@@ -2,6 +2,9 @@
 
 #include "core/protocol/SrvBaseAction.h"
 
+#include <optional>
+#include <vector>
+
 namespace vq {
 
 // The two requests of a trade. Their replies keep the open-position counters and re-time the automatic sale before
@@ -27,17 +30,28 @@ struct SellOptions {
 };
 
 /// Closes a position, or restarts a bombed one. A trade object has one position at a time, so a second sale of it
-/// while one is under way, or after one went through, is work already done, whoever asks for it (the board, the
-/// missions panel, a portfolio row, the automatic sale): it is not sent, and none of its callbacks runs. A buy of the
-/// trade object going out, a refusal or a failed line lets it be sold again, and so does the end of the login.
+/// while one is under way, after one went through, or while nobody knows whether one went through, is not sent, and
+/// none of its callbacks runs, whoever asks for it (the board, the missions panel, a portfolio row, the automatic
+/// sale). A sale whose reply was lost, or whose login ended before its reply came, is in doubt: the server may have
+/// sold the position. Only a read of the player's positions that was sent after that settles it: a position it shows
+/// open may be sold again, and one it does not show was sold. A sale that went through, or was found so, stays done
+/// until such a read shows the trade object's position open again, in this login or a later one. A buy of the trade
+/// object going out, or a refusal, lets it be sold again at once.
 class SrvActionSell : public SrvBaseAction {
 public:
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
                            SellOptions options = {});
 
-    /// Whether a sale of the trade object's position is under way or done in this login. A sale made while nobody is
-    /// logged in is not sent, and so neither.
+    /// Whether a sale of the trade object's position is under way, in doubt or done. A sale made while nobody is
+    /// logged in is not sent, and so none of these.
     static bool isUnderWayOrDone(int tradeObjectId);
+    /// Whether nobody knows yet if the sale went through.
+    static bool isInDoubt(int tradeObjectId);
+    /// What a read of the player's own positions showed: `rows` are its position rows, and `lookedAt` names the
+    /// trade objects it covered, or is none when it covered all of them. The positions reads call it from their
+    /// `processDataOrNull`, before anyone hears of their result.
+    static void notePositions(const SrvBaseAction& read, const Value& rows,
+                              const std::optional<std::vector<int>>& lookedAt);
 
 protected:
     void start() override;

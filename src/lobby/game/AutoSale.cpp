@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/events/AppEventDispatcher.h"
 #include "core/events/EventWithData.h"
+#include "core/protocol/Protocol.h"
 #include "core/stats/Report.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/TradingRequests.h"
@@ -25,22 +26,39 @@ bool isSpeedTraded(int tradeObjectId) {
     return tradeObject && tradeObject->worldId == GameBoardModel::CATEGORY_TYPE_SPEED_GAME;
 }
 
-void sell(int tradeObjectId, double buyTimeStamp) {
-    // Only a sale that goes out now is shown and counted: one under way, done, or not sent is no new result.
-    if (SrvActionSell::isUnderWayOrDone(tradeObjectId))
-        return;
-    make<SrvActionSell>(tradeObjectId);
+/// A sale that the server never weighed: the line failed, or the session was gone.
+bool isUnweighed(const Error& error) {
+    return !SrvBaseActionError::from(error) || error.errorID() == RESPONSE_ERROR_SESSION_LOST;
+}
+
+} // namespace
+
+bool AutoSale::sell(int tradeObjectId, double buyTimeStamp) {
+    // Only a sale that goes out now is shown and counted: one under way, done, in doubt or not sent is no new result.
+    if (SrvActionSell::isUnderWayOrDone(tradeObjectId)) {
+        make<SrvActionSell>(tradeObjectId); // Not sent, but it asks for a sale in doubt to be settled.
+        return false;
+    }
+    const ErrorCallback rewatch{this, [this, tradeObjectId, buyTimeStamp](const Error& error) {
+                                    if (!isUnweighed(error))
+                                        return;
+                                    m_buyTimeStamps.try_emplace(tradeObjectId, buyTimeStamp);
+                                    m_retried.insert(tradeObjectId);
+                                }};
+    make<SrvActionSell>(tradeObjectId, Callback{}, rewatch);
     if (!SrvActionSell::isUnderWayOrDone(tradeObjectId))
-        return;
+        return false;
+    // The player has seen this sale already.
+    if (m_retried.erase(tradeObjectId) > 0)
+        return true;
     const Value watch = Value::record({{"buyTimeStamp", buyTimeStamp}, {"id", tradeObjectId}});
     AppEventDispatcher::dispatchEvent(EventWithData(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE, watch));
 
     const std::string id = std::to_string(tradeObjectId);
     reportStep({"Game actions", "Sell TLT", "TO ID " + id, 0}, Value::record({{"to_ID", tradeObjectId}}),
                "Gameboard/TLT start/" + id);
+    return true;
 }
-
-} // namespace
 
 void AutoSale::update() {
     cancelRequest();
@@ -74,6 +92,7 @@ void AutoSale::handlePorfolioListSuccess(const Value& positions) {
         stillOpen[id] = watch == m_buyTimeStamps.end() ? elapsedMilliseconds() : watch->second;
     }
     m_buyTimeStamps = std::move(stillOpen);
+    std::erase_if(m_retried, [this](int id) { return !m_buyTimeStamps.contains(id); });
     sellTimedItems();
 
     if (positions.size() > 0)
@@ -86,11 +105,11 @@ void AutoSale::sellTimedItems() {
     const int limit = timeLimit();
     if (limit == 0)
         return;
+    // A position whose sale did not go out stays watched and is tried again at the next check, for instance once a
+    // lost session has been replaced, or a sale in doubt has been settled.
     for (const auto& [id, buyTimeStamp] : std::map(m_buyTimeStamps)) {
-        if (getRunnedTimeForTo(id) > limit) {
-            sell(id, buyTimeStamp);
+        if (getRunnedTimeForTo(id) > limit && sell(id, buyTimeStamp))
             m_buyTimeStamps.erase(id);
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 namespace vq {
 
@@ -24,10 +25,15 @@ public:
 private:
     void handlePorfolioListSuccess(const Value& positions);
     void sellTimedItems();
+    /// Whether a sale went out now. One that the server did not weigh, for a failed line or a lost session, puts the
+    /// position back on the watch list.
+    bool sell(int tradeObjectId, double buyTimeStamp);
     void cancelRequest();
 
     /// When each trade object's position was first seen.
     std::map<int, double> m_buyTimeStamps;
+    /// Watched again after a sale that the server did not weigh, which was shown already.
+    std::set<int> m_retried;
     Ref<SrvBaseAction> m_request;
     Timer m_checkTimer{1s, {this, &AutoSale::sellTimedItems}};
 };

@@ -1,6 +1,8 @@
 #include "runtime/display/BitmapData.h"
 
+#include "runtime/base/Globals.h"
 #include "runtime/display/Digest.h"
+#include "runtime/display/PixelWork.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/PictureCache.h"
@@ -10,6 +12,8 @@
 #include <QBuffer>
 #include <QCache>
 #include <QImageReader>
+#include <map>
+#include <vector>
 
 namespace vq {
 
@@ -18,6 +22,8 @@ namespace {
 constexpr double MAX_SIDE = 8192;
 constexpr qsizetype RECENT_FILES_BYTES = 24 << 20;
 constexpr int MAX_DENSITY = 8;
+/// A picture this little denser than the screen is kept as it is.
+constexpr double DENSITY_TOLERANCE = 0.05;
 constexpr double DOTS_PER_METRE_AT_DENSITY_1 = 72 / 0.0254;
 
 Size usableSize(double width, double height) {
@@ -48,7 +54,36 @@ struct DecodedFile {
     Size size;
 };
 
-DecodedFile decodeFile(std::string_view bytes) {
+/// Screens fetch their pictures anew each time. The same file is unpacked once, and is then painted as one picture.
+/// Only the game's thread uses it, and it outlasts the screens and the scenes of a test run alike.
+QCache<uint64_t, DecodedFile>& recentFiles() {
+    static QCache<uint64_t, DecodedFile> files(RECENT_FILES_BYTES);
+    return files;
+}
+
+/// Who waits for the files that workers are unpacking, by key.
+struct Unpacking {
+    std::map<uint64_t, std::vector<Handler<const Ref<BitmapData>&>>> waiting;
+};
+
+/// Files unpacked at different densities hold different pixels.
+uint64_t fileKey(std::string_view bytes, double mostDensity) {
+    Digest digest("file");
+    digest.add(std::hash<std::string_view>()(bytes), bytes.size());
+    if (mostDensity > 0)
+        digest.add(mostDensity);
+    return digest.key();
+}
+
+/// The density of the screen's design pixels: more would be lost when the picture is painted.
+double screenDensity() {
+    const Point density = Stage::current() ? Stage::current()->contentDensity() : Point{1, 1};
+    return std::max({density.x, density.y, 1.0});
+}
+
+/// Touches nothing but its arguments, so that a worker may run it. A denser picture is scaled down to `mostDensity`,
+/// unless that is 0.
+DecodedFile decodeFile(std::string_view bytes, double mostDensity) {
     const char* format = formatOf(bytes);
     if (!format)
         return {};
@@ -62,8 +97,21 @@ DecodedFile decodeFile(std::string_view bytes) {
         return {};
     const QImage image = reader.read();
     const double density = format == std::string_view("png") ? writtenDensity(image) : 1;
-    return {image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            {image.width() / density, image.height() / density}};
+    const Size designSize{image.width() / density, image.height() / density};
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (mostDensity > 0 && density > mostDensity * (1 + DENSITY_TOLERANCE)) {
+        pixels = pixels.scaled(pixelsFor(designSize.width * mostDensity), pixelsFor(designSize.height * mostDensity),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return {pixels, designSize};
+}
+
+/// Keeps a file that was just unpacked, unless it is no picture.
+bool keep(const DecodedFile& file, uint64_t key) {
+    if (file.image.isNull())
+        return false;
+    recentFiles().insert(key, std::make_unique<DecodedFile>(file).release(), file.image.sizeInBytes());
+    return true;
 }
 
 /// Across and down, which differ on a screen that stretches the game.
@@ -100,16 +148,39 @@ BitmapData::BitmapData(const QImage& image, Size size)
 BitmapData::~BitmapData() = default;
 
 Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
-    // Screens fetch their pictures anew each time. The same file is unpacked once, and is then painted as one picture.
-    static QCache<uint64_t, DecodedFile> recentFiles(RECENT_FILES_BYTES);
-    const uint64_t key = Digest("file").add(std::hash<std::string_view>()(bytes), bytes.size()).key();
-    const DecodedFile* recent = recentFiles.object(key);
-    const DecodedFile file = recent ? *recent : decodeFile(bytes);
-    if (file.image.isNull())
-        return nullptr;
-    if (!recent)
-        recentFiles.insert(key, std::make_unique<DecodedFile>(file).release(), file.image.sizeInBytes());
-    const auto picture = make<BitmapData>(file.image, file.size);
+    const uint64_t key = fileKey(bytes, 0);
+    if (const DecodedFile* recent = recentFiles().object(key))
+        return withKey(recent->image, recent->size, key);
+    const DecodedFile file = decodeFile(bytes, 0);
+    return keep(file, key) ? withKey(file.image, file.size, key) : nullptr;
+}
+
+void BitmapData::decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done) {
+    const double density = screenDensity();
+    const uint64_t key = fileKey(bytes, density);
+    if (const DecodedFile* recent = recentFiles().object(key))
+        return done(withKey(recent->image, recent->size, key));
+    // A file that several views ask for at once, such as one logo in many rows, is unpacked once.
+    auto& waiting = global<Unpacking>().waiting;
+    const bool isInWork = waiting.contains(key);
+    waiting[key].push_back(done);
+    if (isInWork)
+        return;
+    // The worker gets the bytes and hands back an image of its own; the cache and the views stay on this thread.
+    const auto file = std::make_shared<DecodedFile>();
+    inBackground([file, bytes = std::move(bytes), density] { *file = decodeFile(bytes, density); },
+                 detached([file, key] {
+                     const Ref<BitmapData> picture = keep(*file, key) ? withKey(file->image, file->size, key) : nullptr;
+                     const auto handlers = global<Unpacking>().waiting.extract(key);
+                     if (!handlers.empty()) {
+                         for (const auto& handler : handlers.mapped())
+                             handler(picture);
+                     }
+                 }));
+}
+
+Ref<BitmapData> BitmapData::withKey(const QImage& image, Size size, uint64_t key) {
+    const auto picture = make<BitmapData>(image, size);
     picture->m_key = key;
     return picture;
 }

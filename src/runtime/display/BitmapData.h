@@ -1,11 +1,13 @@
 #pragma once
 
+#include "runtime/base/Callback.h"
 #include "runtime/base/Object.h"
 #include "runtime/display/Geometry.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QImage;
@@ -29,6 +31,9 @@ public:
     /// Reads a PNG or JPEG file; null when it is neither, is damaged or is too large. A PNG whose text chunk "density"
     /// says 3, or whose resolution is 3 x 72 dots per inch, measures a third of its pixels.
     static Ref<BitmapData> decode(std::string_view bytes);
+    /// The same, unpacked on a worker at no more than the density of the screen's design pixels. `done` runs at a later
+    /// frame, or at once for a file that was unpacked of late; with null for what decode() refuses.
+    static void decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done);
 
     /// A copy of a view at screen resolution, from the view's own origin. The view may be hidden or off the stage; its
     /// filters and mask count, its place, scale and alpha do not. `placement` moves or scales it in the copy.
@@ -51,6 +56,9 @@ public:
     uint64_t key() const { return m_key; }
 
 private:
+    /// A picture of a file, which has the same key wherever it shows.
+    static Ref<BitmapData> withKey(const QImage& image, Size size, uint64_t key);
+
     std::unique_ptr<QImage> m_image;
     Size m_size;
     uint64_t m_key;

@@ -1,6 +1,7 @@
 #include "runtime/host/RealTimeLoop.h"
 
 #include "runtime/base/Numbers.h"
+#include "runtime/display/PixelWork.h"
 #include "runtime/net/SocketTransport.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ RealTimeLoop::RealTimeLoop()
     : m_alarm(std::make_unique<QTimer>()),
       m_transport(std::make_unique<SocketTransport>([this](const auto& function) { runTurn(function); })) {
     loop().setWallClock(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
+    setBackgroundWorkInRealTime(true);
     setHttpTransport(detached([this](const Ref<HttpExchange>& exchange) { m_transport->send(exchange); }));
     m_alarm->setSingleShot(true);
     m_alarm->setTimerType(Qt::PreciseTimer);

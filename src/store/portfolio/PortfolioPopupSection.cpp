@@ -227,6 +227,7 @@ void PortfolioPopupSection::handleData(const Value& rows) {
     if (isReadInThisLogin()) {
         for (const Value& fresh : portfolioRecordsOf(rows))
             updateRecord(fresh);
+        settleSales();
         if (m_columnTitles->value() >= FIRST_LIVE_COLUMN)
             sortAndShow();
         return;
@@ -329,9 +330,36 @@ void PortfolioPopupSection::handleSold(int tradeObjectId) {
 }
 
 void PortfolioPopupSection::handleSaleError(int tradeObjectId, const Error& error) {
+    // A sale whose reply was lost may have gone through: its row stays locked until a read of the positions tells.
+    if (SrvActionSell::isInDoubt(tradeObjectId)) {
+        m_sales[tradeObjectId] = Sale::InDoubt;
+        return;
+    }
     m_sales.erase(tradeObjectId);
     if (const auto row = rowOf(tradeObjectId))
         row->showSaleError(error.message());
+}
+
+// This poll's read of the positions has told the sales ledger whether each sale in doubt went through.
+void PortfolioPopupSection::settleSales() {
+    std::vector<int> sold;
+    for (auto sale = m_sales.begin(); sale != m_sales.end();) {
+        const int tradeObjectId = sale->first;
+        if (sale->second != Sale::InDoubt || SrvActionSell::isInDoubt(tradeObjectId)) {
+            ++sale;
+            continue;
+        }
+        if (SrvActionSell::isUnderWayOrDone(tradeObjectId)) {
+            sold.push_back(tradeObjectId);
+            ++sale;
+            continue;
+        }
+        sale = m_sales.erase(sale);
+        if (const auto row = rowOf(tradeObjectId))
+            row->init(row->data());
+    }
+    for (const int tradeObjectId : sold)
+        handleSold(tradeObjectId);
 }
 
 void PortfolioPopupSection::handleAutoSale(EventWithData& event) {

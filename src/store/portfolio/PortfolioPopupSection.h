@@ -54,7 +54,7 @@ protected:
     void showFooter(double cash, double accountValue);
 
 private:
-    enum class Sale { UnderWay, Done };
+    enum class Sale { UnderWay, InDoubt, Done };
 
     Ref<BaseView> buildTable();
     void buildColumnTitles(Sprite& table);
@@ -68,6 +68,7 @@ private:
 
     void handleData(const Value& rows);
     bool isReadInThisLogin() const;
+    void settleSales();
     void updateRecord(const Value& fresh);
     void sortAndShow();
     Ref<PortfolioTableRow> rowOf(int tradeObjectId) const;

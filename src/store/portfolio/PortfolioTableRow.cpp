@@ -7,11 +7,11 @@
 #include "data/actions/TradingRequests.h"
 #include "data/model/ABTestModel.h"
 #include "data/model/TradingObjectVolytileDataVO.h"
+#include "effects/coins/SaleCelebration.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Props.h"
 #include "runtime/tween/Tween.h"
-#include "sound/SoundAssets.h"
 #include "store/portfolio/PortfolioPopupSection.h"
 #include "store/portfolio/PortfolioRecords.h"
 #include "ui/navigation/NavigationCommands.h"
@@ -183,7 +183,7 @@ void PortfolioTableRow::handleSell() {
         return;
     const double profit = m_data["profit"].toNumber();
     if (isTruthy(profit))
-        SoundAssets::play(profit > 0 ? SoundAssets::SELL_GAIN : SoundAssets::SELL_LOSE);
+        celebrateSale(m_data["id"].toInt(), profit > 0 ? SaleCelebration::Gain : SaleCelebration::Loss);
 }
 
 void PortfolioTableRow::enableSellButtons(bool enabled) {

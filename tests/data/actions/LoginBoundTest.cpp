@@ -49,9 +49,12 @@ TEST_F(LateReply, OfAnyKindIsDroppedOnceItsLoginHasEnded) {
         std::function<void(Outcomes&)> send;
     };
     const auto gift = make<GiftVO>(json(R"({"giftId":5,"packageId":1,"senderId":8,"status":1})"));
+    // A sale whose login ended before its reply stays in doubt until the positions are read, so each pass sells
+    // another position.
+    int saleId = 0;
     const Case cases[] = {
         {"sale", REQUEST_TYPE_SELL_TA,
-         [](Outcomes& own) { make<SrvActionSell>(1, own.success(), own.error(), SellOptions{}); }},
+         [&](Outcomes& own) { make<SrvActionSell>(++saleId, own.success(), own.error(), SellOptions{}); }},
         {"up/down start", REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY,
          [](Outcomes& own) { make<SrvActionSideGameBuyUpDown>(1, true, 100, 2, 1, own.success(), own.error()); }},
         {"up/down collect", REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL,
@@ -91,7 +94,7 @@ TEST_F(LateReply, OfAnyKindIsDroppedOnceItsLoginHasEnded) {
     }
 
     Outcomes own;
-    make<SrvActionSell>(1, own.success(), own.error(), SellOptions{});
+    make<SrvActionSell>(++saleId, own.success(), own.error(), SellOptions{});
     settle();
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2) << "Nothing is sent while nobody is logged in";
     EXPECT_THAT(own.errors, IsEmpty());

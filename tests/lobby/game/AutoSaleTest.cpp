@@ -71,6 +71,38 @@ TEST_F(AutomaticSale, ARefusedSaleIsWatchedAfreshFromTheNextList) {
     EXPECT_EQ(sale->getRunnedTimeForTo(SPEED_INSTRUMENT), 0);
 }
 
+// The server never weighed the first two sales, and carried out the third: only the first two go out again, and each
+// sale is shown once.
+TEST_F(AutomaticSale, ASaleThatTheServerDidNotWeighGoesOutAgainAndOneItCarriedOutDoesNot) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        int sent;
+    };
+    int announced = 0;
+    AppEventDispatcher::addEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
+                                         detached([&](EventWithData&) { ++announced; }));
+    const Case cases[] = {
+        {"lost session", [&] { server.failNext(REQUEST_TYPE_SELL_TA, RESPONSE_ERROR_SESSION_LOST); }, 2},
+        {"request lost", [&] { server.dropNext(REQUEST_TYPE_SELL_TA); }, 2},
+        {"reply lost", [&] { server.loseNextReply(REQUEST_TYPE_SELL_TA); }, 1},
+    };
+    for (const auto& [name, fault, sent] : cases) {
+        if (positions().size() < 2) {
+            controls().givePosition(accountId(), SPEED_INSTRUMENT, 500);
+            update();
+        }
+        server.clearLog();
+        announced = 0;
+        fault();
+        advance(65s);
+        EXPECT_EQ(sales(), sent) << name;
+        EXPECT_EQ(positions().size(), 1u) << name;
+        EXPECT_EQ(announced, 1) << name;
+    }
+    EXPECT_TRUE(controls().repeatedWork().empty());
+}
+
 TEST_F(AutomaticSale, RestsDuringTheTutorialAndCatchesUpAfterIt) {
     TutorialModel::instance().setState(TutorialModel::STATE_NORMAL);
     server.clearLog();

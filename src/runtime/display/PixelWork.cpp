@@ -1,0 +1,75 @@
+#include "runtime/display/PixelWork.h"
+
+#include "runtime/base/Globals.h"
+#include "runtime/base/Loop.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <memory>
+
+namespace vq {
+
+namespace {
+
+/// A job's result is looked for this many frames after it began.
+constexpr int FRAMES_OF_GRACE = 2;
+constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
+/// Unpacking takes a share of the cores only, so that the painter's bands find theirs free.
+constexpr int MOST_WORKERS = 4;
+
+struct Mode {
+    bool isInRealTime = false;
+};
+
+/// Shared by the game's thread and one worker. The worker owns `job` until it releases `finished`, and touches nothing
+/// after that; the game's thread looks at nothing the job wrote before it has acquired `finished`.
+struct Work {
+    std::function<void()> job;
+    QSemaphore finished;
+};
+
+/// Workers of their own rather than the painter's: a long unpacking must never hold up a band of a frame.
+QThreadPool& workers() {
+    static QThreadPool pool;
+    static const bool isSetUp = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, MOST_WORKERS));
+        return true;
+    }();
+    (void)isSetUp;
+    return pool;
+}
+
+/// On a frame's beat, so that a result lands where a frame begins.
+Milliseconds beatAfter(int frames) {
+    return loop().nextBeat(PAINTS_PER_SECOND) + (frames - 1) * FRAME;
+}
+
+void deliverWhenDone(const std::shared_ptr<Work>& work, const Task& then) {
+    if (!global<Mode>().isInRealTime)
+        work->finished.acquire();
+    else if (!work->finished.tryAcquire())
+        return void(loop().schedule(beatAfter(1), detached([work, then] { deliverWhenDone(work, then); })));
+    then();
+}
+
+} // namespace
+
+void inBackground(std::function<void()> job, const Task& then) {
+    const auto work = std::make_shared<Work>();
+    work->job = std::move(job);
+    workers().start([work] {
+        work->job();
+        // What the job captured goes on this thread, before the game's thread may look at the result.
+        work->job = nullptr;
+        work->finished.release();
+    });
+    loop().schedule(beatAfter(FRAMES_OF_GRACE), detached([work, then] { deliverWhenDone(work, then); }));
+}
+
+void setBackgroundWorkInRealTime(bool isInRealTime) {
+    global<Mode>().isInRealTime = isInRealTime;
+}
+
+} // namespace vq
