@@ -1,11 +1,13 @@
 #include "runtime/art/Picture.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/text/GlyphPainter.h"
 #include "runtime/text/HtmlView.h"
 #include "runtime/text/PerformanceMonitor.h"
 #include "runtime/text/TextField.h"
 #include "support/HeadlessTest.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace vq {
@@ -109,6 +111,32 @@ TEST_F(Text, NeverPaintsBeyondAFixedBox) {
     EXPECT_FALSE(field->textFits());
     EXPECT_GT(countPixels(*field, RED), 20);
     EXPECT_EQ(countPixels(*field, RED), countPixels(*field, RED, {81, 30}));
+}
+
+// A glyph's picture is kept under what the glyph is, so an outline that takes the place of a freed one shows itself.
+TEST_F(Text, AGlyphIsKeptByItsNameAndNotByWhereItsOutlineLies) {
+    constexpr int SIDE = 40;
+    constexpr double EM = 30;
+    const auto paint = [](const QPainterPath& outline, uint64_t identity) {
+        QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintGlyph(painter, outline, identity, QTransform::fromScale(EM, EM), QColor::fromRgb(RED));
+        return image;
+    };
+    const auto isRed = [](const QImage& image, int x, int y) { return image.pixel(x, y) == (0xFF000000 | RED); };
+
+    // A square, and then in its place a triangle with the same bounds.
+    std::optional<QPainterPath> outline(std::in_place);
+    outline->addRect(0, 0, 1, 1);
+    const QImage square = paint(*outline, 1);
+    outline.emplace().addPolygon(QPolygonF({{0, 0}, {1, 0}, {0, 1}}));
+    const QImage triangle = paint(*outline, 2);
+    EXPECT_TRUE(isRed(square, 5, 5));
+    EXPECT_TRUE(isRed(square, 25, 25));
+    EXPECT_TRUE(isRed(triangle, 5, 5));
+    EXPECT_FALSE(isRed(triangle, 25, 25));
+    EXPECT_EQ(paint(*outline, 2), triangle);
 }
 
 TEST_F(Text, AFigureTakesTheFullestFormThatFitsAndElseShrinksWhole) {

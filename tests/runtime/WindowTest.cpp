@@ -4,6 +4,7 @@
 #include "runtime/host/RealTimeLoop.h"
 #include "runtime/host/WindowHost.h"
 #include "support/Boxes.h"
+#include "support/VirtualDisplay.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -109,21 +110,46 @@ TEST_F(Window, ResizingScalesTheWholeStageInProportionAndStaysSharp) {
     }
 }
 
-// Qt reads the density once, when the program starts, so this runs the test above again in a program of its own.
-TEST(HighDensityWindow, IsDrawnInTheScreensOwnPixels) {
+TEST_F(Window, ShowsAChangeWhereItIsAndKeepsTheRest) {
+    stage().setColor(0);
+    stage().addChild(makeBox({20, 20, 50, 50}, INK));
+    const auto moving = stage().addChild(makeBox({100, 20, 50, 50}, INK));
+    shown();
+    moving->setX(200);
+    const QImage picture = shown();
+    const auto colorAt = [&picture](int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(colorAt(45, 45), INK);
+    EXPECT_EQ(colorAt(125, 45), 0u);
+    EXPECT_EQ(colorAt(225, 45), INK);
+}
+
+/// Runs one of the tests above again in a program of its own, in the environment given.
+void runAgain(const QString& test, QProcessEnvironment environment) {
     QProcess self;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_SCALE_FACTOR", "2");
     environment.remove("GTEST_TOTAL_SHARDS");
     environment.remove("GTEST_SHARD_INDEX");
     self.setProcessEnvironment(environment);
     self.setProcessChannelMode(QProcess::MergedChannels);
-    self.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=Window.ResizingScalesTheWholeStageInProportionAndStaysSharp"});
+    self.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
     ASSERT_TRUE(self.waitForFinished(60'000));
     const std::string output = self.readAll().toStdString();
     EXPECT_EQ(self.exitCode(), 0) << output;
     EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+// Qt reads the density once, when the program starts.
+TEST(HighDensityWindow, IsDrawnInTheScreensOwnPixels) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "2");
+    runAgain("Window.ResizingScalesTheWholeStageInProportionAndStaysSharp", environment);
+}
+
+// An X server keeps a window's pixels from frame to frame, and the stage paints straight into them.
+TEST(X11Window, ShowsAChangeWhereItIsAndKeepsTheRest) {
+    const VirtualDisplay display({800, 600});
+    QProcessEnvironment environment = display.environment();
+    environment.insert(ON_DISPLAY, "1");
+    runAgain("Window.ShowsAChangeWhereItIsAndKeepsTheRest", environment);
 }
 
 } // namespace

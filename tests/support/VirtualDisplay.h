@@ -8,6 +8,9 @@
 
 namespace vq {
 
+/// Set for a test program that is to open its windows on the display that its environment names, not in memory.
+constexpr const char* ON_DISPLAY = "VELQUIST_TEST_ON_DISPLAY";
+
 /// An X server without a monitor, for running the real program in a real window.
 class VirtualDisplay {
 public:

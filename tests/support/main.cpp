@@ -1,4 +1,5 @@
 #include "support/HeadlessTest.h"
+#include "support/VirtualDisplay.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     if (argc == 2)
         vq::HeadlessTest::pictureFolder = argv[1];
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet(vq::ON_DISPLAY))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

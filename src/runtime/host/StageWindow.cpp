@@ -102,8 +102,8 @@ void StageWindow::handle(QEvent& event) {
         m_stage.pointerLeave();
     } else if (isExposed()) {
         fitStage();
-        m_stage.render(m_frame);
-        present(m_frame.rect());
+        renderFrame();
+        m_backingStore.flush(QRect(QPoint(), size()));
     }
 }
 
@@ -170,10 +170,12 @@ void StageWindow::handleStateChange(Qt::WindowState state) {
 
 void StageWindow::fitStage() {
     const QSize pixels = size() * devicePixelRatio();
-    if (m_frame.size() == pixels)
+    if (m_frameSize == pixels)
         return;
+    m_frameSize = pixels;
     m_backingStore.resize(size());
-    m_frame = QImage(pixels, QImage::Format_RGB32);
+    m_frame = {};
+    m_paintsInPlace = true;
     const double scale = std::min(pixels.width() / m_stage.stageWidth(), pixels.height() / m_stage.stageHeight());
     m_stage.setViewport(scale, {std::floor((pixels.width() - m_stage.stageWidth() * scale) / 2),
                                 std::floor((pixels.height() - m_stage.stageHeight() * scale) / 2)});
@@ -186,26 +188,59 @@ bool StageWindow::paintChanges() {
     fitStage();
     m_stage.refreshHover();
     updateCursor();
-    const QRegion changed = m_stage.render(m_frame);
+    const QRegion changed = inWindowUnits(renderFrame());
     if (!changed.isEmpty())
-        present(changed);
+        m_backingStore.flush(changed);
     return !changed.isEmpty();
 }
 
-void StageWindow::present(const QRegion& pixels) {
+// Where the window keeps its pixels from one frame to the next in an image of the screen's pixels (as on X11), the
+// stage paints what changed straight into them: a frame of its own would cost a second copy of the screen in memory,
+// and copying it over at each frame. A window with an alpha channel is cleared where it is painted, so it has one.
+QRegion StageWindow::renderFrame() {
+    const auto isOpaqueFormat = [this](QImage::Format pixels) {
+        return !format().hasAlpha() &&
+               (pixels == QImage::Format_RGB32 || pixels == QImage::Format_ARGB32_Premultiplied);
+    };
+    if (m_paintsInPlace) {
+        m_backingStore.beginPaint(QRect(QPoint(), size()));
+        auto* const window = dynamic_cast<QImage*>(m_backingStore.paintDevice());
+        if (window && window->size() == m_frameSize && isOpaqueFormat(window->format())) {
+            // Opaque, and without the window's density, which would scale what is painted.
+            QImage frame(window->bits(), window->width(), window->height(), window->bytesPerLine(),
+                         QImage::Format_RGB32);
+            const QRegion changed = m_stage.render(frame);
+            m_backingStore.endPaint();
+            return changed;
+        }
+        m_backingStore.endPaint();
+        m_paintsInPlace = false;
+        m_stage.invalidateAll();
+    }
+    if (m_frame.size() != m_frameSize)
+        m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+    const QRegion changed = m_stage.render(m_frame);
+    if (!changed.isEmpty())
+        copyToWindow(inWindowUnits(changed));
+    return changed;
+}
+
+QRegion StageWindow::inWindowUnits(const QRegion& pixels) const {
     const double ratio = devicePixelRatio();
     QRegion area;
     for (const QRect& rect : pixels)
         area += QRectF(QPointF(rect.topLeft()) / ratio, QSizeF(rect.size()) / ratio).toAlignedRect();
+    return area;
+}
 
+void StageWindow::copyToWindow(const QRegion& area) {
     m_backingStore.beginPaint(area);
     QPainter painter(m_backingStore.paintDevice());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setClipRegion(area);
-    painter.drawImage(QRectF(QPointF(), QSizeF(m_frame.size()) / ratio), m_frame);
+    painter.drawImage(QRectF(QPointF(), QSizeF(m_frame.size()) / devicePixelRatio()), m_frame);
     painter.end();
     m_backingStore.endPaint();
-    m_backingStore.flush(area);
 }
 
 void StageWindow::updateCursor() {

@@ -33,7 +33,10 @@ private:
     void updateInputMethod();
     void handleStateChange(Qt::WindowState state);
     void fitStage();
-    void present(const QRegion& pixels);
+    /// Returns what it repainted, in the screen's pixels.
+    QRegion renderFrame();
+    QRegion inWindowUnits(const QRegion& pixels) const;
+    void copyToWindow(const QRegion& area);
     void updateCursor();
     Point toStage(QPointF position) const;
 
@@ -41,7 +44,10 @@ private:
     Stage& m_stage;
     RealTimeLoop& m_realTime;
     QBackingStore m_backingStore{this};
+    QSize m_frameSize;
+    /// Only where the stage cannot paint into the window's own pixels.
     QImage m_frame;
+    bool m_paintsInPlace = true;
     int m_touchId = -1;
     bool m_takesText = false;
 };

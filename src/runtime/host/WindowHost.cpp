@@ -1,5 +1,6 @@
 #include "runtime/host/WindowHost.h"
 
+#include "runtime/base/Heap.h"
 #include "runtime/base/Numbers.h"
 #include "runtime/host/StageWindow.h"
 
@@ -17,6 +18,7 @@ constexpr double SHARE_OF_DESKTOP = 0.88;
 constexpr int MAX_DEFAULT_HEIGHT = 960;
 /// A little under a 60th of a second, so that a frame that came late does not hold up the next.
 constexpr Milliseconds PAINT_INTERVAL = 14ms;
+constexpr Milliseconds MEMORY_CHECK_DELAY = 1s;
 
 } // namespace
 
@@ -27,7 +29,9 @@ Size WindowHost::defaultScreenSize() {
 }
 
 WindowHost::WindowHost(const std::string& title, Size screenSize)
-    : Host(screenSize), m_window(std::make_unique<StageWindow>(*this, m_realTime)) {
+    : Host(screenSize),
+      m_memoryCheck(MEMORY_CHECK_DELAY, detached(giveBackFreeMemory), Timer::ONCE),
+      m_window(std::make_unique<StageWindow>(*this, m_realTime)) {
     loop().seed(QRandomGenerator::system()->generate64());
     stage().setHost(this);
     m_window->setTitle(QString::fromStdString(title));
@@ -64,8 +68,10 @@ void WindowHost::requestDisplayState(DisplayState state) {
 
 void WindowHost::paint() {
     m_earliestPaint = loop().now() + PAINT_INTERVAL;
-    if (m_window->paintChanges())
-        ++m_paintCount;
+    if (!m_window->paintChanges())
+        return;
+    ++m_paintCount;
+    m_memoryCheck.start();
 }
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/RealTimeLoop.h"
@@ -32,6 +33,8 @@ private:
     void paint();
 
     RealTimeLoop m_realTime;
+    /// Gives the memory of what has gone back to the system a while after a change, when it has settled.
+    Timer m_memoryCheck;
     std::unique_ptr<StageWindow> m_window;
     Milliseconds m_earliestPaint{0};
     int m_paintCount = 0;

@@ -21,7 +21,8 @@ double toStep(double coordinate) {
 
 } // namespace
 
-void paintGlyph(QPainter& painter, const QPainterPath& outline, const QTransform& placement, QColor color) {
+void paintGlyph(QPainter& painter, const QPainterPath& outline, uint64_t identity, const QTransform& placement,
+                QColor color) {
     const QTransform toScreen = painter.transform();
     const Matrix toPixels = fromQt(placement * toScreen);
     if (toPixels.b != 0 || std::max(toPixels.stretchX(), toPixels.stretchY()) > LARGEST_KEPT_EM) {
@@ -32,7 +33,7 @@ void paintGlyph(QPainter& painter, const QPainterPath& outline, const QTransform
     const Point origin{toStep(toPixels.tx), toStep(toPixels.ty)};
     const Point pixel{std::floor(origin.x), std::floor(origin.y)};
     const Matrix inPixel = shapeOf(toPixels).then(Matrix::translation(origin.x - pixel.x, origin.y - pixel.y));
-    const uint64_t key = Digest("glyph").add(reinterpret_cast<uintptr_t>(&outline), color.rgba(), keyOf(inPixel)).key();
+    const uint64_t key = Digest("glyph").add(identity, color.rgba(), keyOf(inPixel)).key();
     const LeafCanvas canvas(fromQt(outline.controlPointRect()), inPixel, false, {});
     const SharedPicture picture = canvas.picture(key, [&](QPainter& onCanvas) { fill(onCanvas, outline, color); });
 

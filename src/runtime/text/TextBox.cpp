@@ -73,7 +73,7 @@ void TextBox::paint(QPainter& painter) const {
             const TextFormat& format = m_runs[span.run].format;
             const QColor color = QColor::fromRgb(format.color);
             for (const TextLayout::Glyph& glyph : span.glyphs)
-                paintGlyph(painter, *glyph.outline, TextLayout::placementOf(glyph, format), color);
+                paintGlyph(painter, *glyph.outline, glyph.identity, TextLayout::placementOf(glyph, format), color);
             if (format.underline)
                 painter.fillRect(TextLayout::underlineOf(span, format), color);
         }

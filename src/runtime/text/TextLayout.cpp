@@ -1,5 +1,6 @@
 #include "runtime/text/TextLayout.h"
 
+#include "runtime/display/Digest.h"
 #include "runtime/text/Faces.h"
 
 #include <QGlyphRun>
@@ -53,6 +54,8 @@ std::vector<TextLayout::Glyph> placeGlyphs(const QGlyphRun& shaped, QPointF orig
     QByteArray header = font.isValid() ? font.fontTable("head") : QByteArray();
     if (header.isEmpty())
         return {};
+    const uint64_t fontKey =
+        Digest("font").add(std::string_view(header.constData(), header.size()), font.weight(), font.style()).key();
     auto& outlines = outlinesByFont[{std::move(header), font.weight(), font.style()}];
     const QList<quint32> indexes = shaped.glyphIndexes();
     const QList<QPointF> positions = shaped.positions();
@@ -67,7 +70,8 @@ std::vector<TextLayout::Glyph> placeGlyphs(const QGlyphRun& shaped, QPointF orig
             const double toEm = 1 / font.pixelSize();
             outline->second = QTransform::fromScale(toEm, toEm).map(font.pathForGlyph(indexes[each]));
         }
-        glyphs.push_back({&outline->second, (positions[each] - origin) / scale});
+        glyphs.push_back(
+            {&outline->second, Digest("glyph").add(fontKey, indexes[each]).key(), (positions[each] - origin) / scale});
     }
     return glyphs;
 }

@@ -13,6 +13,7 @@ class TextLayout {
 public:
     struct Glyph {
         const QPainterPath* outline; ///< For an em of 1; lives as long as the process.
+        uint64_t identity;           ///< Tells glyphs apart by their font file, weight, style and index.
         QPointF position;            ///< From the line's start on its baseline.
     };
 

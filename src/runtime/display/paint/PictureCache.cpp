@@ -70,7 +70,7 @@ SharedPicture PictureCache::find(uint64_t key) {
     if (found == m_entries.end())
         return nullptr;
     if (found->second.lastUse <= m_lastFrameEnd)
-        m_usedBytes += costOf(*found->second.picture);
+        m_usedBytes += found->second.cost;
     found->second.lastUse = ++m_clock;
     return found->second.picture;
 }
@@ -78,19 +78,20 @@ SharedPicture PictureCache::find(uint64_t key) {
 SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
     picture.key = key;
     ++m_drawnCount;
-    m_bytes += costOf(picture);
-    m_usedBytes += costOf(picture);
+    const size_t cost = costOf(picture);
+    m_bytes += cost;
+    m_usedBytes += cost;
     if (life == Life::Fleeting)
         m_fleetingKeys.push_back(key);
     SharedPicture kept = std::make_shared<KeptPicture>(std::move(picture));
-    m_entries[key] = {kept, ++m_clock};
+    m_entries[key] = {kept, ++m_clock, cost};
     keepFrameWithinBudget();
     return kept;
 }
 
 void PictureCache::drop(uint64_t key) {
     if (const auto entry = m_entries.extract(key))
-        m_bytes -= costOf(*entry.mapped().picture);
+        m_bytes -= entry.mapped().cost;
 }
 
 PictureCache& pictureCache() {

@@ -44,6 +44,8 @@ private:
     struct Entry {
         SharedPicture picture;
         uint64_t lastUse = 0;
+        /// Noted once, as every frame counts the pictures that it uses.
+        size_t cost = 0;
     };
 
     /// While a frame is listed, what it has not used so far may go as well, oldest first: on a new screen, the
