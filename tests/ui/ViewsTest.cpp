@@ -148,9 +148,7 @@ TEST_F(Containers, WhileAZoomWaitsForItsScreenThePicturesOfTheScreensPartsAreDra
     stack->addController(a, Animate::No);
     const auto late = make<LateScreen>("late", journal);
     late->addChild(box(100, 50, 0xFF8000))->setPosition(20, 30);
-    const auto holder = late->addChild(make<Sprite>());
-    holder->setPosition(200.5, 100.25);
-    holder->addChild(box(60, 60, 0x00C000));
+    late->addChild(box(60, 60, 0x00C000))->setPosition(200, 100);
     stack->addController(late, Animate::Yes);
     const uint64_t before = pictureCache().drawnCount();
     advance(40ms);

@@ -15,7 +15,7 @@ constexpr auto READY_CHECK_INTERVAL = 50ms;
 constexpr auto LONGEST_WAIT = 300ms;
 /// About a frame, and a part of one.
 constexpr auto PREPARATION_STEP = 16ms;
-constexpr auto PREPARATION_BUDGET = 6ms;
+constexpr auto PREPARATION_BUDGET = 5ms;
 
 } // namespace
 
@@ -64,20 +64,13 @@ void BaseTransition::checkRevealed() {
 void BaseTransition::prepareNextPart() {
     const DisplayObject* screen = m_moves.revealed.get();
     const auto start = std::chrono::steady_clock::now();
-    // Small parts are drawn together, and a plain group gives way to its own parts, so that no frame takes long.
+    // Parts that take little are drawn together, up to a part that takes long.
     while (screen && !m_partsToPrepare.empty() && std::chrono::steady_clock::now() - start < PREPARATION_BUDGET) {
         const Ref<DisplayObject> part = m_partsToPrepare.back().lock();
         m_partsToPrepare.pop_back();
-        if (!part || !part->visible())
-            continue;
-        const Sprite* group = part->asSprite();
-        if (group && group->numChildren() > 0 && part->filters().empty() && !part->mask()) {
-            const auto& inner = group->allChildren();
-            m_partsToPrepare.insert(m_partsToPrepare.end(), inner.rbegin(), inner.rend());
-            continue;
-        }
         // Drawn just as the copy will be, so that the copy finds them kept.
-        BitmapData::prepareSnapshot(*screen, screen->width(), screen->height(), *part);
+        if (part && part->parent() == screen)
+            BitmapData::prepareSnapshot(*screen, screen->width(), screen->height(), *part);
     }
     if (!screen || m_partsToPrepare.empty())
         m_preparation.reset();
