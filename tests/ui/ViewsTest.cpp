@@ -1,12 +1,10 @@
 #include "runtime/base/Error.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/display/paint/PictureCache.h"
 #include "support/UiTest.h"
 #include "ui/animation/BaseTransition.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/containers/OverlayManager.h"
-#include "ui/views/ViewHooks.h"
 
 #include <QImage>
 
@@ -134,39 +132,6 @@ TEST_F(Containers, AZoomFromAScreenThatShowsNothingCopiesOnlyTheScreenThatComes)
     advance(1000ms);
     EXPECT_TRUE(findAll<Bitmap>(*stack).empty());
     EXPECT_EQ(stack->currentController(), b.get());
-}
-
-/// A screen whose pictures are on their way until the test says they have come.
-struct LateScreen : SpyScreen, IRevealable {
-    using SpyScreen::SpyScreen;
-    void prepareToReveal() override {}
-    bool isReadyToReveal() const override { return ready; }
-    bool ready = false;
-};
-
-TEST_F(Containers, WhileAZoomWaitsForItsScreenThePicturesOfTheScreensPartsAreDrawn) {
-    stack->addController(a, Animate::No);
-    const auto late = make<LateScreen>("late", journal);
-    late->addChild(box(100, 50, 0xFF8000))->setPosition(20, 30);
-    late->addChild(box(60, 60, 0x00C000))->setPosition(200, 100);
-    stack->addController(late, Animate::Yes);
-    const uint64_t before = pictureCache().drawnCount();
-    advance(40ms);
-    const uint64_t prepared = pictureCache().drawnCount();
-    EXPECT_GT(prepared, before);
-    EXPECT_EQ(findAll<Bitmap>(*stack).size(), 1u) << "only the copy of the screen that leaves so far";
-
-    late->ready = true;
-    advance(100ms);
-    const std::vector<Ref<Bitmap>> copies = findAll<Bitmap>(*stack);
-    ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(pictureCache().drawnCount(), prepared) << "the copy found every picture kept";
-    const Ref<BitmapData>& copy = copies[1]->bitmapData();
-    EXPECT_EQ(copy->pixelAt({50, 40}), 0xFFFF8000);
-    EXPECT_EQ(copy->pixelAt({230, 130}), 0xFF00C000);
-    EXPECT_EQ(copy->pixelAt({300, 250}), 0xFF27408B);
-    advance(1000ms);
-    EXPECT_EQ(stack->currentController(), late.get());
 }
 
 TEST_F(Containers, APopDuringATransitionFinishesItFirst) {

@@ -202,20 +202,6 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, do
     return make<BitmapData>(image, size);
 }
 
-void BitmapData::prepareSnapshot(const DisplayObject& view, double width, double height, const DisplayObject& part) {
-    Matrix placement;
-    for (const DisplayObject* inner = &part; inner != &view; inner = inner->parent()) {
-        if (!inner || !inner->visible())
-            return;
-        placement = placement.then(inner->matrix());
-    }
-    const Size size = usableSize(width, height);
-    const Point density = snapshotDensity(view, size);
-    const QRect area(0, 0, pixelsFor(size.width * density.x), pixelsFor(size.height * density.y));
-    SceneWalker::listAlone(part, placement.then(Matrix::scaling(density.x, density.y)), area);
-    pictureCache().keepWithinBudget();
-}
-
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {
     const Rect bounds = view.localBounds();
     const Size size = usableSize(bounds.width, bounds.height);

@@ -41,9 +41,6 @@ public:
                                     const Matrix& placement = {}, std::optional<uint32_t> groundColor = {});
     /// A copy of exactly the view's local bounds, such as an art symbol to tile with.
     static Ref<BitmapData> snapshot(const DisplayObject& view);
-    /// Draws and keeps the pictures of one part of a view that snapshot(view, width, height) would need, without
-    /// copying them: a screen that is about to come in can so be readied a part at a time. A hidden part needs none.
-    static void prepareSnapshot(const DisplayObject& view, double width, double height, const DisplayObject& part);
 
     double width() const { return m_size.width; }
     double height() const { return m_size.height; }

@@ -4,8 +4,6 @@
 #include "runtime/display/Props.h"
 #include "ui/views/ViewHooks.h"
 
-#include <chrono>
-
 namespace vq {
 
 namespace {
@@ -13,16 +11,12 @@ namespace {
 constexpr auto READY_CHECK_INTERVAL = 50ms;
 /// The longest that a zoom waits for the screen that it brings in: then it shows that screen as it is.
 constexpr auto LONGEST_WAIT = 300ms;
-/// About a frame, and a part of one.
-constexpr auto PREPARATION_STEP = 16ms;
-constexpr auto PREPARATION_BUDGET = 5ms;
 
 } // namespace
 
 BaseTransition::BaseTransition()
     : m_readyCheck(READY_CHECK_INTERVAL, {this, &BaseTransition::checkRevealed},
-                   static_cast<int>(LONGEST_WAIT / READY_CHECK_INTERVAL)),
-      m_preparation(PREPARATION_STEP, {this, &BaseTransition::prepareNextPart}) {}
+                   static_cast<int>(LONGEST_WAIT / READY_CHECK_INTERVAL)) {}
 
 Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
     if (!view || !(view->width() > 0 && view->height() > 0))
@@ -45,14 +39,10 @@ void BaseTransition::play(DisplayObject* removed, const Motion& leaving, Display
         addChild(m_moves.removedCopy);
     callViewMethod(revealed, &IRevealable::prepareToReveal);
     const auto* revealable = dynamic_cast<const IRevealable*>(revealed);
-    if (!revealable || revealable->isReadyToReveal())
-        return startMoving();
-    m_readyCheck.start();
-    if (const auto* screen = dynamic_cast<const Sprite*>(revealed)) {
-        const auto& parts = screen->allChildren();
-        m_partsToPrepare.assign(parts.rbegin(), parts.rend());
-        m_preparation.start();
-    }
+    if (revealable && !revealable->isReadyToReveal())
+        m_readyCheck.start();
+    else
+        startMoving();
 }
 
 void BaseTransition::checkRevealed() {
@@ -61,25 +51,8 @@ void BaseTransition::checkRevealed() {
         startMoving();
 }
 
-void BaseTransition::prepareNextPart() {
-    const DisplayObject* screen = m_moves.revealed.get();
-    const auto start = std::chrono::steady_clock::now();
-    // Parts that take little are drawn together, up to a part that takes long.
-    while (screen && !m_partsToPrepare.empty() && std::chrono::steady_clock::now() - start < PREPARATION_BUDGET) {
-        const Ref<DisplayObject> part = m_partsToPrepare.back().lock();
-        m_partsToPrepare.pop_back();
-        // Drawn just as the copy will be, so that the copy finds them kept.
-        if (part && part->parent() == screen)
-            BitmapData::prepareSnapshot(*screen, screen->width(), screen->height(), *part);
-    }
-    if (!screen || m_partsToPrepare.empty())
-        m_preparation.reset();
-}
-
 void BaseTransition::startMoving() {
     m_readyCheck.reset();
-    m_preparation.reset();
-    m_partsToPrepare.clear();
     const Ref<DisplayObject> removedCopy = m_moves.removedCopy;
     const Ref<DisplayObject> revealedCopy = snapShot(m_moves.revealed.get());
     const Task end{this, &BaseTransition::finish};
@@ -124,8 +97,6 @@ void BaseTransition::finish() {
 
 void BaseTransition::dispose() {
     m_readyCheck.reset();
-    m_preparation.reset();
-    m_partsToPrepare.clear();
     m_moves = {};
     for (const Ref<DisplayObject>& copy : children())
         removeTweens(*copy);

@@ -18,8 +18,7 @@ protected:
 };
 
 /// A view that moves still copies of the two screens, and is empty again when the animation has ended. A screen that
-/// comes in as an IRevealable is readied first, and its copy waits a moment for what it still lacks; meanwhile the
-/// pictures of the screen's parts are drawn, one part a frame, so that the copy's own frame has little left to draw.
+/// comes in as an IRevealable is readied first, and its copy waits a moment for what it still lacks.
 class BaseTransition : public BaseView, public ITransition {
 public:
     void setTransparentSnapshot(bool transparent) { m_transparentSnapshot = transparent; }
@@ -64,15 +63,11 @@ private:
     };
 
     void checkRevealed();
-    void prepareNextPart();
     void startMoving();
     void animate(const Ref<DisplayObject>& copy, const Motion& motion, const Task& then);
 
     Moves m_moves;
     Timer m_readyCheck;
-    Timer m_preparation;
-    /// The parts of the screen that comes whose pictures are still to be drawn, the next last.
-    std::vector<Weak<DisplayObject>> m_partsToPrepare;
     Task m_callback;
     bool m_isRunning = false;
     bool m_transparentSnapshot = true;
