@@ -109,6 +109,20 @@ void Controls::givePosition(int accountId, int instrumentId, int64_t bid, int po
     m_game.positions.open(position, m_now);
 }
 
+void Controls::endSideGame(int accountId, int sideGameId) {
+    changeAccount(accountId, [&](Account& account) {
+        for (const Position& position : m_game.positions.of(accountId, m_now)) {
+            if (position.sideGameId != sideGameId)
+                continue;
+            if (position.isMaster) {
+                const int64_t payout = position.valueAt(position.priceAt(m_game.prices, m_now));
+                m_game.accounts.changeCoins(account, payout, CoinReason::Payout, m_now);
+            }
+            m_game.positions.close(position);
+        }
+    });
+}
+
 void Controls::offerPromotions(std::vector<std::string> names) {
     const std::lock_guard lock(m_game.mutex);
     m_game.arranged.promotions = std::move(names);

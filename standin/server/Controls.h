@@ -42,6 +42,10 @@ public:
     /// Opens an ordinary position at the present price, free of charge and of the level's limits.
     void givePosition(int accountId, int instrumentId, int64_t bid, int powerPlay = 100, Direction direction = UP);
 
+    /// Ends the account's round of a side game as a server that settles games by itself would: the player's pick is
+    /// paid what it is worth now, and every position of the round closes.
+    void endSideGame(int accountId, int sideGameId);
+
     /// Request 330 lists exactly these messages from now on. An empty list switches promotions off.
     void offerPromotions(std::vector<std::string> names);
     /// Request 192 hands out just these missions from now on, each once, whatever the level and the free slots.

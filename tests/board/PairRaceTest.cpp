@@ -130,6 +130,46 @@ TEST_F(PairRace, IsStartedOnceThoughItIsAskedAgain) {
     EXPECT_EQ(server.count(START), 2) << "the next round starts";
 }
 
+// A start or a replay cut off on the line may have been carried out: the buttons stay off, and no turn of the race is
+// sent by anyone, until a read of the race that went out after the fault shows how it stands.
+TEST_F(PairRace, ATurnWhoseReplyIsLostWaitsForTheNextReadOfTheRace) {
+    openRace();
+    const int id = screen()->id();
+    const auto cutOff = [&](int request, const char* button, const char* title) {
+        server.loseNextReply(request);
+        server.delayNext(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 5s);
+        tap(stage(), button);
+        advance(1s);
+        ASSERT_TRUE(shows(stage(), title));
+        tapText(*find<Alert>(stage()), "OK");
+        advance(1s);
+        tap(stage(), button);
+        loop().runTurn([&] {
+            make<SrvActionPairRaceBuyUpDown>(id, rivals[1], 100);
+            make<SrvActionPairRaceSell>(id);
+        });
+        advance(1s);
+        EXPECT_EQ(server.count(request), 1) << title;
+    };
+    cutOff(START, "startBtn", "Buy Error");
+    EXPECT_EQ(server.count(COLLECT), 0);
+    awaitState(PairRaceView::STATE_INGAME);
+    EXPECT_EQ(server.count(START), 1);
+
+    controls().movePrice(rivals[0], 1);
+    awaitState(PairRaceView::STATE_FINISH_WIN);
+    advance(1s);
+    server.clearLog();
+    cutOff(COLLECT, "replayBtn", "Sell Error");
+    EXPECT_EQ(server.count(START), 0);
+    awaitState(PairRaceView::STATE_PRE);
+    advance(1s);
+    start(0, 0);
+    EXPECT_EQ(server.count(START), 1) << "the next round starts";
+    EXPECT_EQ(screen()->state(), PairRaceView::STATE_INGAME);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
 TEST_F(PairRace, ABidButtonReadsTheBidItPlaces) {
     play({.level = 10});
     openBoard(TECH_DERBY);

@@ -166,6 +166,106 @@ TEST_F(UpDown, AGameIsStartedAndCollectedOnceARoundWhoeverAsksAgain) {
     EXPECT_EQ(account().coins, 5000 + 2 * 80);
 }
 
+// A start or a collect whose reply is lost may have been carried out, and one that never arrived was not: either way
+// the form stays locked, and no turn of the game is sent by anyone, until a read of the board that went out after the
+// fault has answered. The form then shows the game as the server has it, and takes taps again.
+TEST_F(UpDown, ATurnCutOffOnTheLineWaitsForTheNextReadOfTheBoard) {
+    struct Case {
+        const char* name;
+        int request;
+        bool arrives;
+        int settled;
+    };
+    // On the panels in order; the first two games are the shortest.
+    const Case cases[] = {
+        {"a collect whose reply is lost", COLLECT, true, PROPOSAL},
+        {"a collect that never arrived", COLLECT, false, WON},
+        {"a start whose reply is lost", START, true, RUNNING},
+        {"a start that never arrived", START, false, PROPOSAL},
+    };
+    playOn(UP_DOWN_CURRENCIES);
+    const auto sentFor = [&](int request, int gameId) {
+        const std::vector<Value> sent = server.requests(request);
+        return std::ranges::count_if(sent, [&](const Value& data) { return data["gameId"].toInt() == gameId; });
+    };
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const Case& fault = cases[index];
+        SCOPED_TRACE(fault.name);
+        const int id = GameBoardModel::instance().activeSideGames().at(index)->id;
+        const bool isStart = fault.request == START;
+        if (!isStart) {
+            start(index, "buyUpBtn");
+            awaitState(index, WON);
+        }
+        const char* button = isStart ? "buyUpBtn" : "collectBtn";
+        if (fault.arrives)
+            server.loseNextReply(fault.request);
+        else
+            server.dropNext(fault.request);
+        server.delayNext(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 5s);
+        tap(panel(index), button);
+        dismissAlert("Error #0");
+        EXPECT_TRUE(isLoading(index));
+        tap(panel(index), button);
+        loop().runTurn([&] {
+            make<SrvActionSideGameBuyUpDown>(id, true, 100, GameBoardModel::GAME_TYPE_SIDE_GAME, id);
+            make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id);
+        });
+        advance(1s);
+        EXPECT_EQ(sentFor(fault.request, id), 1);
+        EXPECT_EQ(sentFor(isStart ? COLLECT : START, id), isStart ? 0 : 1);
+
+        advance(3s);
+        EXPECT_EQ(panel(index).tradeState(), fault.settled);
+        EXPECT_FALSE(isLoading(index));
+        if (!fault.arrives) {
+            tap(panel(index), button);
+            advance(1s);
+            EXPECT_EQ(sentFor(fault.request, id), 2) << "Nothing was done, so it is asked again";
+        }
+    }
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
+// A read that went out before the fault tells nothing of it, though it answers after.
+TEST_F(UpDown, AReadSentBeforeTheFaultLeavesTheGameInDoubt) {
+    constexpr int POLL = REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS;
+    playOn(UP_DOWN_CURRENCIES);
+    start(0, "buyUpBtn");
+    awaitState(0, WON);
+    const int id = server.requests(START).at(0)["gameId"].toInt();
+    const int polls = server.count(POLL);
+    server.delayNext(POLL, 1s);
+    server.delayNext(POLL, 5s);
+    ASSERT_TRUE(advanceUntil([&] { return server.count(POLL) > polls; }));
+    server.loseNextReply(COLLECT);
+    tap(panel(0), "collectBtn");
+    advance(1500ms);
+    loop().runTurn([&] { make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id); });
+    advance(100ms);
+    EXPECT_TRUE(SrvActionSideGameTurn::isInDoubt(id));
+    EXPECT_TRUE(isLoading(0));
+    EXPECT_EQ(server.count(COLLECT), 1);
+    dismissAlert("Error #0");
+    awaitState(0, PROPOSAL);
+    EXPECT_FALSE(isLoading(0));
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
+// Another server may settle a game by itself when its time runs out; a read that shows the round closed lets a new one
+// start.
+TEST_F(UpDown, AGameThatTheServerEndsByItselfCanBeStartedAgain) {
+    playOn(UP_DOWN_CURRENCIES);
+    start(0, "buyUpBtn");
+    ASSERT_EQ(panel(0).tradeState(), RUNNING);
+    controls().endSideGame(accountId(), server.requests(START).at(0)["gameId"].toInt());
+    awaitState(0, PROPOSAL);
+    EXPECT_EQ(account().coins, 5000);
+    start(0, "buyUpBtn");
+    EXPECT_EQ(server.count(START), 2);
+    EXPECT_EQ(panel(0).tradeState(), RUNNING);
+}
+
 TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {
     playOn(UP_DOWN_CURRENCIES, {.coins = 150});
     start(0, "buyUpBtn");

@@ -167,11 +167,14 @@ void PairRaceMediator::handleBoardUpdate() {
     adjustGraphPolling();
 
     const bool isNewState = std::exchange(m_polledState, state) != state;
+    const bool isSettled = std::exchange(m_awaitsRead, SrvActionSideGameTurn::isInDoubt(race->id)) && !m_awaitsRead;
     if (state == PairRaceView::STATE_INGAME)
         return showRunningRace(*race);
     m_view->setVolantileData(0);
     if (isNewState)
         enterRestingState(state);
+    else if (isSettled)
+        enableButtons();
 }
 
 void PairRaceMediator::showQuotes(const SideGameVO& race) {
@@ -244,6 +247,8 @@ void PairRaceMediator::handleStart() {
     if (!race)
         return;
     m_view->setButtonsEnabled(false);
+    if (awaitsRead())
+        return;
     const int pickId = race->tradingObjects[m_view->selectedTradeObjectIndex()]->id;
     make<SrvActionPairRaceBuyUpDown>(race->id, pickId, m_bids[m_view->selectedBid()],
                                      Callback{this, &PairRaceMediator::forcePoll},
@@ -252,6 +257,8 @@ void PairRaceMediator::handleStart() {
 
 void PairRaceMediator::handleReplay() {
     m_view->setButtonsEnabled(false);
+    if (awaitsRead())
+        return;
     make<SrvActionPairRaceSell>(m_view->id(), Callback{this, &PairRaceMediator::forcePoll},
                                 ErrorCallback{this, &PairRaceMediator::handleSellError});
 }
@@ -263,18 +270,26 @@ void PairRaceMediator::handleNext() {
 }
 
 void PairRaceMediator::handleBuyError(const Error& error) {
+    awaitsRead();
     AlertManager::shared().showAlert("Buy Error", error.message(), Alert::OK | Alert::CLOSE,
                                      {this, &PairRaceMediator::enableButtons});
     enableButtons();
 }
 
 void PairRaceMediator::handleSellError(const Error& error) {
+    awaitsRead();
     AlertManager::shared().showAlert("Sell Error", error.message(), Alert::OK | Alert::CLOSE,
                                      {this, &PairRaceMediator::enableButtons});
 }
 
+bool PairRaceMediator::awaitsRead() {
+    m_awaitsRead = m_view && SrvActionSideGameTurn::isInDoubt(m_view->id());
+    return m_awaitsRead;
+}
+
+/// A race in doubt keeps its buttons off until a read settles it.
 void PairRaceMediator::enableButtons() {
-    if (m_view)
+    if (m_view && !SrvActionSideGameTurn::isInDoubt(m_view->id()))
         m_view->setButtonsEnabled(true);
 }
 

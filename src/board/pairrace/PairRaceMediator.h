@@ -50,6 +50,8 @@ private:
     void handleNext();
     void handleBuyError(const Error& error);
     void handleSellError(const Error& error);
+    /// Whether the race shown is in doubt, and so waits for a read of its round; see `SrvActionSideGameTurn`.
+    bool awaitsRead();
     void enableButtons();
     void forcePoll();
 
@@ -63,6 +65,8 @@ private:
     int m_swapDirection = 0;
     /// The state of the last reply about this race. A state that the build found in the model may be out of date.
     int m_polledState;
+    /// Whether the buttons are off until a read settles the race shown.
+    bool m_awaitsRead = false;
 };
 
 } // namespace vq

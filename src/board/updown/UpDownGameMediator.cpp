@@ -83,7 +83,9 @@ void UpDownGameMediator::initPanel(int index) {
 
 void UpDownGameMediator::updateVolytileData(int index) {
     TradeObjectView& panel = panelAt(index);
-    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState())
+    // A game in doubt keeps its locked form until a read settles it: a poll sent before may be out of date.
+    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState() &&
+        !SrvActionSideGameTurn::isInDoubt(gameAt(index).id))
         showPolledState(index);
     showBidData(index);
 
@@ -114,8 +116,27 @@ void UpDownGameMediator::reportGraphTab(int index, int tab) {
                Value::record({{"sg_ID", id}, {"value", tab}}));
 }
 
+void UpDownGameMediator::handleBoardUpdate() {
+    BoardMediator::handleBoardUpdate();
+    for (const int gameId : std::set(m_gamesAwaitingRead)) {
+        if (SrvActionSideGameTurn::isInDoubt(gameId))
+            continue;
+        m_gamesAwaitingRead.erase(gameId);
+        if (const int index = indexOfGame(gameId); index >= 0 && panelAt(index).tradeState() != polledStateAt(index))
+            showPolledState(index);
+        rearmGame(gameId);
+    }
+}
+
+void UpDownGameMediator::awaitRead(int index, int gameId) {
+    m_gamesAwaitingRead.insert(gameId);
+    panelAt(index).setDisplayLoading(true);
+}
+
 void UpDownGameMediator::handleStart(int index, bool up, double bid) {
     const int id = gameAt(index).id;
+    if (SrvActionSideGameTurn::isInDoubt(id))
+        return awaitRead(index, id);
     make<SrvActionSideGameBuyUpDown>(
         id, up, bid, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
         ErrorCallback{this, [this, id](const Error& error) { handleStartError(id, error); }});
@@ -124,6 +145,8 @@ void UpDownGameMediator::handleStart(int index, bool up, double bid) {
 
 void UpDownGameMediator::handleCollect(int index, const Value&) {
     const int id = gameAt(index).id;
+    if (SrvActionSideGameTurn::isInDoubt(id))
+        return awaitRead(index, id);
     if (gameAt(index).state() == TradingObjectVolytileDataVO::STATE_SIDE_GAME_WIN)
         panelAt(index).showCoinsAnimation({.start = COLLECT_POINT});
     make<SrvActionSideGameSellUpDown>(
@@ -133,7 +156,7 @@ void UpDownGameMediator::handleCollect(int index, const Value&) {
 }
 
 void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
-    rearmGame(gameId);
+    settleOrAwaitRead(gameId);
     switch (const int code = serverCodeOf(error)) {
     case RESPONSE_ERROR_NOT_ENOUGH_COINS:
         if (const int index = indexOfGame(gameId); index >= 0)
@@ -148,11 +171,20 @@ void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
 }
 
 void UpDownGameMediator::handleCollectError(int gameId, const Error& error) {
-    rearmGame(gameId);
+    settleOrAwaitRead(gameId);
     if (const int code = serverCodeOf(error); code == RESPONSE_ERROR_SIDE_GAME_COLLECTED)
         showNotice("Hey there", "U already clicked it :)");
     else
         showRefusal(code, error.message());
+}
+
+/// A refusal re-arms the form at once; after a failure of the line the game is in doubt, and its form waits.
+void UpDownGameMediator::settleOrAwaitRead(int gameId) {
+    const int index = indexOfGame(gameId);
+    if (!SrvActionSideGameTurn::isInDoubt(gameId))
+        rearmGame(gameId);
+    else if (index >= 0)
+        awaitRead(index, gameId);
 }
 
 void UpDownGameMediator::rearmGame(int gameId) {

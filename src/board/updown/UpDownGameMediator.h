@@ -2,6 +2,8 @@
 
 #include "board/BoardMediator.h"
 
+#include <set>
+
 namespace vq {
 
 class SideGameVO;
@@ -17,6 +19,7 @@ private:
     int timeLimitAt(int index) const override;
     void initPanel(int index) override;
     void updateVolytileData(int index) override;
+    void handleBoardUpdate() override;
     void updatePanelTimer(int index) override;
     void reportGraphTab(int index, int tab) override;
     bool showsBuyMarker(const TradeObjectView& panel) const override;
@@ -29,7 +32,13 @@ private:
     void handleCollect(int index, const Value&);
     void handleStartError(int gameId, const Error& error);
     void handleCollectError(int gameId, const Error& error);
+    void settleOrAwaitRead(int gameId);
     void rearmGame(int gameId);
+    /// The panel stays loading until the game is no longer in doubt; see `SrvActionSideGameTurn`.
+    void awaitRead(int index, int gameId);
+
+    /// The games whose panels wait for a read of their rounds.
+    std::set<int> m_gamesAwaitingRead;
 };
 
 } // namespace vq

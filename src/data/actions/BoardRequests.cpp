@@ -2,6 +2,8 @@
 
 #include "data/actions/MakeLazy.h"
 #include "data/actions/PortfolioRequests.h"
+#include "data/actions/SideGameRequests.h"
+#include "data/model/GameBoardModel.h"
 #include "data/model/Records.h"
 #include "data/model/TradingObjectVolytileDataVO.h"
 
@@ -64,7 +66,8 @@ SrvActionUpdateTradingObjects::SrvActionUpdateTradingObjects(int categoryId, con
                                                              bool withState, const Callback& success,
                                                              const ErrorCallback& error, Lazy lazy)
     : SrvCompositeAction(boardMembers(categoryId, ids, gameType, sideGameType, sideGameIds, withState), success, error,
-                         lazy) {}
+                         lazy),
+      m_sideGameIds(sideGameIds) {}
 
 Value SrvActionUpdateTradingObjects::processDataOrNull(const Value& data) {
     const Value parts = SrvCompositeAction::processDataOrNull(data);
@@ -80,7 +83,24 @@ Value SrvActionUpdateTradingObjects::processDataOrNull(const Value& data) {
         stored.remove("price"); // That is the price of the buy; the board shows the market's.
         copyAllButId(stored, rows[stored["tradingObjectId"].toText()]);
     }
+    reportRounds(rows);
     return rows;
+}
+
+/// A game's round is open while any of its trade objects holds a position. A game with a trade object that the reply
+/// leaves out is not judged.
+void SrvActionUpdateTradingObjects::reportRounds(const Value& rows) const {
+    for (const int sideGameId : m_sideGameIds) {
+        const Ref<SideGameVO> game = GameBoardModel::instance().getSideGameById(sideGameId);
+        if (!game || game->tradingObjects.empty())
+            continue;
+        const auto rowOf = [&](const Ref<TradeObjectVO>& tradeObject) { return rows[tradeObject->id]; };
+        const auto isHeld = [&](const Ref<TradeObjectVO>& tradeObject) { return !isUnbought(rowOf(tradeObject)); };
+        if (std::ranges::all_of(game->tradingObjects,
+                                [&](const auto& tradeObject) { return rowOf(tradeObject).isRecord(); }))
+            SrvActionSideGameTurn::learnFromRead(sendNumber(), sideGameId,
+                                                 std::ranges::any_of(game->tradingObjects, isHeld));
+    }
 }
 
 } // namespace vq

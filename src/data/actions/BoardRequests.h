@@ -30,7 +30,8 @@ public:
 };
 
 /// The board update: market rows, positions and optionally their stored state, merged into a record of one row per
-/// trade-object id. A filter of 0 or an empty list of side games lets everything through.
+/// trade-object id. A filter of 0 or an empty list of side games lets everything through. An update of side games is
+/// also a read of their rounds, which settles the turns of `SrvActionSideGameTurn`.
 class SrvActionUpdateTradingObjects : public SrvCompositeAction {
 public:
     SrvActionUpdateTradingObjects(int categoryId, const std::vector<int>& ids, int gameType, int sideGameType,
@@ -39,6 +40,11 @@ public:
 
 protected:
     Value processDataOrNull(const Value& data) override;
+
+private:
+    void reportRounds(const Value& rows) const;
+
+    std::vector<int> m_sideGameIds;
 };
 
 } // namespace vq

@@ -8,11 +8,40 @@ namespace vq {
 
 // The requests of the hourly bonus, the promotions, the ticker and the tutorial.
 
-/// Reads the hourly bonus's "status" and "timeLeft" or, without `checkStatus`, collects it.
+/// Reads the hourly bonus's "status" and "timeLeft" or, without `checkStatus`, collects it. The bonus is collected
+/// once: a collection while another is under way, or after one went through or failed on the line (and so may have
+/// gone through), is work already done, whoever asks for it: it is not sent, and none of its callbacks runs. A status
+/// read that went out after the last collection had its answer or its fault, and says the bonus can be collected,
+/// lets it be collected again; so does a refusal, at once, and the end of the login.
 class SrvActionGetHourlyBonus : public SrvBaseAction {
 public:
+    static constexpr int STATUS_READY = 1;
+    static constexpr int STATUS_WAITING = 2;
+    static constexpr int STATUS_ALSO_READY = 3;
+
     explicit SrvActionGetHourlyBonus(const Callback& success = {}, const ErrorCallback& error = {},
                                      bool checkStatus = true, Lazy lazy = Lazy::No);
+
+    /// The "status" of a reply; 0, a status that means nothing, when it is not a number.
+    static int statusOf(const Value& reply);
+    static bool isCollectable(int status) { return status == STATUS_READY || status == STATUS_ALSO_READY; }
+    /// Whether a collection in this login is under way, done or in doubt, and no status read has freed it since.
+    static bool isCollectionHeld();
+
+    /// A collection called off in flight may have gone through all the same.
+    void cancel() override;
+    void dispose() override;
+
+protected:
+    void start() override;
+    Value processDataOrNull(const Value& data) override;
+    void processErrorOrNull(const Error& error) override;
+
+private:
+    /// The collection has had its answer or its fault, or was called off in flight.
+    void settleCollection();
+
+    bool m_checkStatus;
 };
 
 class SrvActionGetPromotions : public SrvBaseAction {

@@ -6,6 +6,7 @@
 #include "runtime/base/Globals.h"
 
 #include <map>
+#include <optional>
 
 namespace vq {
 
@@ -35,10 +36,14 @@ void addTag(const Value& record, int tag) {
     record.set("id", tag);
 }
 
-/// The last turn asked of each side game, and the login it was asked in.
+/// The last turn asked of a side game, and the login it was asked in.
 struct TurnAsked {
     SrvActionSideGameTurn::Turn turn;
     int login;
+    /// Once the turn has been answered or has failed on the line: the first read whose answer shows how the game
+    /// stands. None while the turn is under way, since a read sent meanwhile may have been served before it.
+    std::optional<int> settlingRead;
+    bool isInDoubt = false;
 };
 
 struct Turns {
@@ -47,6 +52,17 @@ struct Turns {
 
 std::map<int, TurnAsked>& turns() {
     return global<Turns>().byGame;
+}
+
+/// The first request to go out from now on.
+int nextRead() {
+    return SrvBaseAction::sendCount() + 1;
+}
+
+/// Null when no turn of the game has been asked in this login.
+TurnAsked* askedInThisLogin(int sideGameId) {
+    const auto asked = turns().find(sideGameId);
+    return asked != turns().end() && asked->second.login == SrvBaseAction::loginGeneration() ? &asked->second : nullptr;
 }
 
 const char* nameOf(SrvActionSideGameTurn::Turn turn) {
@@ -65,8 +81,24 @@ SrvActionSideGameTurn::SrvActionSideGameTurn(int requestType, const Value& data,
       m_turn(turn) {}
 
 bool SrvActionSideGameTurn::isUnderWayOrDone(int sideGameId, Turn turn) {
-    const auto asked = turns().find(sideGameId);
-    return asked != turns().end() && asked->second.turn == turn && asked->second.login == loginGeneration();
+    const TurnAsked* asked = askedInThisLogin(sideGameId);
+    return asked && (asked->turn == turn || asked->isInDoubt);
+}
+
+bool SrvActionSideGameTurn::isInDoubt(int sideGameId) {
+    const TurnAsked* asked = askedInThisLogin(sideGameId);
+    return asked && asked->isInDoubt;
+}
+
+void SrvActionSideGameTurn::learnFromRead(int sendNumber, int sideGameId, bool hasOpenRound) {
+    TurnAsked* asked = askedInThisLogin(sideGameId);
+    if (!asked || !asked->settlingRead || sendNumber < *asked->settlingRead)
+        return;
+    const Turn shown = hasOpenRound ? Turn::Start : Turn::End;
+    if (asked->isInDoubt || asked->turn != shown)
+        Logger::debug(fmt::format("Side game {} reads as {}", sideGameId, nameOf(shown)));
+    asked->turn = shown;
+    asked->isInDoubt = false;
 }
 
 void SrvActionSideGameTurn::start() {
@@ -77,11 +109,29 @@ void SrvActionSideGameTurn::start() {
     }
     turns()[m_sideGameId] = {m_turn, loginGeneration()};
     SrvBaseAction::start();
+    // Made while nobody is logged in, it never went out.
+    if (!isBusy())
+        turns().erase(m_sideGameId);
 }
 
-void SrvActionSideGameTurn::processErrorOrNull(const Error&) {
-    if (isUnderWayOrDone(m_sideGameId, m_turn))
+Value SrvActionSideGameTurn::processDataOrNull(const Value& data) {
+    if (TurnAsked* asked = askedInThisLogin(m_sideGameId); asked && asked->turn == m_turn)
+        asked->settlingRead = nextRead();
+    return data;
+}
+
+void SrvActionSideGameTurn::processErrorOrNull(const Error& error) {
+    TurnAsked* asked = askedInThisLogin(m_sideGameId);
+    if (!asked || asked->turn != m_turn)
+        return;
+    if (SrvBaseActionError::from(error)) {
         turns().erase(m_sideGameId);
+        return;
+    }
+    Logger::debug(fmt::format("Side game {} may be {}: it waits for a read", m_sideGameId, nameOf(m_turn)));
+    asked->isInDoubt = true;
+    asked->settlingRead = nextRead();
+    GameBoardModel::instance().forceUpdateVolyntileData();
 }
 
 SrvActionSideGameBuyUpDown::SrvActionSideGameBuyUpDown(int sideGameId, bool up, double investment, int gameType,
@@ -105,7 +155,7 @@ SrvActionSideGameSellUpDown::SrvActionSideGameSellUpDown(int sideGameId, int gam
 
 Value SrvActionSideGameSellUpDown::processDataOrNull(const Value& data) {
     addTag(data, m_tag);
-    return data;
+    return SrvActionSideGameTurn::processDataOrNull(data);
 }
 
 SrvActionPairRaceBuyUpDown::SrvActionPairRaceBuyUpDown(int sideGameId, int tradeObjectId, double investment,

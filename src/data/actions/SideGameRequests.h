@@ -14,20 +14,34 @@ public:
 /// A start or an end (a collect, a dismissal, a replay) of a side game. A game is started and ended in turns, so a
 /// start while a start of the same game is under way or done, or an end while an end is, is work already done,
 /// whoever asks for it (a burst of taps, a form re-armed by a board update that was read before the turn, a race
-/// shown again): it is not sent, and none of its callbacks runs. The other turn going through, a refusal or a failed
-/// line lets it be asked again, and so does the end of the login.
+/// shown again): it is not sent, and none of its callbacks runs. The other turn going through or a refusal lets it be
+/// asked again, and so does the end of the login.
+///
+/// A turn that fails on the line (its reply lost, cut, unreadable or late) may have been carried out all the same: the
+/// game is in doubt, no turn of it is sent, and a read of the side games is asked for at once. The first read that
+/// went out after the fault and answers settles the game as that read shows it: a round that is open (started, running
+/// or decided but not collected) counts as started, and none as ended. A read that went out after a turn went through
+/// does the same, so a game that the server ended by itself, or a round that opened elsewhere, takes turns again.
 class SrvActionSideGameTurn : public SrvBaseAction {
 public:
     enum class Turn { Start, End };
 
-    /// Whether this turn of the game is under way or done in this login, and the other has not followed it.
+    /// Whether this turn of the game is under way or done in this login, and the other has not followed it. A game in
+    /// doubt counts as under way in both.
     static bool isUnderWayOrDone(int sideGameId, Turn turn);
+    /// Whether a turn of the game failed on the line in this login and no read sent since has answered.
+    static bool isInDoubt(int sideGameId);
+
+    /// What a read of the side games' rounds, sent as `sendNumber`, shows of a game: whether a round of it is open on
+    /// the server.
+    static void learnFromRead(int sendNumber, int sideGameId, bool hasOpenRound);
 
 protected:
     SrvActionSideGameTurn(int requestType, const Value& data, int sideGameId, Turn turn, const Callback& success,
                           const ErrorCallback& error);
 
     void start() override;
+    Value processDataOrNull(const Value& data) override;
     void processErrorOrNull(const Error& error) override;
 
 private:
@@ -35,7 +49,6 @@ private:
     Turn m_turn;
 };
 
-/// Starts an up/down game. A refusal carries the tag in its `extraData`, as "tradeObjectViewId" and "id".
 class SrvActionSideGameBuyUpDown : public SrvActionSideGameTurn {
 public:
     SrvActionSideGameBuyUpDown(int sideGameId, bool up, double investment, int gameType, int tag = -1,

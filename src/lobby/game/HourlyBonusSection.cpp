@@ -21,9 +21,7 @@ namespace vq {
 
 namespace {
 
-constexpr int STATUS_READY = 1;
-constexpr int STATUS_WAITING = 2;
-constexpr int STATUS_ALSO_READY = 3;
+constexpr int STATUS_WAITING = SrvActionGetHourlyBonus::STATUS_WAITING;
 /// Also what the analytics are told, whatever the amount was.
 constexpr double DEFAULT_AMOUNT = 500;
 
@@ -92,8 +90,9 @@ void HourlyBonusSection::handleRemoved() {
     m_periodicCheck.stop();
 }
 
+/// A collection in flight is not called off: it may go through all the same. The check follows its answer.
 void HourlyBonusSection::checkStatus() {
-    m_isCheckDue = m_checkPause.running();
+    m_isCheckDue = m_checkPause.running() || m_isCollecting;
     if (m_isCheckDue)
         return;
     m_checkPause.restart();
@@ -108,7 +107,7 @@ void HourlyBonusSection::handlePauseEnded() {
 }
 
 void HourlyBonusSection::handleStatus(const Value& reply) {
-    m_status = reply["status"].toInt();
+    m_status = SrvActionGetHourlyBonus::statusOf(reply);
     stopTextPulse();
     setTimeLeft(reply["timeLeft"].toInt());
     setButtonShown(isCollectable());
@@ -125,13 +124,19 @@ void HourlyBonusSection::handleStatus(const Value& reply) {
 
 void HourlyBonusSection::onCollectClick() {
     ActivityManager::reset();
+    // Shown by a reply that was read before a collection elsewhere had its answer: that one is asked about again.
+    if (SrvActionGetHourlyBonus::isCollectionHeld()) {
+        setButtonShown(false);
+        return checkStatus();
+    }
     showCoinsAnimation();
 
     m_isCheckDue = false;
     cancelRequest();
     constexpr bool onlyCheck = false;
+    m_isCollecting = true;
     m_request = make<SrvActionGetHourlyBonus>(Callback{this, &HourlyBonusSection::handleCollected},
-                                              ErrorCallback{this, &HourlyBonusSection::handleError}, onlyCheck);
+                                              ErrorCallback{this, &HourlyBonusSection::handleCollectError}, onlyCheck);
     setButtonShown(false);
     stopTextPulse();
     AnimationManager::zoomInOut(m_timerTF, 1.6, 0.8, {this, &HourlyBonusSection::showTimeLeft});
@@ -139,8 +144,18 @@ void HourlyBonusSection::onCollectClick() {
 }
 
 void HourlyBonusSection::handleCollected() {
+    m_isCollecting = false;
     checkStatus();
     reportCollection("success", true, DEFAULT_AMOUNT);
+}
+
+/// The button stays hidden until the next status reply, of a check that waited for the collection or of the next
+/// five-minute check.
+void HourlyBonusSection::handleCollectError() {
+    m_isCollecting = false;
+    handleError();
+    if (m_isCheckDue)
+        checkStatus();
 }
 
 void HourlyBonusSection::handleError() {
@@ -153,7 +168,7 @@ void HourlyBonusSection::cancelRequest() {
 }
 
 bool HourlyBonusSection::isCollectable() const {
-    return m_status == STATUS_READY || m_status == STATUS_ALSO_READY;
+    return SrvActionGetHourlyBonus::isCollectable(m_status);
 }
 
 void HourlyBonusSection::setButtonShown(bool shown) {

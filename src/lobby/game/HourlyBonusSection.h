@@ -32,6 +32,7 @@ private:
     void handleStatus(const Value& reply);
     void onCollectClick();
     void handleCollected();
+    void handleCollectError();
     void handleError();
     void cancelRequest();
 
@@ -52,6 +53,7 @@ private:
     int m_status = 0;
     int m_timeLeft = 0;
     bool m_isCheckDue = false;
+    bool m_isCollecting = false;
     bool m_showsAmount = false;
 };
 

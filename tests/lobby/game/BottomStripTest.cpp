@@ -1,8 +1,10 @@
 #include "lobby/game/BottomStrip.h"
 
 #include "app/NeedToConnectPopup.h"
+#include "core/ActivityManager.h"
 #include "core/config/Config.h"
 #include "core/protocol/Protocol.h"
+#include "data/actions/LobbyRequests.h"
 #include "data/model/GiftModel.h"
 #include "data/model/UserProfile.h"
 #include "runtime/text/TextField.h"
@@ -60,6 +62,61 @@ TEST_F(Strip, AFailedCollectionIsOfferedAgainByTheFiveMinuteCheck) {
     EXPECT_FALSE(offersBonus());
     advance(11s);
     EXPECT_TRUE(offersBonus());
+}
+
+// A collection whose reply is lost may have gone through: nobody collects again until a status read sent after it
+// says the bonus is there, and a status that is not a number says nothing. One that never arrived is offered again.
+TEST_F(Strip, ACollectionCutOffOnTheLineIsOfferedAgainOnlyByAStatusRead) {
+    play();
+    advance(1s);
+    const auto collections = [&] {
+        return std::ranges::count(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS), json(R"({"type":1})"));
+    };
+    const auto collectElsewhere = [&] {
+        loop().runTurn([] { make<SrvActionGetHourlyBonus>(Callback{}, ErrorCallback{}, false); });
+        advance(1s);
+    };
+    server.loseNextReply(REQUEST_TYPE_GET_HOURLY_BONUS);
+    tap(strip(), "collectButton");
+    advance(1s);
+    EXPECT_FALSE(offersBonus());
+    collectElsewhere();
+    server.rewrite(REQUEST_TYPE_GET_HOURLY_BONUS, [](const Value& reply) {
+        reply.set("status", true);
+        return reply;
+    });
+    advance(300s);
+    EXPECT_FALSE(offersBonus());
+    collectElsewhere();
+    EXPECT_EQ(collections(), 1);
+    EXPECT_EQ(account().coins, 5500);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
+TEST_F(Strip, ACollectionThatNeverArrivedIsOfferedAgainByTheNextStatusRead) {
+    play();
+    advance(1s);
+    const auto collections = [&] {
+        return std::ranges::count(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS), json(R"({"type":1})"));
+    };
+    const auto collectElsewhere = [&] {
+        loop().runTurn([] { make<SrvActionGetHourlyBonus>(Callback{}, ErrorCallback{}, false); });
+        advance(1s);
+    };
+    server.dropNext(REQUEST_TYPE_GET_HOURLY_BONUS);
+    tap(strip(), "collectButton");
+    advance(1s);
+    collectElsewhere();
+    EXPECT_EQ(collections(), 1);
+    // The player stays about, so that no idle advert covers the strip.
+    advance(150s);
+    ActivityManager::reset();
+    advance(150s);
+    ASSERT_TRUE(offersBonus());
+    tap(strip(), "collectButton");
+    advance(2s);
+    EXPECT_EQ(collections(), 2);
+    EXPECT_EQ(account().coins, 5500);
 }
 
 TEST_F(Strip, TheLeaderIsTheFirstSocialPlayerAndFifteenFacesAreKept) {
