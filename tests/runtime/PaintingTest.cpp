@@ -516,6 +516,25 @@ TEST_F(Painter, ASnapshotIsTakenFromTheOriginAtScreenResolution) {
     EXPECT_EQ(copy->pixelAt({10.1, 5}), 0u);
 }
 
+TEST_F(Painter, ASnapshotOfNothingIsFlatAndOneOfSomethingShowsIt) {
+    stage().setViewport(2);
+    const auto screen = make<Sprite>();
+    screen->addChild(makeBox({70, 35, 10, 10}, RED))->setVisible(false);
+    const auto empty = BitmapData::snapshot(*screen, 100, 50);
+    EXPECT_EQ(empty->image().size(), QSize(1, 1));
+    EXPECT_EQ((Size{empty->width(), empty->height()}), (Size{100, 50}));
+    EXPECT_EQ(empty->pixelAt({75, 40}), 0u);
+    const auto ground = BitmapData::snapshot(*screen, 100, 50, {}, 0);
+    EXPECT_EQ(ground->image().size(), QSize(200, 100));
+    EXPECT_EQ(ground->pixelAt({75, 40}), 0xFF000000);
+
+    screen->addChild(makeBox({3, 20, 10, 10}, GREEN));
+    const auto copy = BitmapData::snapshot(*screen, 100, 50);
+    EXPECT_EQ(copy->image().size(), QSize(200, 100));
+    EXPECT_EQ(copy->pixelAt({8, 25}), 0xFF00FF00);
+    EXPECT_EQ(copy->pixelAt({75, 40}), 0u);
+}
+
 TEST_F(Painter, DecodingHonoursDensityAndRefusesBadFiles) {
     const auto encode = [](QSize size, const char* format, int dotsPerInch = 96) {
         QImage image(size, QImage::Format_Mono);

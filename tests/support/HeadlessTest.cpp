@@ -93,16 +93,16 @@ void HeadlessTest::tapText(DisplayObject& root, std::string_view text) {
 }
 
 void HeadlessTest::hover(Point point) {
-    input([&] { stage().pointerMove(point); });
+    input([&] { stage().pointerMove(point, m_pointerKind); });
 }
 
 void HeadlessTest::press(Point point) {
     hover(point);
-    input([&] { stage().pointerPress(point); });
+    input([&] { stage().pointerPress(point, m_pointerKind); });
 }
 
 void HeadlessTest::release(Point point) {
-    input([&] { stage().pointerRelease(point); });
+    input([&] { stage().pointerRelease(point, m_pointerKind); });
 }
 
 void HeadlessTest::drag(Point from, Point to) {

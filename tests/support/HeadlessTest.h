@@ -53,6 +53,8 @@ protected:
     /// Lets so much time pass that the next press near the last one begins a tap of its own, and is not the second of
     /// a double tap, which goes only where the first went.
     void pauseBetweenTaps() { advance(PointerEvent::DOUBLE_CLICK_TIME + 1ms); }
+    /// A mouse at first; a finger on a phone, which hovers nothing once it lifts.
+    void setPointerKind(PointerKind kind) { m_pointerKind = kind; }
 
     /// Paints the screen; in the tour, into NAME.png.
     void shoot(const std::string& name);
@@ -78,6 +80,7 @@ private:
 
     std::size_t m_objectsBefore = Object::liveCount();
     Ref<HeadlessHost> m_host;
+    PointerKind m_pointerKind = PointerKind::Mouse;
     std::vector<std::pair<std::string, HttpReply>> m_served;
 };
 

@@ -50,6 +50,7 @@ void StandinTest::restartClient() {
 
 void StandinTest::prepare(const Player& player) {
     server.options().web = player.layout == Layout::Web;
+    setPointerKind(player.layout == Layout::Web ? PointerKind::Mouse : PointerKind::Touch);
     server.options().settings = player.settings;
     if (!player.missions)
         server.options().settings.emplace_back("MISSIONS_ENABLED=null");

@@ -1,8 +1,12 @@
 #include "runtime/base/Error.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "support/UiTest.h"
 #include "ui/animation/BaseTransition.h"
 #include "ui/containers/ControllerContainerStack.h"
 #include "ui/containers/OverlayManager.h"
+
+#include <QImage>
 
 namespace vq {
 
@@ -114,6 +118,20 @@ TEST_F(Containers, AnAnimatedPopShowsCopiesAndTakesNoInputUntilItEnds) {
     EXPECT_EQ(happened(), "a.resume done");
     EXPECT_EQ(stack->children(), std::vector<Ref<DisplayObject>>{a});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Containers, AZoomFromAScreenThatShowsNothingCopiesOnlyTheScreenThatComes) {
+    a->setBackgroundColor(0, 0);
+    stack->addController(a, Animate::No);
+    stack->addController(b, Animate::Yes);
+    advance(100ms);
+    const std::vector<Ref<Bitmap>> copies = findAll<Bitmap>(*stack);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->bitmapData()->image().size(), QSize(1, 1)) << "no screenful for a clear screen";
+    EXPECT_EQ(copies[1]->bitmapData()->pixelAt({200, 150}), 0xFF27408B);
+    advance(1000ms);
+    EXPECT_TRUE(findAll<Bitmap>(*stack).empty());
+    EXPECT_EQ(stack->currentController(), b.get());
 }
 
 TEST_F(Containers, APopDuringATransitionFinishesItFirst) {

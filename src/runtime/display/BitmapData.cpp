@@ -189,10 +189,15 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, do
                                      std::optional<uint32_t> groundColor) {
     const Size size = usableSize(width, height);
     const Point density = snapshotDensity(view, size);
-    QImage image = blankImage({pixelsFor(size.width * density.x), pixelsFor(size.height * density.y)});
+    const QRect area(0, 0, pixelsFor(size.width * density.x), pixelsFor(size.height * density.y));
     // At the very scale of the screen, the kept pictures serve for the copy too.
     const Matrix toPixels = placement.then(Matrix::scaling(density.x, density.y));
-    composite(image, {}, SceneWalker::listAlone(view, toPixels, image.rect()), image.rect(), groundColor);
+    const DrawList items = SceneWalker::listAlone(view, toPixels, area);
+    // A copy of a view that shows nothing, such as a transparent screen, is flat and takes no screenful of memory.
+    if (items.empty() && !groundColor)
+        return make<BitmapData>(size.width, size.height);
+    QImage image = blankImage(area.size());
+    composite(image, {}, items, area, groundColor);
     pictureCache().keepWithinBudget();
     return make<BitmapData>(image, size);
 }
