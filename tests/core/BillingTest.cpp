@@ -87,24 +87,29 @@ TEST_F(Billing, OfTwoOverlappingPurchasesTheConfirmedOneIsConsumed) {
     EXPECT_THAT(takeCalls(), ElementsAre("inventory", "consume b"));
 }
 
-TEST_F(Billing, AnOwnedItemStaysOwnedUntilTheServerHasHadItsSay) {
+TEST_F(Billing, AnOwnedItemStaysOwnedUntilTheServerConfirmsIt) {
     server.dropNext();
     refuseAsOwned();
     EXPECT_THAT(takeCalls(), IsEmpty());
     server.failNext(420, RESPONSE_ERROR_SESSION_LOST);
     refuseAsOwned();
     EXPECT_THAT(takeCalls(), IsEmpty());
-
-    for (const bool isRefused : {true, false}) {
-        if (isRefused)
-            server.failNext(420, RESPONSE_ERROR_PROCCESSING_FAILD);
+    // A refusal, however often, consumes nothing; the next inventory of the same login holds the receipt back.
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        server.failNext(420, RESPONSE_ERROR_PROCCESSING_FAILD);
         refuseAsOwned();
         settle();
         billing->answerInventory({A});
-        billing->notify(BillingNotice::CONSUME_SUCCEEDED, json(R"({"itemId":"a"})"));
-        EXPECT_THAT(takeCalls(), ElementsAre("inventory", "consume a"));
+        EXPECT_THAT(takeCalls(), IsEmpty());
     }
     EXPECT_EQ(server.count(420), 4);
+
+    refuseAsOwned();
+    settle();
+    billing->answerInventory({A});
+    billing->notify(BillingNotice::CONSUME_SUCCEEDED, json(R"({"itemId":"a"})"));
+    EXPECT_THAT(takeCalls(), ElementsAre("inventory", "consume a"));
+    EXPECT_EQ(server.count(420), 5);
     EXPECT_EQ(server.requests(420).back()["transactionId"], "order-a");
 }
 

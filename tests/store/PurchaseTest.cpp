@@ -90,6 +90,34 @@ TEST_F(Purchase, ALostReceiptIsCreditedOnceAfterTheNextLoginAndOnlyThenConsumed)
     }
 }
 
+TEST_F(Purchase, APackWhoseReceiptIsRefusedStaysOwnedUntilALaterLoginHasItCredited) {
+    constexpr const char* NOT_YOURS = "The receipt is not for this purchase.";
+    play({.coins = 5000});
+    buyPopularPack();
+    server.failNext(RECEIPT, RESPONSE_ERROR_PROCCESSING_FAILD, NOT_YOURS);
+    answerSheet("confirm");
+    EXPECT_TRUE(isOwned(POPULAR_PACK));
+
+    // Buying it again hands the receipt in again, and the second refusal leaves it owned too.
+    server.failNext(RECEIPT, RESPONSE_ERROR_PROCCESSING_FAILD, NOT_YOURS);
+    buyPopularPack();
+    EXPECT_TRUE(shows(top(), "You already own this item."));
+    closeTop();
+    goToBackground();
+    advance(AndroidBilling::LONGEST_RETRY * 2);
+    EXPECT_EQ(server.count(RECEIPT), 2);
+    EXPECT_TRUE(isOwned(POPULAR_PACK));
+    EXPECT_EQ(account().coins, 5000);
+
+    returnToForeground();
+    awaitLobby();
+    EXPECT_TRUE(shows(stage(), CREDITED));
+    advance(3s);
+    EXPECT_EQ(server.count(RECEIPT), 3);
+    EXPECT_EQ(account().coins, 5000 + POPULAR_COINS);
+    EXPECT_FALSE(isOwned(POPULAR_PACK));
+}
+
 TEST_F(Purchase, ARefusalShowsTheStoresReasonAndLeavesTheStoreUsable) {
     enum class Refusal { Cancel, AlreadyOwned, StoreNotStarted, OrderRefused };
     const std::pair<Refusal, const char*> cases[] = {

@@ -96,7 +96,7 @@ void AndroidBilling::handlePurchaseSucceeded(BillingNotice& notice) {
         return;
     tellGame(AppEventDispatcher::PURCHASE_WAITING, purchase);
     if (!findSettled(purchase))
-        sendReceipt(notice.data, Handing::First);
+        sendReceipt(notice.data);
 }
 
 void AndroidBilling::handlePurchaseFailed(BillingNotice& notice) {
@@ -104,9 +104,12 @@ void AndroidBilling::handlePurchaseFailed(BillingNotice& notice) {
                                   notice.data["itemId"].toText());
     Logger::error(fmt::format("Android billing -  FAILD: {}, {}", failure.errorID(), failure.message()));
     m_responders.fail(PURCHASE, failure);
-    // The purchase in the way is handed in or consumed, so that the next try goes through.
-    if (failure.errorID() == BillingNotice::ITEM_ALREADY_OWNED)
+    // The purchase in the way is handed in or consumed, so that the next try goes through. The player asks for the
+    // pack again, so the server is asked again about the receipts that it refused.
+    if (failure.errorID() == BillingNotice::ITEM_ALREADY_OWNED) {
+        m_refusedOrderIds.clear();
         extension().loadInventory();
+    }
 }
 
 void AndroidBilling::handleInventoryLoaded(BillingNotice& notice) {
@@ -115,8 +118,8 @@ void AndroidBilling::handleInventoryLoaded(BillingNotice& notice) {
         if (!owned.isRecord())
             continue;
         SettledPurchase* settled = findSettled(owned);
-        if (!settled && isLoggedIn() && !isInFlight(owned["orderId"].toText()))
-            sendReceipt(Value::record({{"purchases", Value::list({owned})}}), Handing::Again);
+        if (!settled && isLoggedIn() && !isHandedIn(owned["orderId"].toText()))
+            sendReceipt(Value::record({{"purchases", Value::list({owned})}}));
         // The store consumes one item at a time; the next inventory brings the rest.
         if (settled && !settled->isBeingConsumed && !hasConsumed) {
             hasConsumed = settled->isBeingConsumed = true;
@@ -146,25 +149,29 @@ void AndroidBilling::handleConsumeFailed(BillingNotice& notice) {
     }
 }
 
-void AndroidBilling::sendReceipt(const Value& notice, Handing handing) {
+void AndroidBilling::sendReceipt(const Value& notice) {
     const Value purchase = notice["purchases"][0];
     m_sentOrderIds[purchase["orderId"].toText()] = SrvBaseAction::loginGeneration();
-    make<SrvActionProcessGooglePlayReceipt>(notice, Callback{this, &AndroidBilling::handleReceiptConfirmed},
-                                            ErrorCallback{this, [this, purchase, handing](const Error& error) {
-                                                              handleReceiptFailed(purchase, handing, error);
-                                                          }});
+    make<SrvActionProcessGooglePlayReceipt>(
+        notice, Callback{this, &AndroidBilling::handleReceiptConfirmed},
+        ErrorCallback{this, [this, purchase](const Error& error) { handleReceiptFailed(purchase, error); }});
 }
 
-// The answer to a receipt of a login that has ended never comes, so such a receipt is no longer on its way.
-bool AndroidBilling::isInFlight(const std::string& orderId) const {
-    const auto sent = m_sentOrderIds.find(orderId);
-    return sent != m_sentOrderIds.end() && sent->second == SrvBaseAction::loginGeneration();
+// The answer to a receipt of a login that has ended never comes, so such a receipt is no longer on its way; and the
+// next login asks the server again about a receipt that it refused.
+bool AndroidBilling::isHandedIn(const std::string& orderId) const {
+    const auto isOfThisLogin = [&](const std::map<std::string, int>& orderIds) {
+        const auto found = orderIds.find(orderId);
+        return found != orderIds.end() && found->second == SrvBaseAction::loginGeneration();
+    };
+    return isOfThisLogin(m_sentOrderIds) || isOfThisLogin(m_refusedOrderIds);
 }
 
 void AndroidBilling::handleReceiptConfirmed(const Value& reply) {
     Logger::debug("onReceiptValidationSuccess: " + toJson(Secrets::maskRecord(reply)));
     const Value purchase = reply["purchase"];
     m_sentOrderIds.erase(purchase["orderId"].toText());
+    m_refusedOrderIds.erase(purchase["orderId"].toText());
     m_retryDelay = FIRST_RETRY;
     // A receipt that the server had seen before brings nothing new.
     if (reply["coins"].toNumber() > 0)
@@ -173,17 +180,16 @@ void AndroidBilling::handleReceiptConfirmed(const Value& reply) {
     settle(purchase);
 }
 
-// A refusal is the server's say, but the first one is not taken as the last: the purchase stays owned until its
-// receipt is handed in again, at the next login or when the store refuses the pack as owned.
-void AndroidBilling::handleReceiptFailed(const Value& purchase, Handing handing, const Error& error) {
+// A refusal is the server's say for now, not a confirmation: the purchase stays owned, unconsumed, and its receipt is
+// handed in again at the next login or when the store refuses the pack as owned.
+void AndroidBilling::handleReceiptFailed(const Value& purchase, const Error& error) {
     Logger::error("onReceiptValidationError: " + error.toString());
-    m_sentOrderIds.erase(purchase["orderId"].toText());
-    if (!isRefusal(error)) {
-        if (isLoggedIn())
-            scheduleRetry();
-    } else if (handing == Handing::Again) {
-        settle(purchase);
-    }
+    const std::string orderId = purchase["orderId"].toText();
+    m_sentOrderIds.erase(orderId);
+    if (isRefusal(error))
+        m_refusedOrderIds[orderId] = SrvBaseAction::loginGeneration();
+    else if (isLoggedIn())
+        scheduleRetry();
 }
 
 // The retry belongs to the login that saw the failure: after a logout the next login hands the receipts in.

@@ -12,9 +12,11 @@ namespace vq {
 class BillingNotice;
 
 /// The store over the device's billing extension. Every purchase that the store says the player owns is paid for, so
-/// its receipt goes to the game server until the server has had its say, and only then is it consumed: after each
+/// its receipt goes to the game server until the server confirms it, and only then is it consumed: after each
 /// purchase, when the service is ready, after every login, and again after a failed receipt, at a growing distance for
-/// as long as that login lasts. The server credits a receipt only once, so sending one again is safe.
+/// as long as that login lasts. A receipt that the server refuses stays owned, since consuming it would spend the
+/// player's money for nothing; it is handed in again at the next login, or when the player buys the pack again. The
+/// server credits a receipt only once, so sending one again is safe.
 class AndroidBilling : public IMobileStore {
 public:
     /// The first wait after a failed receipt; each further failure doubles it, up to the longest.
@@ -36,7 +38,7 @@ public:
     bool isServiceSupported() const;
 
 private:
-    /// A purchase that the server has had its say on.
+    /// A purchase whose receipt the server has confirmed.
     struct SettledPurchase {
         std::string itemId;
         std::string orderId;
@@ -52,14 +54,12 @@ private:
     void handleConsumeSucceeded(BillingNotice& notice);
     void handleConsumeFailed(BillingNotice& notice);
 
-    /// Whether the receipt follows its purchase, or is handed in once more.
-    enum class Handing { First, Again };
-
     /// Sends the first purchase of a notice of the store.
-    void sendReceipt(const Value& notice, Handing handing);
-    bool isInFlight(const std::string& orderId) const;
+    void sendReceipt(const Value& notice);
+    /// Whether the receipt need not be handed in now: it is on its way, or the server refused it in this login.
+    bool isHandedIn(const std::string& orderId) const;
     void handleReceiptConfirmed(const Value& reply);
-    void handleReceiptFailed(const Value& purchase, Handing handing, const Error& error);
+    void handleReceiptFailed(const Value& purchase, const Error& error);
     void scheduleRetry();
     void retry(const std::string& login);
     void settle(const Value& purchase);
@@ -71,6 +71,8 @@ private:
     std::vector<SettledPurchase> m_settled;
     /// The order ids whose receipts were sent, with the login in which they were.
     std::map<std::string, int> m_sentOrderIds;
+    /// The order ids whose receipts the server refused, with the login in which it did.
+    std::map<std::string, int> m_refusedOrderIds;
     Timer m_retry;
     Milliseconds m_retryDelay = FIRST_RETRY;
     RespondManager m_responders;
