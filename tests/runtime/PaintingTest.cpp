@@ -246,6 +246,12 @@ TEST_F(Painter, LargePicturesShowNoSeams) {
     expectEqualRows();
     bar->setScaleX(1.1); // Now it is resampled.
     expectEqualRows();
+    bar->setScaleX(1);
+    render();
+    const QRgb plain = frame.pixel(250, 0);
+    bar->setColorTransform({.redMultiplier = 0, .blueOffset = -128}); // Recoloured in bands of rows, as is the blank.
+    expectEqualRows();
+    EXPECT_NE(frame.pixel(250, 0), plain);
 }
 
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {
