@@ -3,6 +3,7 @@
 #include "runtime/display/PixelWork.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "support/Boxes.h"
 #include "support/HeadlessTest.h"
@@ -114,6 +115,31 @@ private:
 
     std::vector<Ref<Sprite>> m_views;
 };
+
+TEST(SharedWork, JobsThatShareTheirOwnWorkDoEachPartOnce) {
+    // The first job shares its parts again, as a large picture among small ones does with its bands.
+    constexpr int JOBS = 12;
+    constexpr int PARTS = 40;
+    for (const Caller caller : {Caller::Helps, Caller::Waits}) {
+        std::vector<std::atomic<int>> done(JOBS + PARTS * 3);
+        inParallel(
+            JOBS,
+            [&](int job) {
+                if (job == 0) {
+                    inParallel(
+                        PARTS,
+                        [&](int part) {
+                            inParallel(
+                                3, [&](int piece) { ++done[JOBS + part * 3 + piece]; }, caller);
+                        },
+                        caller);
+                }
+                ++done[job];
+            },
+            caller);
+        EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; }));
+    }
+}
 
 TEST_F(Painter, APartialRepaintEqualsAFullOne) {
     stage().setViewport(0.93, {7, 5});
