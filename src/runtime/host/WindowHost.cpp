@@ -34,6 +34,7 @@ WindowHost::WindowHost(const std::string& title, Size screenSize)
       m_window(std::make_unique<StageWindow>(*this, m_realTime)) {
     loop().seed(QRandomGenerator::system()->generate64());
     stage().setHost(this);
+    Stage::setDrawingBudget(DRAWING_BUDGET);
     m_window->setTitle(QString::fromStdString(title));
     m_window->resize(toInt(screenSize.width), toInt(screenSize.height));
     m_window->show();

@@ -2,6 +2,9 @@
 
 #include "runtime/display/paint/DrawList.h"
 
+#include <chrono>
+#include <optional>
+
 namespace vq {
 
 class PictureBatch;
@@ -20,7 +23,19 @@ public:
         bool isAtRest = true;
     };
 
-    static DrawList listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion);
+    /// Ends the drawing of pictures that are not kept yet: past that moment a walk leaves out what it would have to
+    /// draw, and counts it. One picture is drawn whatever the time, so that every frame gets on.
+    struct Budget {
+        std::optional<std::chrono::steady_clock::time_point> until;
+        int gaps = 0;
+        bool hasDrawn = false;
+    };
+
+    static DrawList listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion,
+                              Budget* budget = nullptr);
+    /// Draws what listAlone() would need, as far as the budget goes, and tells whether all of it is kept now.
+    static bool prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
+                             std::chrono::steady_clock::time_point until);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
@@ -72,13 +87,19 @@ private:
         PictureBatch* groups = nullptr;
     };
 
-    SceneWalker(Motion* motion, Batches batches) : m_motion(motion), m_batches(batches) {}
+    SceneWalker(Motion* motion, Batches batches, Budget* budget)
+        : m_motion(motion), m_batches(batches), m_budget(budget) {}
 
     /// Walks once if it can. Otherwise the missing leaves are drawn side by side, and then the missing groups.
     template <class Walk>
-    static DrawList list(Motion* motion, const Walk& walk);
-    /// How many pictures have been left to a batch. While this grows, what is being listed is incomplete.
+    static DrawList list(Motion* motion, Budget* budget, const Walk& walk);
+    /// How many pictures have been left to a batch or to a later frame. While this grows, what is being listed is
+    /// incomplete.
     int gapCount() const;
+    int batchGapCount() const;
+    int timeGapCount() const { return m_budget ? m_budget->gaps : 0; }
+    /// True, and counted as a gap, once the budget is spent.
+    bool isOutOfTime();
 
     void addChild(const DisplayObject& view, const Context& parent);
     void addFlat(const DisplayObject& view, Context& context);
@@ -119,6 +140,7 @@ private:
 
     Motion* m_motion;
     Batches m_batches;
+    Budget* m_budget;
     DrawList m_items;
 };
 
