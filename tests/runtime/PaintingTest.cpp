@@ -170,7 +170,8 @@ TEST_F(Painter, APartialRepaintEqualsAFullOne) {
 TEST_F(Painter, AFrameOutOfTimeLeavesPicturesToTheNextAndEndsEqualToAWholeOne) {
     const auto wholeFrame = [this] {
         QImage whole(frame.size(), frame.format());
-        stage().invalidateAll(); // A new frame is drawn whole, whatever the budget.
+        stage().invalidateAll();
+        stage().settle(); // As for a screenshot.
         stage().render(whole);
         return whole;
     };

@@ -112,7 +112,7 @@ public:
     void settle();
     /// How long a frame may spend drawing pictures that it has not drawn before. What it has no time for is left out
     /// and drawn in the frames that follow, and the copy of a screen about to move waits for it (see
-    /// BitmapData::prepareSnapshot). Without one, as in a headless run, and in the first frame, all is drawn at once.
+    /// BitmapData::prepareSnapshot). Without one, as in a headless run, and for a screenshot, all is drawn at once.
     static void setDrawingBudget(std::optional<Milliseconds> budget);
 
     void pointerMove(Point point, PointerKind kind = PointerKind::Mouse);

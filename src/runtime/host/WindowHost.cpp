@@ -34,7 +34,6 @@ WindowHost::WindowHost(const std::string& title, Size screenSize)
       m_window(std::make_unique<StageWindow>(*this, m_realTime)) {
     loop().seed(QRandomGenerator::system()->generate64());
     stage().setHost(this);
-    Stage::setDrawingBudget(DRAWING_BUDGET);
     m_window->setTitle(QString::fromStdString(title));
     m_window->resize(toInt(screenSize.width), toInt(screenSize.height));
     m_window->show();
@@ -71,7 +70,9 @@ void WindowHost::paint() {
     m_earliestPaint = loop().now() + PAINT_INTERVAL;
     if (!m_window->paintChanges())
         return;
-    ++m_paintCount;
+    // The first frame is drawn whole, so that the window opens on a finished screen.
+    if (++m_paintCount == 1)
+        Stage::setDrawingBudget(DRAWING_BUDGET);
     m_memoryCheck.start();
 }
 

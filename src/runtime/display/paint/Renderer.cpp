@@ -22,9 +22,9 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                .mustSettle = std::exchange(m_mustSettle, false),
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
-    // The first frame, and one for a screenshot, is drawn whole.
+    // A frame for a screenshot is drawn whole.
     SceneWalker::Budget budget;
-    if (drawingBudget() && !motion.mustSettle && !m_frameSize.isEmpty())
+    if (drawingBudget() && !motion.mustSettle)
         budget.until =
             std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*drawingBudget());
     const DrawList before =
