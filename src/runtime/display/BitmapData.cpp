@@ -208,12 +208,14 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, do
 }
 
 bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double height) {
-    if (!drawingBudget())
+    const auto until = drawingDeadline();
+    if (!until)
         return true;
     const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), {});
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*drawingBudget());
-    return SceneWalker::prepareAlone(view, toPixels, area, until);
+    const auto start = std::chrono::steady_clock::now();
+    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);
+    noteDrawingTime(std::chrono::steady_clock::now() - start);
+    return isReady;
 }
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {

@@ -14,6 +14,11 @@ namespace {
 
 constexpr QRgb BLACK = 0;
 
+struct DrawingBudget {
+    std::optional<Milliseconds> time;
+    std::chrono::steady_clock::duration spent{};
+};
+
 } // namespace
 
 QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewport& viewport) {
@@ -24,9 +29,8 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
     // A frame for a screenshot is drawn whole.
     SceneWalker::Budget budget;
-    if (drawingBudget() && !motion.mustSettle)
-        budget.until =
-            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*drawingBudget());
+    if (!motion.mustSettle)
+        budget.until = drawingDeadline();
     const DrawList before =
         std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, &budget));
     m_isAtRest = motion.isAtRest;
@@ -43,19 +47,24 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
         item.stencil = nullptr;
     }
     pictureCache().endFrame();
+    global<DrawingBudget>().spent = {};
     return damage;
 }
 
-namespace {
-
-struct DrawingBudget {
-    std::optional<Milliseconds> time;
-};
-
-} // namespace
-
 std::optional<Milliseconds>& drawingBudget() {
     return global<DrawingBudget>().time;
+}
+
+std::optional<std::chrono::steady_clock::time_point> drawingDeadline() {
+    const DrawingBudget& budget = global<DrawingBudget>();
+    if (!budget.time)
+        return std::nullopt;
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) -
+           budget.spent;
+}
+
+void noteDrawingTime(std::chrono::steady_clock::duration spent) {
+    global<DrawingBudget>().spent += spent;
 }
 
 } // namespace vq

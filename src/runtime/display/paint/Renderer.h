@@ -4,6 +4,7 @@
 #include "runtime/display/paint/DrawList.h"
 
 #include <QRegion>
+#include <chrono>
 
 namespace vq {
 
@@ -38,5 +39,10 @@ private:
 
 /// How long a frame may spend drawing pictures that are not kept yet; none draws every frame whole.
 std::optional<Milliseconds>& drawingBudget();
+/// When drawing should stop: what is left of this frame's budget after the drawing done for it before it is painted,
+/// such as readying the copy of a screen. None without a budget.
+std::optional<std::chrono::steady_clock::time_point> drawingDeadline();
+/// Counts drawing done for the next frame before it is painted.
+void noteDrawingTime(std::chrono::steady_clock::duration spent);
 
 } // namespace vq
