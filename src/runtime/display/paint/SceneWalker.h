@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/paint/DrawList.h"
+#include "runtime/display/paint/PictureCache.h"
 
 namespace vq {
 
@@ -20,7 +21,23 @@ public:
         bool isAtRest = true;
     };
 
-    static DrawList listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion);
+    /// A frame's list, with what the next walk needs to copy the items of a subtree in which nothing has changed.
+    struct Listing {
+        DrawList items;
+        /// The items' pictures once painted, held weakly so that the cache may let them go.
+        std::vector<std::weak_ptr<const KeptPicture>> pictures;
+        /// Every kept picture that the walk used, in order, so that a copy uses the same as a walk would.
+        PictureLog uses;
+        uint64_t serial = 0;
+        Matrix usualShape;
+
+        /// Lets go of the items' pictures and stencils.
+        void release();
+    };
+
+    /// Copies from `last` what it can.
+    static Listing listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion,
+                             const Listing& last);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
@@ -56,6 +73,8 @@ private:
         bool isInMask = false;
 
         void adoptStyle(const DisplayObject& view);
+        /// Equal for contexts in which a view lists the same.
+        uint64_t key() const;
     };
 
     /// Something that is drawn with a QPainter.
@@ -72,7 +91,17 @@ private:
         PictureBatch* groups = nullptr;
     };
 
-    SceneWalker(Motion* motion, Batches batches) : m_motion(motion), m_batches(batches) {}
+    /// What a walk of the scene shares with the walks of its groups and masks.
+    struct Recording {
+        /// Null when nothing may be copied from it.
+        const Listing* last = nullptr;
+        Listing* next = nullptr;
+        /// Counts what ties a list to this moment or to views outside it, so that it cannot be copied next time.
+        int unrepeatable = 0;
+    };
+
+    SceneWalker(Motion* motion, Batches batches, Recording* recording = nullptr)
+        : m_motion(motion), m_batches(batches), m_recording(recording) {}
 
     /// Walks once if it can. Otherwise the missing leaves are drawn side by side, and then the missing groups.
     template <class Walk>
@@ -80,7 +109,12 @@ private:
     /// How many pictures have been left to a batch. While this grows, what is being listed is incomplete.
     int gapCount() const;
 
-    void addChild(const DisplayObject& view, const Context& parent);
+    /// `parentKey` is the parent context's key, where the walk copies subtrees.
+    void addChild(const DisplayObject& view, const Context& parent, uint64_t parentKey = 0);
+    void listChild(const DisplayObject& view, const Context& parent);
+    /// Copies what the view listed last time, if nothing in it and around it has changed since.
+    bool copyListed(const DisplayObject& view, uint64_t parentKey);
+    void noteUnrepeatable();
     void addFlat(const DisplayObject& view, Context& context);
     void addParts(const DisplayObject& view, Context& context, Pace pace);
     void addChildren(const DisplayObject& view, Context& context);
@@ -119,6 +153,9 @@ private:
 
     Motion* m_motion;
     Batches m_batches;
+    Recording* m_recording;
+    /// Only the walk of the whole scene lists into the frame's list, and so copies subtrees.
+    bool m_copiesSubtrees = false;
     DrawList m_items;
 };
 
