@@ -194,9 +194,11 @@ void SceneWalker::addChild(const DisplayObject& view, const Context& parent, uin
     const size_t firstItem = m_items.size();
     const size_t firstUse = m_recording->next->uses.size();
     const int unrepeatable = m_recording->unrepeatable;
+    const int gaps = gapCount();
     listChild(view, parent);
     auto& memo = view.m_memo;
-    memo.listing = m_recording->unrepeatable == unrepeatable ? m_recording->next->serial : 0;
+    const bool isRepeatable = m_recording->unrepeatable == unrepeatable && gapCount() == gaps;
+    memo.listing = isRepeatable ? m_recording->next->serial : 0;
     memo.listedIn = parentKey;
     memo.firstItem = uint32_t(firstItem);
     memo.itemCount = uint32_t(m_items.size() - firstItem);

@@ -114,6 +114,8 @@ private:
     void listChild(const DisplayObject& view, const Context& parent);
     /// Copies what the view listed last time, if nothing in it and around it has changed since.
     bool copyListed(const DisplayObject& view, uint64_t parentKey);
+    /// Whatever the walk decides by the time, by views outside the one being listed, or by a picture that is not
+    /// ready yet, must be noted here, since a copy would keep that decision.
     void noteUnrepeatable();
     void addFlat(const DisplayObject& view, Context& context);
     void addParts(const DisplayObject& view, Context& context, Pace pace);
