@@ -3,6 +3,7 @@
 #include "runtime/display/PixelWork.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "support/Boxes.h"
 #include "support/HeadlessTest.h"
@@ -115,6 +116,31 @@ private:
     std::vector<Ref<Sprite>> m_views;
 };
 
+TEST(SharedWork, JobsThatShareTheirOwnWorkDoEachPartOnce) {
+    // The first job shares its parts again, as a large picture among small ones does with its bands.
+    constexpr int JOBS = 12;
+    constexpr int PARTS = 40;
+    for (const Caller caller : {Caller::Helps, Caller::Waits}) {
+        std::vector<std::atomic<int>> done(JOBS + PARTS * 3);
+        inParallel(
+            JOBS,
+            [&](int job) {
+                if (job == 0) {
+                    inParallel(
+                        PARTS,
+                        [&](int part) {
+                            inParallel(
+                                3, [&](int piece) { ++done[JOBS + part * 3 + piece]; }, caller);
+                        },
+                        caller);
+                }
+                ++done[job];
+            },
+            caller);
+        EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; }));
+    }
+}
+
 TEST_F(Painter, APartialRepaintEqualsAFullOne) {
     stage().setViewport(0.93, {7, 5});
     int partialRepaints = 0;
@@ -139,6 +165,80 @@ TEST_F(Painter, APartialRepaintEqualsAFullOne) {
         }
     }
     EXPECT_GT(partialRepaints, 200);
+}
+
+TEST_F(Painter, AFrameOutOfTimeLeavesPicturesToTheNextAndEndsEqualToAWholeOne) {
+    const auto wholeFrame = [this] {
+        QImage whole(frame.size(), frame.format());
+        stage().invalidateAll();
+        stage().settle(); // As for a screenshot.
+        stage().render(whole);
+        return whole;
+    };
+    const auto renderUntilComplete = [this] {
+        int frames = 0;
+        for (; stage().needsPaint() && frames < 100; ++frames) {
+            render();
+            advance(FRAME);
+        }
+        return frames;
+    };
+    render();
+    Stage::setDrawingBudget(0ms); // One new picture a frame.
+
+    const auto discs = stage().addChild(make<Sprite>());
+    for (int index = 0; index < 6; ++index)
+        discs->addChild(makeDisc(8, 0x102030 * (index + 1)))->setPosition(15 + 30 * index, 20);
+    render();
+    EXPECT_TRUE(stage().needsPaint());
+    EXPECT_EQ(colorAt(15 + 30 * 5, 20), 0u) << "the last disc waits";
+    EXPECT_LE(renderUntilComplete(), 7);
+    EXPECT_TRUE(frame == wholeFrame());
+
+    // Filters, masks and zooms with parts still missing must not keep an unfinished picture. The same edits are
+    // played in a new process without a budget, whose cache holds no picture of the first.
+    const auto play = [&](std::optional<Milliseconds> budget) {
+        restartProcess();
+        frame.fill(0);
+        render();
+        Stage::setDrawingBudget(budget);
+        std::vector<QImage> frames;
+        for (int round = 0; round < 4; ++round) {
+            stage().removeChildren();
+            const auto root = stage().addChild(make<Sprite>());
+            root->setScale(0.4); // Small pictures are drawn one by one, and so many go to the next frame.
+            RandomEditor editor(*root);
+            for (int count = 0; count < 40; ++count)
+                editor.addView();
+            for (int step = 0; step < 30; ++step) {
+                for (int count = step % 10 == 0 ? 12 : 1; count > 0; --count)
+                    editor.change();
+                renderUntilComplete();
+                frames.push_back(frame.copy());
+            }
+        }
+        return frames;
+    };
+    const std::vector<QImage> outOfTime = play(0ms);
+    const std::vector<QImage> whole = play(std::nullopt);
+    ASSERT_EQ(outOfTime.size(), whole.size());
+    for (size_t step = 0; step < whole.size(); ++step)
+        ASSERT_TRUE(outOfTime[step] == whole[step]) << "step " << step;
+}
+
+TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
+    Stage::setDrawingBudget(0ms);
+    const auto discs = make<Sprite>();
+    for (int index = 0; index < 5; ++index)
+        discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
+    int frames = 1;
+    while (!BitmapData::prepareSnapshot(*discs, 100, 20) && frames < 10)
+        ++frames;
+    EXPECT_EQ(frames, 5);
+    const uint64_t drawn = pictureCache().drawnCount();
+    const auto copy = BitmapData::snapshot(*discs, 100, 20);
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
+    EXPECT_EQ(copy->pixelAt({90, 10}), 0xFFFF0004u);
 }
 
 TEST_F(Painter, OnlyWhatChangedIsRepainted) {
@@ -353,6 +453,12 @@ TEST_F(Painter, LargePicturesShowNoSeams) {
     expectEqualRows();
     bar->setScaleX(1.1); // Now it is resampled.
     expectEqualRows();
+    bar->setScaleX(1);
+    render();
+    const QRgb plain = frame.pixel(250, 0);
+    bar->setColorTransform({.redMultiplier = 0, .blueOffset = -128}); // Recoloured in bands of rows, as is the blank.
+    expectEqualRows();
+    EXPECT_NE(frame.pixel(250, 0), plain);
 }
 
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {

@@ -1,5 +1,6 @@
 #include "runtime/display/paint/Renderer.h"
 
+#include "runtime/base/Globals.h"
 #include "runtime/base/Loop.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/Damage.h"
@@ -21,9 +22,15 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                .mustSettle = std::exchange(m_mustSettle, false),
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
+    // A frame for a screenshot is drawn whole.
+    SceneWalker::Budget budget;
+    if (drawingBudget() && !motion.mustSettle)
+        budget.until =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*drawingBudget());
     const SceneWalker::Listing before =
-        std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown));
+        std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown, &budget));
     m_isAtRest = motion.isAtRest;
+    m_isComplete = budget.gaps == 0;
 
     const bool isWhole = std::exchange(m_frameSize, frame.size()) != frame.size();
     const QRegion damage = isWhole ? frame.rect() : damageBetween(before.items, m_shown.items, area);
@@ -34,6 +41,18 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     m_shown.release();
     pictureCache().endFrame();
     return damage;
+}
+
+namespace {
+
+struct DrawingBudget {
+    std::optional<Milliseconds> time;
+};
+
+} // namespace
+
+std::optional<Milliseconds>& drawingBudget() {
+    return global<DrawingBudget>().time;
 }
 
 } // namespace vq

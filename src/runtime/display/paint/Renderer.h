@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Clock.h"
 #include "runtime/display/paint/SceneWalker.h"
 
 #include <QRegion>
@@ -27,12 +28,18 @@ public:
     void settle() { m_mustSettle = true; }
     /// False while something shows from a stand-in picture and has yet to be drawn exactly.
     bool isAtRest() const { return m_isAtRest; }
+    /// False when the last frame ran out of its drawing budget and left something out.
+    bool isComplete() const { return m_isComplete; }
 
 private:
     SceneWalker::Listing m_shown;
     QSize m_frameSize;
     bool m_mustSettle = false;
     bool m_isAtRest = true;
+    bool m_isComplete = true;
 };
+
+/// How long a frame may spend drawing pictures that are not kept yet; none draws every frame whole.
+std::optional<Milliseconds>& drawingBudget();
 
 } // namespace vq

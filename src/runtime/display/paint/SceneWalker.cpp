@@ -90,14 +90,17 @@ uint64_t placementKey(const DisplayObject& view) {
 } // namespace
 
 template <class Walk>
-DrawList SceneWalker::list(Motion* motion, const Walk& walk) {
+DrawList SceneWalker::list(Motion* motion, Budget* budget, const Walk& walk) {
     PictureBatch leaves;
     PictureBatch groups;
-    SceneWalker walker(motion, {});
+    SceneWalker walker(motion, {}, budget);
     for (const Batches batches : {Batches{.leaves = &leaves}, Batches{.groups = &groups}, Batches{}}) {
-        walker = SceneWalker(motion, batches);
+        // Only the last walk's gaps stay.
+        if (budget)
+            budget->gaps = 0;
+        walker = SceneWalker(motion, batches, budget);
         walk(walker);
-        if (walker.gapCount() == 0)
+        if (walker.batchGapCount() == 0)
             break;
         (batches.leaves ? leaves : groups).drawAll();
     }
@@ -105,12 +108,24 @@ DrawList SceneWalker::list(Motion* motion, const Walk& walk) {
 }
 
 int SceneWalker::gapCount() const {
+    return batchGapCount() + timeGapCount();
+}
+
+int SceneWalker::batchGapCount() const {
     const PictureBatch* batch = m_batches.leaves ? m_batches.leaves : m_batches.groups;
     return batch ? batch->takenCount() : 0;
 }
 
+bool SceneWalker::isOutOfTime() {
+    if (!m_budget || !m_budget->until || !std::exchange(m_budget->hasDrawn, true) ||
+        std::chrono::steady_clock::now() < *m_budget->until)
+        return false;
+    ++m_budget->gaps;
+    return true;
+}
+
 SceneWalker::Listing SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip,
-                                            Motion& motion, const Listing& last) {
+                                            Motion& motion, const Listing& last, Budget* budget) {
     Listing listing{.usualShape = motion.usualShape};
     const bool mayCopy = !motion.mustSettle && last.serial != 0 && last.usualShape == motion.usualShape &&
                          last.pictures.size() == last.items.size();
@@ -118,7 +133,7 @@ SceneWalker::Listing SceneWalker::listScene(const DisplayObject& root, const Mat
     const UseLog log(listing.uses);
     const Context context{.frame = Frame::at(toPixels), .clip = clip};
     const uint64_t contextKey = context.key();
-    listing.items = list(&motion, [&](SceneWalker& walker) {
+    listing.items = list(&motion, budget, [&](SceneWalker& walker) {
         // Each walk lists anew, and only the last one's list is kept.
         listing.uses.clear();
         listing.serial = nextListingSerial();
@@ -141,7 +156,7 @@ void SceneWalker::Listing::release() {
 }
 
 DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    return list(nullptr, [&](SceneWalker& walker) {
+    return list(nullptr, nullptr, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
         if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
@@ -149,8 +164,20 @@ DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixel
     });
 }
 
+bool SceneWalker::prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
+                               std::chrono::steady_clock::time_point until) {
+    Budget budget{.until = until};
+    list(nullptr, &budget, [&](SceneWalker& walker) {
+        Context context{.frame = Frame::at(toPixels), .clip = clip};
+        const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
+        if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
+            walker.addFlat(view, context);
+    });
+    return budget.gaps == 0;
+}
+
 DrawList SceneWalker::listParts(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    return list(nullptr, [&](SceneWalker& walker) {
+    return list(nullptr, nullptr, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         walker.addContent(view, context, Pace::Still);
         walker.addChildren(view, context);
@@ -317,7 +344,9 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
     if (const SharedPicture kept = pictureCache().find(key))
         return place(kept, shape, context);
     const bool mayWait = m_batches.leaves && leaf.paintsOnAnyThread && canvas.area.height() > MOST_ROWS_FILLED_AT_ONCE;
-    if (!mayWait || !m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
+    if (mayWait && m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
+        return;
+    if (!isOutOfTime())
         place(canvas.picture(leaf.key, paint), shape, context);
 }
 
@@ -443,7 +472,7 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
 
 DrawList SceneWalker::groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip,
                                  const Context& outer) {
-    SceneWalker inner(m_motion, m_batches, m_recording);
+    SceneWalker inner(m_motion, m_batches, m_budget, m_recording);
     Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
     if (outer.vanishingPoint) {
         const Matrix intoGroup = outer.frame.toPixels.inverted().value_or(Matrix{}).then(shape);
@@ -519,11 +548,14 @@ bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame,
 }
 
 bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context) {
-    SceneWalker inner(m_motion, m_batches, m_recording);
+    SceneWalker inner(m_motion, m_batches, m_budget, m_recording);
     Context maskContext{.frame = frame, .clip = context.clip, .look = look, .isInMask = true};
     const int gapsBefore = gapCount();
+    const int timeGapsBefore = timeGapCount();
     inner.addFlat(mask, maskContext);
     const DrawList& items = inner.m_items;
+    if (timeGapCount() > timeGapsBefore) // What the mask lets through is not known yet.
+        return false;
     if (gapCount() > gapsBefore)
         return true;
     if (items.empty())

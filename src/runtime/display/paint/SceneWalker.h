@@ -3,6 +3,9 @@
 #include "runtime/display/paint/DrawList.h"
 #include "runtime/display/paint/PictureCache.h"
 
+#include <chrono>
+#include <optional>
+
 namespace vq {
 
 class PictureBatch;
@@ -21,6 +24,14 @@ public:
         bool isAtRest = true;
     };
 
+    /// Ends the drawing of pictures that are not kept yet: past that moment a walk leaves out what it would have to
+    /// draw, and counts it. One picture is drawn whatever the time, so that every frame gets on.
+    struct Budget {
+        std::optional<std::chrono::steady_clock::time_point> until;
+        int gaps = 0;
+        bool hasDrawn = false;
+    };
+
     /// A frame's list, with what the next walk needs to copy the items of a subtree in which nothing has changed.
     struct Listing {
         DrawList items;
@@ -37,7 +48,10 @@ public:
 
     /// Copies from `last` what it can.
     static Listing listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion,
-                             const Listing& last);
+                             const Listing& last, Budget* budget = nullptr);
+    /// Draws what listAlone() would need, as far as the budget goes, and tells whether all of it is kept now.
+    static bool prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
+                             std::chrono::steady_clock::time_point until);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
@@ -100,14 +114,19 @@ private:
         int unrepeatable = 0;
     };
 
-    SceneWalker(Motion* motion, Batches batches, Recording* recording = nullptr)
-        : m_motion(motion), m_batches(batches), m_recording(recording) {}
+    SceneWalker(Motion* motion, Batches batches, Budget* budget, Recording* recording = nullptr)
+        : m_motion(motion), m_batches(batches), m_budget(budget), m_recording(recording) {}
 
     /// Walks once if it can. Otherwise the missing leaves are drawn side by side, and then the missing groups.
     template <class Walk>
-    static DrawList list(Motion* motion, const Walk& walk);
-    /// How many pictures have been left to a batch. While this grows, what is being listed is incomplete.
+    static DrawList list(Motion* motion, Budget* budget, const Walk& walk);
+    /// How many pictures have been left to a batch or to a later frame. While this grows, what is being listed is
+    /// incomplete.
     int gapCount() const;
+    int batchGapCount() const;
+    int timeGapCount() const { return m_budget ? m_budget->gaps : 0; }
+    /// True, and counted as a gap, once the budget is spent.
+    bool isOutOfTime();
 
     /// `parentKey` is the parent context's key, where the walk copies subtrees.
     void addChild(const DisplayObject& view, const Context& parent, uint64_t parentKey = 0);
@@ -155,6 +174,7 @@ private:
 
     Motion* m_motion;
     Batches m_batches;
+    Budget* m_budget;
     Recording* m_recording;
     /// Only the walk of the whole scene lists into the frame's list, and so copies subtrees.
     bool m_copiesSubtrees = false;
