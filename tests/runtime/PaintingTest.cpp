@@ -258,6 +258,113 @@ TEST_F(Painter, OnlyWhatChangedIsRepainted) {
     EXPECT_EQ(render(), QRegion(10, 10, 20, 20) + QRegion(100, 10, 20, 20));
 }
 
+/// A frame copies from the last one's list what lies in a part of the scene where nothing has changed. Each case
+/// changes something deep in such a part, or around it, after frames that copied it.
+TEST_F(Painter, AChangeDeepInACopiedPartShows) {
+    struct Scene {
+        Ref<Sprite> panel = makeBox({20, 20, 120, 100}, 0x203040);
+        Ref<Sprite> row = panel->addChild(makeBox({10, 10, 90, 60}, 0x405060));
+        Ref<Sprite> cell = row->addChild(makeBox({10, 10, 30, 30}, RED));
+        Ref<Sprite> neighbour = row->addChild(makeBox({25, 15, 30, 30}, GREEN, 0.8));
+        // Masks, which show nothing of their own.
+        Ref<Sprite> nearMask = row->addChild(makeBox({15, 0, 20, 60}, WHITE, 0));
+        Ref<Sprite> farHolder = makeBox({0, 0, 1, 1});
+        Ref<Sprite> farMask = farHolder->addChild(makeBox({40, 30, 25, 25}, WHITE, 0));
+        Ref<Sprite> ticker = makeBox({150, 130, 10, 10}, BLUE);
+    };
+    using Change = std::function<void(Scene&)>;
+    const struct {
+        const char* name;
+        Change prepare;
+        Change change;
+    } cases[] = {
+        {"its place", {}, [](Scene& s) { s.cell->setX(s.cell->x() + 7.4); }},
+        {"its alpha", {}, [](Scene& s) { s.cell->setAlpha(0.4); }},
+        {"its visibility", {}, [](Scene& s) { s.cell->setVisible(false); }},
+        {"its content", {}, [](Scene& s) { s.cell->graphics().clear().beginFill(BLUE).drawCircle(5, 5, 8); }},
+        {"its order", {}, [](Scene& s) { s.row->setChildIndex(s.cell, 1); }},
+        {"its removal", {}, [](Scene& s) { s.cell->removeFromParent(); }},
+        {"a new sibling",
+         {},
+         [](Scene& s) {
+             s.row->addChild(makeBox({0, 0, 12, 12}, WHITE));
+         }},
+        {"a new mask", {}, [](Scene& s) { s.cell->setMask(s.nearMask); }},
+        {"its mask's place", [](Scene& s) { s.cell->setMask(s.nearMask); }, [](Scene& s) { s.nearMask->setX(20); }},
+        {"its mask's content", [](Scene& s) { s.cell->setMask(s.nearMask); },
+         [](Scene& s) { s.nearMask->graphics().clear().beginFill(WHITE, 0).drawCircle(20, 20, 12); }},
+        {"a sibling of a view under a round mask",
+         [](Scene& s) {
+             s.nearMask->graphics().clear().beginFill(WHITE, 0).drawCircle(20, 20, 12);
+             s.cell->setMask(s.nearMask);
+         },
+         [](Scene& s) { s.neighbour->setX(30); }},
+        {"the place of a far mask's container", [](Scene& s) { s.cell->setMask(s.farMask); },
+         [](Scene& s) { s.farHolder->setX(-8); }},
+        {"an ancestor's filter", {}, [](Scene& s) { s.row->setFilters({GlowFilter{.color = WHITE}}); }},
+        {"a filtered ancestor's child", [](Scene& s) { s.row->setFilters({DropShadowFilter{}}); },
+         [](Scene& s) { s.cell->setY(3); }},
+        {"an ancestor's colour", {}, [](Scene& s) { s.panel->setColorTransform(ColorTransform::tint(GREEN, 0.5)); }},
+        {"an ancestor's blend", {}, [](Scene& s) { s.row->setBlendMode(BlendMode::Add); }},
+        {"an ancestor's place", {}, [](Scene& s) { s.panel->setX(s.panel->x() + 3.6); }},
+        {"an ancestor's scale, which rests after a while", {}, [](Scene& s) { s.row->setScale(1.37); }},
+        {"an ancestor's turn", {}, [](Scene& s) { s.row->setRotationY(40); }},
+        {"an ancestor's grid",
+         {},
+         [](Scene& s) {
+             s.row->setScale9Grid(Rect{20, 20, 40, 20});
+             s.row->setScaleX(1.3);
+         }},
+    };
+    for (const auto& [name, prepare, change] : cases) {
+        SCOPED_TRACE(name);
+        stage().removeChildren();
+        Scene scene;
+        stage().addChild(scene.panel);
+        stage().addChild(scene.farHolder);
+        stage().addChild(scene.ticker);
+        if (prepare)
+            prepare(scene);
+        render();
+        // These frames copy the panel whole, and then the row's children but the one that moves.
+        for (const double shift : {0, 1, 0}) {
+            scene.ticker->setX(scene.ticker->x() - 1);
+            scene.neighbour->setY(15 + shift);
+            advance(FRAME);
+            render();
+        }
+        scene.ticker->setX(scene.ticker->x() - 1);
+        change(scene);
+        for (const Milliseconds wait : {FRAME, Milliseconds(200)}) {
+            advance(wait);
+            EXPECT_FALSE(render().isEmpty());
+            const QImage copied = frame;
+            QImage whole(frame.size(), frame.format());
+            whole.fill(Qt::magenta);
+            stage().invalidateAll();
+            stage().render(whole);
+            EXPECT_TRUE(copied == whole);
+            scene.ticker->setX(scene.ticker->x() - 1);
+        }
+    }
+}
+
+TEST_F(Painter, FramesThatCopyAPartKeepItsPictures) {
+    const auto card = stage().addChild(makeBox({20, 20, 80, 60}, RED));
+    card->setFilters({GlowFilter{}});
+    // Its turned picture is kept only while frames use it.
+    card->setRotationY(40);
+    const auto ticker = stage().addChild(makeBox({150, 130, 10, 10}, BLUE));
+    render();
+    const uint64_t drawn = pictureCache().drawnCount();
+    for (int frame = 0; frame < 4; ++frame) {
+        ticker->setX(ticker->x() - 1);
+        advance(FRAME);
+        EXPECT_FALSE(render().isEmpty());
+    }
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
+}
+
 TEST_F(Painter, EqualViewsShareAPictureAndMovingDrawsNothingAnew) {
     const auto addGlowingDisc = [this] {
         const auto disc = stage().addChild(makeDisc(10));

@@ -31,21 +31,18 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     SceneWalker::Budget budget;
     if (!motion.mustSettle)
         budget.until = drawingDeadline();
-    const DrawList before =
-        std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, &budget));
+    const SceneWalker::Listing before =
+        std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown, &budget));
     m_isAtRest = motion.isAtRest;
     m_isComplete = budget.gaps == 0;
 
     const bool isWhole = std::exchange(m_frameSize, frame.size()) != frame.size();
-    const QRegion damage = isWhole ? frame.rect() : damageBetween(before, m_shown, area);
+    const QRegion damage = isWhole ? frame.rect() : damageBetween(before.items, m_shown.items, area);
     composite(frame, {}, {}, damage - area, BLACK);
-    composite(frame, {}, m_shown, damage & area, viewport.color);
-    // The next frame compares only signatures and areas with this one. Its pictures are left to the cache, which lets
-    // those of a screen that has gone make room for the next.
-    for (DrawItem& item : m_shown) {
-        item.picture = nullptr;
-        item.stencil = nullptr;
-    }
+    composite(frame, {}, m_shown.items, damage & area, viewport.color);
+    // The next frame compares signatures and areas with this one, and copies what has not changed. Its pictures are
+    // left to the cache, which lets those of a screen that has gone make room for the next.
+    m_shown.release();
     pictureCache().endFrame();
     global<DrawingBudget>().spent = {};
     return damage;

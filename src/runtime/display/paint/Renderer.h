@@ -1,15 +1,15 @@
 #pragma once
 
 #include "runtime/base/Clock.h"
-#include "runtime/display/paint/DrawList.h"
+#include "runtime/display/paint/SceneWalker.h"
 
 #include <QRegion>
 #include <chrono>
 
 namespace vq {
 
-/// Keeps a frame up to date. It lists the scene anew each time and repaints where the list differs from the last one,
-/// so no view has to report where it changed.
+/// Keeps a frame up to date. It lists the scene each time, copying the parts that have not changed from the last list,
+/// and repaints where the list differs from the last one, so no view has to report where it changed.
 class Renderer {
 public:
     struct Viewport {
@@ -22,7 +22,10 @@ public:
 
     /// Returns what it repainted. A change of viewport needs invalidateAll().
     QRegion render(QImage& frame, const DisplayObject& root, const Viewport& viewport);
-    void invalidateAll() { m_frameSize = {}; }
+    void invalidateAll() {
+        m_frameSize = {};
+        m_shown = {};
+    }
     void settle() { m_mustSettle = true; }
     /// False while something shows from a stand-in picture and has yet to be drawn exactly.
     bool isAtRest() const { return m_isAtRest; }
@@ -30,7 +33,7 @@ public:
     bool isComplete() const { return m_isComplete; }
 
 private:
-    DrawList m_shown;
+    SceneWalker::Listing m_shown;
     QSize m_frameSize;
     bool m_mustSettle = false;
     bool m_isAtRest = true;
