@@ -189,9 +189,13 @@ TEST_F(Painter, AFrameOutOfTimeLeavesPicturesToTheNextAndEndsEqualToAWholeOne) {
     const auto discs = stage().addChild(make<Sprite>());
     for (int index = 0; index < 6; ++index)
         discs->addChild(makeDisc(8, 0x102030 * (index + 1)))->setPosition(15 + 30 * index, 20);
+    // Large ones are drawn side by side, and none is begun once the time is up.
+    for (int index = 0; index < 4; ++index)
+        discs->addChild(makeDisc(20, 0x302010 * (index + 1)))->setPosition(25 + 50 * index, 100);
     render();
     EXPECT_TRUE(stage().needsPaint());
-    EXPECT_EQ(colorAt(15 + 30 * 5, 20), 0u) << "the last disc waits";
+    EXPECT_EQ(colorAt(15 + 30 * 5, 20), 0u) << "the last small disc waits";
+    EXPECT_EQ(colorAt(25 + 50 * 3, 100), 0u) << "and the last large one";
     EXPECT_LE(renderUntilComplete(), 7);
     EXPECT_TRUE(frame == wholeFrame());
 

@@ -102,7 +102,7 @@ DrawList SceneWalker::list(Motion* motion, Budget* budget, const Walk& walk) {
         walk(walker);
         if (walker.batchGapCount() == 0)
             break;
-        (batches.leaves ? leaves : groups).drawAll();
+        (batches.leaves ? leaves : groups).drawAll(budget ? budget->until : std::nullopt);
     }
     return std::move(walker.m_items);
 }
