@@ -443,12 +443,24 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& contex
     if (!m_motion)
         return exact;
     auto& memo = view.m_memo;
-    // What first shows faint and enlarged is taken to be flying in, and is drawn at the size that it will come to.
-    const Matrix& usual = m_motion->usualShape;
-    const bool fliesIn = memo.paintedAt < 0 && context.alpha < FAINT_ALPHA && exact.a > usual.a;
-    if (fliesIn && standInShape(exact, usual, bounds) == usual) {
-        memo.pictureShape = usual;
-        memo.reshapedAt = m_motion->now;
+    // What first shows faint and enlarged is taken to be flying in, by itself or with the view that holds it, and is
+    // drawn at the shape that it comes to when that one rests at the screen's usual shape. The view holding it may be
+    // stretched unevenly, and this one within it otherwise.
+    if (memo.paintedAt < 0 && context.alpha < FAINT_ALPHA) {
+        const Matrix& usual = m_motion->usualShape;
+        const bool isUnstretched = view.scale9Grid() && context.look == Look::Painted;
+        const Matrix own =
+            (isUnstretched ? withoutSliceStretch(view, view.matrix()) : view.matrix()).withoutTranslation();
+        const auto pixelsOf = [](const Matrix& shape) { return shape.stretchX() * shape.stretchY(); };
+        auto guesses = std::to_array({usual, shapeOf(own.then(usual))});
+        std::ranges::sort(guesses, {}, pixelsOf);
+        for (const Matrix& resting : guesses) {
+            if (pixelsOf(resting) < pixelsOf(exact) && standInShape(exact, resting, bounds) == resting) {
+                memo.pictureShape = resting;
+                memo.reshapedAt = m_motion->now;
+                break;
+            }
+        }
     }
     memo.pictureShape = isMoving(view, exact) ? standInShape(exact, memo.pictureShape, bounds) : exact;
     if (memo.pictureShape != exact)
