@@ -342,6 +342,13 @@ TEST_F(FlyingPopup, IsNotKeptEnlargedWhereTheScreenIsStretchedUnevenly) {
     expectRightAtRestAndNearlyInFlight(midFlight);
 }
 
+// A paint may come before the flight's next step, as after a slow frame. That is no rest.
+TEST_F(FlyingPopup, IsNotKeptEnlargedAfterASlowFrame) {
+    const QImage midFlight = flyIn(200ms);
+    expectDrawnOnceAtRestingSize();
+    expectRightAtRestAndNearlyInFlight(midFlight);
+}
+
 // Large pictures are drawn, filtered and painted in bands, around whatever is opaque.
 TEST_F(Painter, LargePicturesShowNoSeams) {
     constexpr int SIDE = 900;

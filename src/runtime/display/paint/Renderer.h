@@ -29,6 +29,8 @@ private:
     DrawList m_shown;
     QSize m_frameSize;
     bool m_mustSettle = false;
+    std::optional<double> m_listedAt;
+    std::optional<double> m_lastFrame;
     bool m_isAtRest = true;
 };
 

@@ -435,7 +435,8 @@ bool SceneWalker::isMoving(const DisplayObject& view, const Matrix& exact) {
         memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;
     memo.screenShape = exact;
     memo.paintedAt = m_motion->now;
-    return m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+    const bool changedLastFrame = m_motion->lastFrame && memo.reshapedAt >= *m_motion->lastFrame;
+    return changedLastFrame || m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
 }
 
 Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& context, const Rect& bounds) {
