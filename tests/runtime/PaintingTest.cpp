@@ -256,16 +256,17 @@ protected:
         game->setScaleY(STRETCH.y);
         popup = game->addChild(make<Sprite>());
         popup->setPosition(100, 120);
-        body = addPart({-70, -50, 140, 100}, RED, {1, 1});
-        ribbon = addPart({-70, -45, 140, 80}, BLUE, {1, 1.6}); // Evenly stretched on screen, unlike the game.
+        body = addPart(*popup, {-70, -50, 140, 100}, RED);
+        // Evenly stretched on screen, unlike the game, by what holds it.
+        const auto banner = popup->addChild(make<Sprite>());
+        banner->setScaleY(1.6);
+        ribbon = addPart(*banner, {-70, -45, 140, 80}, BLUE);
     }
 
-    Ref<NotingShape> addPart(const Rect& place, uint32_t color, Point scale) {
-        const auto part = popup->addChild(make<NotingShape>());
+    static Ref<NotingShape> addPart(Sprite& holder, const Rect& place, uint32_t color) {
+        const auto part = holder.addChild(make<NotingShape>());
         part->graphics().beginFill(color).drawRoundRect(place.x, place.y, place.width, place.height, 12);
         part->graphics().beginFill(WHITE).drawCircle(place.center().x, place.center().y, 10);
-        part->setScaleX(scale.x);
-        part->setScaleY(scale.y);
         return part;
     }
 
@@ -299,7 +300,7 @@ protected:
     /// Each part was drawn once, and never larger than at rest.
     void expectDrawnOnceAtRestingSize() {
         for (const NotingShape* part : {body.get(), ribbon.get()}) {
-            const Point resting{STRETCH.x * part->scaleX(), STRETCH.y * part->scaleY()};
+            const Point resting{STRETCH.x * part->parent()->scaleX(), STRETCH.y * part->parent()->scaleY()};
             EXPECT_EQ(part->paints, 1);
             EXPECT_LE(part->largestScale.x, resting.x * 1.01);
             EXPECT_LE(part->largestScale.y, resting.y * 1.01);

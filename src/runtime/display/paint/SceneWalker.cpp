@@ -444,23 +444,25 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& contex
     if (!m_motion)
         return exact;
     auto& memo = view.m_memo;
-    // What first shows faint and enlarged is taken to be flying in, by itself or with the view that holds it, and is
-    // drawn at the shape that it comes to when that one rests at the screen's usual shape. The view holding it may be
-    // stretched unevenly, and this one within it otherwise.
+    // What first shows faint and enlarged is taken to be flying in, by itself or with one of the views holding it, and
+    // is drawn at the shape that it comes to when that one rests at the screen's usual shape: the smallest such shape
+    // that is sharp enough. The views in between may stretch it otherwise than the screen.
     if (memo.paintedAt < 0 && context.alpha < FAINT_ALPHA) {
-        const Matrix& usual = m_motion->usualShape;
-        const bool isUnstretched = view.scale9Grid() && context.look == Look::Painted;
-        const Matrix own =
-            (isUnstretched ? withoutSliceStretch(view, view.matrix()) : view.matrix()).withoutTranslation();
         const auto pixelsOf = [](const Matrix& shape) { return shape.stretchX() * shape.stretchY(); };
-        auto guesses = std::to_array({usual, shapeOf(own.then(usual))});
-        std::ranges::sort(guesses, {}, pixelsOf);
-        for (const Matrix& resting : guesses) {
-            if (pixelsOf(resting) < pixelsOf(exact) && standInShape(exact, resting, bounds) == resting) {
-                memo.pictureShape = resting;
-                memo.reshapedAt = m_motion->now;
-                break;
-            }
+        const bool isUnstretched = view.scale9Grid() && context.look == Look::Painted;
+        std::optional<Matrix> resting;
+        Matrix within;
+        for (const DisplayObject* holder = &view; holder; holder = holder->parent()) {
+            const Matrix guess = shapeOf(within.then(m_motion->usualShape));
+            if (pixelsOf(guess) < pixelsOf(resting.value_or(exact)) && standInShape(exact, guess, bounds) == guess)
+                resting = guess;
+            const bool isOwnStretch = holder == &view && isUnstretched;
+            within = within.then(
+                (isOwnStretch ? withoutSliceStretch(view, view.matrix()) : holder->matrix()).withoutTranslation());
+        }
+        if (resting) {
+            memo.pictureShape = *resting;
+            memo.reshapedAt = m_motion->now;
         }
     }
     memo.pictureShape = isMoving(view, exact) ? standInShape(exact, memo.pictureShape, bounds) : exact;
