@@ -9,6 +9,7 @@
 #include "support/HeadlessTest.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QRegion>
 #include <numeric>
 
@@ -436,6 +437,128 @@ TEST_F(Painter, AMovingViewShowsWhereItWillRest) {
                                      std::plus(), isFar),
                   20);
     }
+}
+
+/// A popup flies in at one and a half times its size while it fades in, inside a view that is stretched unevenly, as
+/// the whole game is on a wide screen. Its parts note the largest scale that they are drawn at.
+class FlyingPopup : public Painter {
+protected:
+    struct NotingShape : Shape {
+        mutable int paints = 0;
+        mutable Point largestScale;
+        void paintContent(QPainter& painter) const override {
+            ++paints;
+            largestScale = {std::max(largestScale.x, painter.transform().m11()),
+                            std::max(largestScale.y, painter.transform().m22())};
+            Shape::paintContent(painter);
+        }
+    };
+
+    static constexpr Point STRETCH{2, 1.25};
+    static constexpr double FLIGHT_SCALE = 1.5;
+    static constexpr int FLIGHT_FRAMES = 60;
+
+    FlyingPopup() {
+        stage().setStageSize({400, 300});
+        frame = QImage(400, 300, QImage::Format_RGB32);
+        stage().setContentScale(STRETCH.x, STRETCH.y);
+        const auto game = stage().addChild(make<Sprite>());
+        game->setScaleX(STRETCH.x);
+        game->setScaleY(STRETCH.y);
+        popup = game->addChild(make<Sprite>());
+        popup->setPosition(100, 120);
+        body = addPart(*popup, {-70, -50, 140, 100}, RED);
+        // Evenly stretched on screen, unlike the game, by what holds it.
+        const auto banner = popup->addChild(make<Sprite>());
+        banner->setScaleY(1.6);
+        ribbon = addPart(*banner, {-70, -45, 140, 80}, BLUE);
+    }
+
+    static Ref<NotingShape> addPart(Sprite& holder, const Rect& place, uint32_t color) {
+        const auto part = holder.addChild(make<NotingShape>());
+        part->graphics().beginFill(color).drawRoundRect(place.x, place.y, place.width, place.height, 12);
+        part->graphics().beginFill(WHITE).drawCircle(place.center().x, place.center().y, 10);
+        return part;
+    }
+
+    void placeAt(int step) {
+        const double done = double(step) / FLIGHT_FRAMES;
+        popup->setScale(FLIGHT_SCALE - (FLIGHT_SCALE - 1) * done);
+        popup->setAlpha(done);
+    }
+
+    /// Flies it in, waiting `slowness` after its first frame as a slow frame would. Returns the frame of mid-flight.
+    QImage flyIn(Milliseconds slowness) {
+        QImage midFlight;
+        for (int step = 1; step <= FLIGHT_FRAMES; ++step) {
+            placeAt(step);
+            advance(FRAME);
+            render();
+            if (step == 1) {
+                advance(slowness);
+                render();
+            }
+            if (step == FLIGHT_FRAMES / 2)
+                midFlight = frame.copy();
+        }
+        for (int frames = 0; frames < 20 && stage().needsPaint(); ++frames) {
+            advance(FRAME);
+            render();
+        }
+        return midFlight;
+    }
+
+    /// Each part was drawn once, and never larger than at rest.
+    void expectDrawnOnceAtRestingSize() {
+        for (const NotingShape* part : {body.get(), ribbon.get()}) {
+            const Point resting{STRETCH.x * part->parent()->scaleX(), STRETCH.y * part->parent()->scaleY()};
+            EXPECT_EQ(part->paints, 1);
+            EXPECT_LE(part->largestScale.x, resting.x * 1.01);
+            EXPECT_LE(part->largestScale.y, resting.y * 1.01);
+        }
+    }
+
+    /// At rest the frame is exactly what a fresh one shows, and in mid-flight nearly.
+    void expectRightAtRestAndNearlyInFlight(const QImage& midFlight) {
+        EXPECT_FALSE(stage().needsPaint());
+        QImage fresh(frame.size(), frame.format());
+        stage().invalidateAll();
+        stage().settle();
+        stage().render(fresh);
+        EXPECT_TRUE(frame == fresh);
+
+        placeAt(FLIGHT_FRAMES / 2);
+        stage().settle();
+        render();
+        int farPixels = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb one = frame.pixel(x, y);
+                const QRgb other = midFlight.pixel(x, y);
+                farPixels += std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                       std::abs(qBlue(one) - qBlue(other))}) > 100;
+            }
+        }
+        EXPECT_FALSE(frame == midFlight);
+        EXPECT_LT(farPixels, 100);
+    }
+
+    Ref<Sprite> popup;
+    Ref<NotingShape> body;
+    Ref<NotingShape> ribbon;
+};
+
+TEST_F(FlyingPopup, IsNotKeptEnlargedWhereTheScreenIsStretchedUnevenly) {
+    const QImage midFlight = flyIn(FRAME);
+    expectDrawnOnceAtRestingSize();
+    expectRightAtRestAndNearlyInFlight(midFlight);
+}
+
+// A paint may come before the flight's next step, as after a slow frame. That is no rest.
+TEST_F(FlyingPopup, IsNotKeptEnlargedAfterASlowFrame) {
+    const QImage midFlight = flyIn(200ms);
+    expectDrawnOnceAtRestingSize();
+    expectRightAtRestAndNearlyInFlight(midFlight);
 }
 
 // Large pictures are drawn, filtered and painted in bands, around whatever is opaque.

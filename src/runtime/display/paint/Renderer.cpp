@@ -23,7 +23,13 @@ struct DrawingBudget {
 
 QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewport& viewport) {
     const QRect area = viewport.area & frame.rect();
-    SceneWalker::Motion motion{.now = loop().now().count(),
+    const double now = loop().now().count();
+    // A frame listed again at once, such as after invalidateAll(), is the same frame.
+    if (m_listedAt && *m_listedAt < now)
+        m_lastFrame = m_listedAt;
+    m_listedAt = now;
+    SceneWalker::Motion motion{.now = now,
+                               .lastFrame = m_lastFrame,
                                .mustSettle = std::exchange(m_mustSettle, false),
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};

@@ -36,6 +36,8 @@ private:
     SceneWalker::Listing m_shown;
     QSize m_frameSize;
     bool m_mustSettle = false;
+    std::optional<double> m_listedAt;
+    std::optional<double> m_lastFrame;
     bool m_isAtRest = true;
     bool m_isComplete = true;
 };

@@ -578,7 +578,8 @@ bool SceneWalker::isMoving(const DisplayObject& view, const Matrix& exact) {
         memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;
     memo.screenShape = exact;
     memo.paintedAt = m_motion->now;
-    const bool isMoving = m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+    const bool changedLastFrame = m_motion->lastFrame && memo.reshapedAt >= *m_motion->lastFrame;
+    const bool isMoving = changedLastFrame || m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
     // What moves is listed anew at each frame, until it has come to rest.
     if (isMoving)
         noteUnrepeatable();
@@ -590,12 +591,26 @@ Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& contex
     if (!m_motion)
         return exact;
     auto& memo = view.m_memo;
-    // What first shows faint and enlarged is taken to be flying in, and is drawn at the size that it will come to.
-    const Matrix& usual = m_motion->usualShape;
-    const bool fliesIn = memo.paintedAt < 0 && context.alpha < FAINT_ALPHA && exact.a > usual.a;
-    if (fliesIn && standInShape(exact, usual, bounds) == usual) {
-        memo.pictureShape = usual;
-        memo.reshapedAt = m_motion->now;
+    // What first shows faint and enlarged is taken to be flying in, by itself or with one of the views holding it, and
+    // is drawn at the shape that it comes to when that one rests at the screen's usual shape: the smallest such shape
+    // that is sharp enough. The views in between may stretch it otherwise than the screen.
+    if (memo.paintedAt < 0 && context.alpha < FAINT_ALPHA) {
+        const auto pixelsOf = [](const Matrix& shape) { return shape.stretchX() * shape.stretchY(); };
+        const bool isUnstretched = view.scale9Grid() && context.look == Look::Painted;
+        std::optional<Matrix> resting;
+        Matrix within;
+        for (const DisplayObject* holder = &view; holder; holder = holder->parent()) {
+            const Matrix guess = shapeOf(within.then(m_motion->usualShape));
+            if (pixelsOf(guess) < pixelsOf(resting.value_or(exact)) && standInShape(exact, guess, bounds) == guess)
+                resting = guess;
+            const bool isOwnStretch = holder == &view && isUnstretched;
+            within = within.then(
+                (isOwnStretch ? withoutSliceStretch(view, view.matrix()) : holder->matrix()).withoutTranslation());
+        }
+        if (resting) {
+            memo.pictureShape = *resting;
+            memo.reshapedAt = m_motion->now;
+        }
     }
     memo.pictureShape = isMoving(view, exact) ? standInShape(exact, memo.pictureShape, bounds) : exact;
     if (memo.pictureShape != exact)

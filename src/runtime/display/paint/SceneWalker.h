@@ -17,6 +17,9 @@ public:
     /// Lets a walk tell moving views from resting ones.
     struct Motion {
         double now = 0;
+        /// When the frame before this one was listed. A view whose shape changed then has not come to rest, however
+        /// long ago that was: after a slow frame, what moves may not have taken its next step yet.
+        std::optional<double> lastFrame;
         bool mustSettle = false;
         /// The shape of a view that is not scaled within the app.
         Matrix usualShape;
