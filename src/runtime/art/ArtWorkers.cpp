@@ -1,5 +1,6 @@
 #include "runtime/art/ArtWorkers.h"
 
+#include "runtime/base/Heap.h"
 #include "runtime/text/Faces.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vq {
 
@@ -14,6 +16,8 @@ namespace {
 
 /// Reading takes a share of the cores only, so that the painter's bands find theirs free.
 constexpr int MOST_WORKERS = 4;
+
+std::atomic<int> jobsInFlight = 0;
 
 QThreadPool& pool() {
     static QThreadPool workers;
@@ -41,7 +45,13 @@ QThreadPool& workers() {
 } // namespace
 
 void onArtWorker(std::function<void()> job) {
-    workers().start(std::move(job));
+    ++jobsInFlight;
+    workers().start([job = std::move(job)] {
+        job();
+        // What reading frees stays in the workers' heaps, where the game's thread never takes it up again.
+        if (--jobsInFlight == 0)
+            trimHeaps();
+    });
 }
 
 } // namespace vq
