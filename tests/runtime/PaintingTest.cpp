@@ -3,6 +3,7 @@
 #include "runtime/display/PixelWork.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "support/Boxes.h"
 #include "support/HeadlessTest.h"
@@ -115,6 +116,31 @@ private:
     std::vector<Ref<Sprite>> m_views;
 };
 
+TEST(SharedWork, JobsThatShareTheirOwnWorkDoEachPartOnce) {
+    // The first job shares its parts again, as a large picture among small ones does with its bands.
+    constexpr int JOBS = 12;
+    constexpr int PARTS = 40;
+    for (const Caller caller : {Caller::Helps, Caller::Waits}) {
+        std::vector<std::atomic<int>> done(JOBS + PARTS * 3);
+        inParallel(
+            JOBS,
+            [&](int job) {
+                if (job == 0) {
+                    inParallel(
+                        PARTS,
+                        [&](int part) {
+                            inParallel(
+                                3, [&](int piece) { ++done[JOBS + part * 3 + piece]; }, caller);
+                        },
+                        caller);
+                }
+                ++done[job];
+            },
+            caller);
+        EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; }));
+    }
+}
+
 TEST_F(Painter, APartialRepaintEqualsAFullOne) {
     stage().setViewport(0.93, {7, 5});
     int partialRepaints = 0;
@@ -141,6 +167,84 @@ TEST_F(Painter, APartialRepaintEqualsAFullOne) {
     EXPECT_GT(partialRepaints, 200);
 }
 
+TEST_F(Painter, AFrameOutOfTimeLeavesPicturesToTheNextAndEndsEqualToAWholeOne) {
+    const auto wholeFrame = [this] {
+        QImage whole(frame.size(), frame.format());
+        stage().invalidateAll();
+        stage().settle(); // As for a screenshot.
+        stage().render(whole);
+        return whole;
+    };
+    const auto renderUntilComplete = [this] {
+        int frames = 0;
+        for (; stage().needsPaint() && frames < 100; ++frames) {
+            render();
+            advance(FRAME);
+        }
+        return frames;
+    };
+    render();
+    Stage::setDrawingBudget(0ms); // One new picture a frame.
+
+    const auto discs = stage().addChild(make<Sprite>());
+    for (int index = 0; index < 6; ++index)
+        discs->addChild(makeDisc(8, 0x102030 * (index + 1)))->setPosition(15 + 30 * index, 20);
+    // Large ones are drawn side by side, and none is begun once the time is up.
+    for (int index = 0; index < 4; ++index)
+        discs->addChild(makeDisc(20, 0x302010 * (index + 1)))->setPosition(25 + 50 * index, 100);
+    render();
+    EXPECT_TRUE(stage().needsPaint());
+    EXPECT_EQ(colorAt(15 + 30 * 5, 20), 0u) << "the last small disc waits";
+    EXPECT_EQ(colorAt(25 + 50 * 3, 100), 0u) << "and the last large one";
+    EXPECT_LE(renderUntilComplete(), 7);
+    EXPECT_TRUE(frame == wholeFrame());
+
+    // Filters, masks and zooms with parts still missing must not keep an unfinished picture. The same edits are
+    // played in a new process without a budget, whose cache holds no picture of the first.
+    const auto play = [&](std::optional<Milliseconds> budget) {
+        restartProcess();
+        frame.fill(0);
+        render();
+        Stage::setDrawingBudget(budget);
+        std::vector<QImage> frames;
+        for (int round = 0; round < 4; ++round) {
+            stage().removeChildren();
+            const auto root = stage().addChild(make<Sprite>());
+            root->setScale(0.4); // Small pictures are drawn one by one, and so many go to the next frame.
+            RandomEditor editor(*root);
+            for (int count = 0; count < 40; ++count)
+                editor.addView();
+            for (int step = 0; step < 30; ++step) {
+                for (int count = step % 10 == 0 ? 12 : 1; count > 0; --count)
+                    editor.change();
+                renderUntilComplete();
+                frames.push_back(frame.copy());
+            }
+        }
+        return frames;
+    };
+    const std::vector<QImage> outOfTime = play(0ms);
+    const std::vector<QImage> whole = play(std::nullopt);
+    ASSERT_EQ(outOfTime.size(), whole.size());
+    for (size_t step = 0; step < whole.size(); ++step)
+        ASSERT_TRUE(outOfTime[step] == whole[step]) << "step " << step;
+}
+
+TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
+    Stage::setDrawingBudget(0ms);
+    const auto discs = make<Sprite>();
+    for (int index = 0; index < 5; ++index)
+        discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
+    int frames = 1;
+    while (!BitmapData::prepareSnapshot(*discs, 100, 20) && frames < 10)
+        ++frames;
+    EXPECT_EQ(frames, 5);
+    const uint64_t drawn = pictureCache().drawnCount();
+    const auto copy = BitmapData::snapshot(*discs, 100, 20);
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
+    EXPECT_EQ(copy->pixelAt({90, 10}), 0xFFFF0004u);
+}
+
 TEST_F(Painter, OnlyWhatChangedIsRepainted) {
     stage().addChild(makeBox({0, 0, 200, 150}, BLUE));
     const auto box = stage().addChild(makeBox({10, 10, 20, 20}, RED));
@@ -156,6 +260,113 @@ TEST_F(Painter, OnlyWhatChangedIsRepainted) {
     EXPECT_TRUE(render().isEmpty());
     box->setX(100);
     EXPECT_EQ(render(), QRegion(10, 10, 20, 20) + QRegion(100, 10, 20, 20));
+}
+
+/// A frame copies from the last one's list what lies in a part of the scene where nothing has changed. Each case
+/// changes something deep in such a part, or around it, after frames that copied it.
+TEST_F(Painter, AChangeDeepInACopiedPartShows) {
+    struct Scene {
+        Ref<Sprite> panel = makeBox({20, 20, 120, 100}, 0x203040);
+        Ref<Sprite> row = panel->addChild(makeBox({10, 10, 90, 60}, 0x405060));
+        Ref<Sprite> cell = row->addChild(makeBox({10, 10, 30, 30}, RED));
+        Ref<Sprite> neighbour = row->addChild(makeBox({25, 15, 30, 30}, GREEN, 0.8));
+        // Masks, which show nothing of their own.
+        Ref<Sprite> nearMask = row->addChild(makeBox({15, 0, 20, 60}, WHITE, 0));
+        Ref<Sprite> farHolder = makeBox({0, 0, 1, 1});
+        Ref<Sprite> farMask = farHolder->addChild(makeBox({40, 30, 25, 25}, WHITE, 0));
+        Ref<Sprite> ticker = makeBox({150, 130, 10, 10}, BLUE);
+    };
+    using Change = std::function<void(Scene&)>;
+    const struct {
+        const char* name;
+        Change prepare;
+        Change change;
+    } cases[] = {
+        {"its place", {}, [](Scene& s) { s.cell->setX(s.cell->x() + 7.4); }},
+        {"its alpha", {}, [](Scene& s) { s.cell->setAlpha(0.4); }},
+        {"its visibility", {}, [](Scene& s) { s.cell->setVisible(false); }},
+        {"its content", {}, [](Scene& s) { s.cell->graphics().clear().beginFill(BLUE).drawCircle(5, 5, 8); }},
+        {"its order", {}, [](Scene& s) { s.row->setChildIndex(s.cell, 1); }},
+        {"its removal", {}, [](Scene& s) { s.cell->removeFromParent(); }},
+        {"a new sibling",
+         {},
+         [](Scene& s) {
+             s.row->addChild(makeBox({0, 0, 12, 12}, WHITE));
+         }},
+        {"a new mask", {}, [](Scene& s) { s.cell->setMask(s.nearMask); }},
+        {"its mask's place", [](Scene& s) { s.cell->setMask(s.nearMask); }, [](Scene& s) { s.nearMask->setX(20); }},
+        {"its mask's content", [](Scene& s) { s.cell->setMask(s.nearMask); },
+         [](Scene& s) { s.nearMask->graphics().clear().beginFill(WHITE, 0).drawCircle(20, 20, 12); }},
+        {"a sibling of a view under a round mask",
+         [](Scene& s) {
+             s.nearMask->graphics().clear().beginFill(WHITE, 0).drawCircle(20, 20, 12);
+             s.cell->setMask(s.nearMask);
+         },
+         [](Scene& s) { s.neighbour->setX(30); }},
+        {"the place of a far mask's container", [](Scene& s) { s.cell->setMask(s.farMask); },
+         [](Scene& s) { s.farHolder->setX(-8); }},
+        {"an ancestor's filter", {}, [](Scene& s) { s.row->setFilters({GlowFilter{.color = WHITE}}); }},
+        {"a filtered ancestor's child", [](Scene& s) { s.row->setFilters({DropShadowFilter{}}); },
+         [](Scene& s) { s.cell->setY(3); }},
+        {"an ancestor's colour", {}, [](Scene& s) { s.panel->setColorTransform(ColorTransform::tint(GREEN, 0.5)); }},
+        {"an ancestor's blend", {}, [](Scene& s) { s.row->setBlendMode(BlendMode::Add); }},
+        {"an ancestor's place", {}, [](Scene& s) { s.panel->setX(s.panel->x() + 3.6); }},
+        {"an ancestor's scale, which rests after a while", {}, [](Scene& s) { s.row->setScale(1.37); }},
+        {"an ancestor's turn", {}, [](Scene& s) { s.row->setRotationY(40); }},
+        {"an ancestor's grid",
+         {},
+         [](Scene& s) {
+             s.row->setScale9Grid(Rect{20, 20, 40, 20});
+             s.row->setScaleX(1.3);
+         }},
+    };
+    for (const auto& [name, prepare, change] : cases) {
+        SCOPED_TRACE(name);
+        stage().removeChildren();
+        Scene scene;
+        stage().addChild(scene.panel);
+        stage().addChild(scene.farHolder);
+        stage().addChild(scene.ticker);
+        if (prepare)
+            prepare(scene);
+        render();
+        // These frames copy the panel whole, and then the row's children but the one that moves.
+        for (const double shift : {0, 1, 0}) {
+            scene.ticker->setX(scene.ticker->x() - 1);
+            scene.neighbour->setY(15 + shift);
+            advance(FRAME);
+            render();
+        }
+        scene.ticker->setX(scene.ticker->x() - 1);
+        change(scene);
+        for (const Milliseconds wait : {FRAME, Milliseconds(200)}) {
+            advance(wait);
+            EXPECT_FALSE(render().isEmpty());
+            const QImage copied = frame;
+            QImage whole(frame.size(), frame.format());
+            whole.fill(Qt::magenta);
+            stage().invalidateAll();
+            stage().render(whole);
+            EXPECT_TRUE(copied == whole);
+            scene.ticker->setX(scene.ticker->x() - 1);
+        }
+    }
+}
+
+TEST_F(Painter, FramesThatCopyAPartKeepItsPictures) {
+    const auto card = stage().addChild(makeBox({20, 20, 80, 60}, RED));
+    card->setFilters({GlowFilter{}});
+    // Its turned picture is kept only while frames use it.
+    card->setRotationY(40);
+    const auto ticker = stage().addChild(makeBox({150, 130, 10, 10}, BLUE));
+    render();
+    const uint64_t drawn = pictureCache().drawnCount();
+    for (int frame = 0; frame < 4; ++frame) {
+        ticker->setX(ticker->x() - 1);
+        advance(FRAME);
+        EXPECT_FALSE(render().isEmpty());
+    }
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
 }
 
 TEST_F(Painter, EqualViewsShareAPictureAndMovingDrawsNothingAnew) {
@@ -246,6 +457,12 @@ TEST_F(Painter, LargePicturesShowNoSeams) {
     expectEqualRows();
     bar->setScaleX(1.1); // Now it is resampled.
     expectEqualRows();
+    bar->setScaleX(1);
+    render();
+    const QRgb plain = frame.pixel(250, 0);
+    bar->setColorTransform({.redMultiplier = 0, .blueOffset = -128}); // Recoloured in bands of rows, as is the blank.
+    expectEqualRows();
+    EXPECT_NE(frame.pixel(250, 0), plain);
 }
 
 TEST_F(Painter, KeptPicturesStayWithinTheirBudget) {

@@ -23,6 +23,7 @@ HeadlessTest::~HeadlessTest() {
 
 void HeadlessTest::startProcess() {
     m_host = make<HeadlessHost>();
+    Stage::setDrawingBudget(drawingBudget);
     loop().setExceptionHandler(detached([](const std::exception& exception) {
         ADD_FAILURE() << "An exception reached the loop: " << exception.what();
     }));

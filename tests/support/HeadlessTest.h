@@ -21,6 +21,8 @@ public:
     static inline std::function<void(HeadlessHost&, Milliseconds)> frameHook;
     /// When set, every screen has so many pixels: the size that a test asks for is scaled and widened to fill it.
     static inline std::optional<Size> fixedPixelSize;
+    /// When set, every process draws frames within this budget, as a window does (Stage::setDrawingBudget).
+    static inline std::optional<Milliseconds> drawingBudget;
 
 protected:
     HeadlessTest();

@@ -1,6 +1,8 @@
 #include "runtime/base/Error.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 #include "support/UiTest.h"
 #include "ui/animation/BaseTransition.h"
 #include "ui/containers/ControllerContainerStack.h"
@@ -132,6 +134,33 @@ TEST_F(Containers, AZoomFromAScreenThatShowsNothingCopiesOnlyTheScreenThatComes)
     advance(1000ms);
     EXPECT_TRUE(findAll<Bitmap>(*stack).empty());
     EXPECT_EQ(stack->currentController(), b.get());
+}
+
+TEST_F(Containers, WithinADrawingBudgetAZoomWaitsForThePicturesOfTheScreenThatComes) {
+    // One new picture a frame: the copy of b waits for its eight, and taking it draws nothing more.
+    Stage::setDrawingBudget(0ms);
+    for (int index = 0; index < 8; ++index) {
+        const auto spot = b->addChild(make<Shape>());
+        spot->graphics().beginFill(0x203040 + index).drawCircle(0, 0, 9);
+        spot->setPosition(30 + 45 * index, 40);
+    }
+    stack->addController(a, Animate::No);
+    stack->addController(b, Animate::Yes);
+    advance(50ms);
+    EXPECT_EQ(findAll<Bitmap>(*stack).size(), 1u) << "only the copy of the screen that goes";
+    advance(150ms);
+    ASSERT_EQ(findAll<Bitmap>(*stack).size(), 2u);
+    EXPECT_EQ(findAll<Bitmap>(*stack)[1]->bitmapData()->pixelAt({30 + 45 * 7, 40}), 0xFF203047);
+    advance(1000ms);
+    EXPECT_EQ(stack->currentController(), b.get());
+
+    // A screen that never gets drawn in time is shown as it is after a while.
+    for (int index = 0; index < 100; ++index)
+        a->addChild(make<Shape>())->graphics().beginFill(0x100000 * (index % 16) + index).drawCircle(index, 9, 9);
+    stack->addController(c, Animate::No);
+    stack->removeController(c, Animate::Yes);
+    advance(350ms);
+    EXPECT_EQ(findAll<Bitmap>(*stack).size(), 2u);
 }
 
 TEST_F(Containers, APopDuringATransitionFinishesItFirst) {

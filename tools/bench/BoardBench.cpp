@@ -23,7 +23,7 @@ DrawList listOf(Stage& stage) {
     SceneWalker::Motion motion{.now = loop().now().count(),
                                .usualShape =
                                    shapeOf(Matrix::scaling(stage.contentDensity().x, stage.contentDensity().y))};
-    return SceneWalker::listScene(stage, toPixels, area, motion);
+    return SceneWalker::listScene(stage, toPixels, area, motion, {}).items;
 }
 
 double shareOfDifferentPixels(const QImage& one, const QImage& other) {

@@ -1,5 +1,7 @@
 #include "tools/bench/TourTimer.h"
 
+#include "runtime/host/WindowHost.h"
+
 #include <QtGlobal>
 #include <fmt/core.h>
 
@@ -38,12 +40,14 @@ void TourTimer::OnTestStart(const testing::TestInfo& test) {
         return;
     m_sceneName = fmt::format("{}.{}", test.test_suite_name(), test.name());
     HeadlessTest::fixedPixelSize = BENCH_SCREEN;
+    HeadlessTest::drawingBudget = WindowHost::DRAWING_BUDGET;
     HeadlessTest::frameHook = std::bind_front(&TourTimer::endFrame, this);
     m_clock.restart();
 }
 
 void TourTimer::OnTestEnd(const testing::TestInfo&) {
     HeadlessTest::fixedPixelSize.reset();
+    HeadlessTest::drawingBudget.reset();
     HeadlessTest::frameHook = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/QtTypes.h"
+#include "runtime/display/paint/Renderer.h"
 #include "runtime/display/paint/SceneWalker.h"
 
 #include <QBuffer>
@@ -129,6 +130,13 @@ Point snapshotDensity(const DisplayObject& view, Size size) {
     return {std::min(density.x, most), std::min(density.y, most)};
 }
 
+/// Where a snapshot's pixels lie. At the very scale of the screen, the kept pictures serve for the copy too.
+std::pair<Matrix, QRect> snapshotFrame(const DisplayObject& view, Size size, const Matrix& placement) {
+    const Point density = snapshotDensity(view, size);
+    const QRect area(0, 0, pixelsFor(size.width * density.x), pixelsFor(size.height * density.y));
+    return {placement.then(Matrix::scaling(density.x, density.y)), area};
+}
+
 QImage flatImage(uint32_t color, double alpha) {
     QImage image = blankImage({1, 1});
     image.fill(toQt(color, alpha));
@@ -188,10 +196,7 @@ Ref<BitmapData> BitmapData::withKey(const QImage& image, Size size, uint64_t key
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement,
                                      std::optional<uint32_t> groundColor) {
     const Size size = usableSize(width, height);
-    const Point density = snapshotDensity(view, size);
-    const QRect area(0, 0, pixelsFor(size.width * density.x), pixelsFor(size.height * density.y));
-    // At the very scale of the screen, the kept pictures serve for the copy too.
-    const Matrix toPixels = placement.then(Matrix::scaling(density.x, density.y));
+    const auto [toPixels, area] = snapshotFrame(view, size, placement);
     const DrawList items = SceneWalker::listAlone(view, toPixels, area);
     // A copy of a view that shows nothing, such as a transparent screen, is flat and takes no screenful of memory.
     if (items.empty() && !groundColor)
@@ -200,6 +205,17 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, do
     composite(image, {}, items, area, groundColor);
     pictureCache().keepWithinBudget();
     return make<BitmapData>(image, size);
+}
+
+bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double height) {
+    const auto until = drawingDeadline();
+    if (!until)
+        return true;
+    const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), {});
+    const auto start = std::chrono::steady_clock::now();
+    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);
+    noteDrawingTime(std::chrono::steady_clock::now() - start);
+    return isReady;
 }
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {

@@ -41,6 +41,9 @@ public:
                                     const Matrix& placement = {}, std::optional<uint32_t> groundColor = {});
     /// A copy of exactly the view's local bounds, such as an art symbol to tile with.
     static Ref<BitmapData> snapshot(const DisplayObject& view);
+    /// Draws what that snapshot needs, as far as a frame's drawing budget goes (Stage::setDrawingBudget), and tells
+    /// whether it is all drawn, so that taking the snapshot costs little. Always true without a budget.
+    static bool prepareSnapshot(const DisplayObject& view, double width, double height);
 
     double width() const { return m_size.width; }
     double height() const { return m_size.height; }

@@ -256,6 +256,7 @@ void DisplayObject::placementChanged() {
 }
 
 void DisplayObject::changedOutside() {
+    m_memo.listing = 0;
     tellMaskedView();
     if (m_parent)
         m_parent->changedInside();
@@ -269,6 +270,7 @@ void DisplayObject::changedInside() {
         view->m_localBounds.reset();
         view->m_memo.treeKey = 0;
         view->m_memo.extent.reset();
+        view->m_memo.listing = 0;
         view->tellMaskedView();
         mayShow = mayShow && view->m_visible && view->m_alpha > 0;
         if (mayShow && !view->m_parent)

@@ -173,6 +173,14 @@ private:
         Matrix pictureShape; ///< Scale and rotation of the picture last used.
         double paintedAt = -1e9;
         double reshapedAt = -1e9;
+        /// Where the view's items and the pictures that they took are in the list of the last frame, while nothing
+        /// in the view has changed since; `listing` is 0 otherwise.
+        uint64_t listing = 0;
+        uint64_t listedIn = 0; ///< The key of the parent's context.
+        uint32_t firstItem = 0;
+        uint32_t itemCount = 0;
+        uint32_t firstUse = 0;
+        uint32_t useCount = 0;
     };
 
     void placementChanged();

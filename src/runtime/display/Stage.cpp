@@ -129,7 +129,7 @@ QRegion Stage::render(QImage& frame) {
                      QSize(pixelsFor(m_size.width * m_pixelScale), pixelsFor(m_size.height * m_pixelScale)));
     const QRegion damage = m_renderer->render(frame, *this, {toPixels, area, m_color, contentDensity()});
     m_needsPaint = false;
-    if (!m_renderer->isAtRest())
+    if (!m_renderer->isAtRest() || !m_renderer->isComplete())
         noteChange();
     return damage;
 }
@@ -141,6 +141,10 @@ void Stage::invalidateAll() {
 
 void Stage::settle() {
     m_renderer->settle();
+}
+
+void Stage::setDrawingBudget(std::optional<Milliseconds> budget) {
+    drawingBudget() = budget;
 }
 
 void Stage::noteChange() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Clock.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/PointerEvent.h"
 #include "runtime/display/Sprite.h"
@@ -109,6 +110,10 @@ public:
     void invalidateAll();
     /// Makes the next render() draw views in mid-zoom as sharply as resting ones, for a screenshot.
     void settle();
+    /// How long a frame may spend drawing pictures that it has not drawn before. What it has no time for is left out
+    /// and drawn in the frames that follow, and the copy of a screen about to move waits for it (see
+    /// BitmapData::prepareSnapshot). Without one, as in a headless run, and for a screenshot, all is drawn at once.
+    static void setDrawingBudget(std::optional<Milliseconds> budget);
 
     void pointerMove(Point point, PointerKind kind = PointerKind::Mouse);
     void pointerPress(Point point, PointerKind kind = PointerKind::Mouse);

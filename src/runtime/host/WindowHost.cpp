@@ -70,7 +70,9 @@ void WindowHost::paint() {
     m_earliestPaint = loop().now() + PAINT_INTERVAL;
     if (!m_window->paintChanges())
         return;
-    ++m_paintCount;
+    // The first frame is drawn whole, so that the window opens on a finished screen.
+    if (++m_paintCount == 1)
+        Stage::setDrawingBudget(DRAWING_BUDGET);
     m_memoryCheck.start();
 }
 

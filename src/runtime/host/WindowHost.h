@@ -13,6 +13,10 @@ class StageWindow;
 /// It needs a QGuiApplication.
 class WindowHost : public Host, private StageHost {
 public:
+    /// Of a frame's 16 ms, what drawing new pictures may take: a new screen is drawn over a few frames rather than
+    /// freezing one.
+    static constexpr Milliseconds DRAWING_BUDGET{10};
+
     /// 4:3, and as large as suits the desktop.
     static Size defaultScreenSize();
 

@@ -68,6 +68,7 @@ private:
 
     Moves m_moves;
     Timer m_readyCheck;
+    Timer m_drawingWait;
     Task m_callback;
     bool m_isRunning = false;
     bool m_transparentSnapshot = true;

@@ -160,7 +160,7 @@ SharedPicture ownPixelsOf(const BitmapData& data) {
 SharedPicture recolored(const SharedPicture& picture, const ColorTransform& color) {
     return pictureCache().get(Digest("color").add(picture->key, keyOf(color)).key(), Life::Lasting, [&] {
         KeptPicture copy = *picture;
-        applyColorTransform(copy.image, color);
+        copy.image = colorTransformed(picture->image, color);
         return copy;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/display/paint/ChannelPlane.h"
 #include "runtime/display/paint/KeptPicture.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/PixelMath.h"
 #include "runtime/display/paint/QtTypes.h"
 #include "runtime/display/paint/RoundOutline.h"
@@ -85,10 +86,21 @@ struct Halo {
     }
 };
 
+/// Writes `change` of each pixel of `from` into `to`, which has its size and may be `from` itself. The cores share the
+/// rows, so `change` must keep to the rules of Parallel.h.
 template <class Change>
-void changePixels(QImage& image, const Change& change) {
-    for (int y = 0; y < image.height(); ++y)
-        std::transform(rowOf(image, y), rowOf(image, y) + image.width(), rowOf(image, y), change);
+void changePixels(const QImage& from, QImage& to, const Change& change) {
+    const auto* source = from.constBits();
+    auto* target = to.bits();
+    const qsizetype sourceRow = from.bytesPerLine();
+    const qsizetype targetRow = to.bytesPerLine();
+    const int width = from.width();
+    inBands(from.rect(), [&](const QRect& band) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(source + y * sourceRow);
+            std::transform(row, row + width, reinterpret_cast<QRgb*>(target + y * targetRow), change);
+        }
+    });
 }
 
 uint8_t toByte(float value) {
@@ -159,11 +171,11 @@ void apply(QImage& image, const Blur& blur) {
     }
 }
 
-void apply(QImage& image, const ColorMatrix& matrix) {
+void recolor(const QImage& from, QImage& to, const ColorMatrix& matrix) {
     std::array<float, 20> factors;
     std::transform(matrix.values().begin(), matrix.values().end(), factors.begin(),
                    [](double value) { return static_cast<float>(limited(value, -PIXEL_LIMIT, PIXEL_LIMIT)); });
-    changePixels(image, [&factors](QRgb pixel) {
+    changePixels(from, to, [&factors](QRgb pixel) {
         if (pixel == 0)
             return pixel;
         const QRgb plain = qUnpremultiply(pixel);
@@ -174,6 +186,33 @@ void apply(QImage& image, const ColorMatrix& matrix) {
         };
         return qPremultiply(qRgba(channel(0), channel(1), channel(2), channel(3)));
     });
+}
+
+void apply(QImage& image, const ColorMatrix& matrix) {
+    recolor(image, image, matrix);
+}
+
+ColorMatrix matrixOf(const ColorTransform& color) {
+    return ColorMatrix({color.redMultiplier,
+                        0,
+                        0,
+                        0,
+                        color.redOffset, //
+                        0,
+                        color.greenMultiplier,
+                        0,
+                        0,
+                        color.greenOffset, //
+                        0,
+                        0,
+                        color.blueMultiplier,
+                        0,
+                        color.blueOffset, //
+                        0,
+                        0,
+                        0,
+                        1,
+                        0});
 }
 
 /// Hands `use` the filter's measures in pixels.
@@ -238,27 +277,12 @@ void makeBackdrop(QImage& image, const Filters& filters, double scale) {
     });
 }
 
-void applyColorTransform(QImage& image, const ColorTransform& color) {
-    apply(image, ColorMatrix({color.redMultiplier,
-                              0,
-                              0,
-                              0,
-                              color.redOffset, //
-                              0,
-                              color.greenMultiplier,
-                              0,
-                              0,
-                              color.greenOffset, //
-                              0,
-                              0,
-                              color.blueMultiplier,
-                              0,
-                              color.blueOffset, //
-                              0,
-                              0,
-                              0,
-                              1,
-                              0}));
+QImage colorTransformed(const QImage& image, const ColorTransform& color) {
+    // Every pixel is written, so the copy needs no clearing.
+    QImage copy(image.size(), image.format());
+    if (!copy.isNull())
+        recolor(image, copy, matrixOf(color));
+    return copy;
 }
 
 } // namespace vq

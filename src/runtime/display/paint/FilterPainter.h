@@ -20,7 +20,7 @@ bool isBackdrop(const Filters& filters);
 /// Replaces the picture with that glow or shadow alone.
 void makeBackdrop(QImage& image, const Filters& filters, double scale);
 
-/// Changes the colours only, not the alpha.
-void applyColorTransform(QImage& image, const ColorTransform& color);
+/// A copy with the colours changed, not the alpha.
+QImage colorTransformed(const QImage& image, const ColorTransform& color);
 
 } // namespace vq

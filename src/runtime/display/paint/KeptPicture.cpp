@@ -1,6 +1,7 @@
 #include "runtime/display/paint/KeptPicture.h"
 
 #include "runtime/base/Heap.h"
+#include "runtime/display/paint/Parallel.h"
 #include "runtime/display/paint/QtTypes.h"
 
 #include <algorithm>
@@ -125,10 +126,16 @@ QImage bandOf(const QImage& image, int top, int height) {
 
 QImage blankImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        preferLargePages(image.bits(), image.sizeInBytes());
-        std::memset(image.bits(), 0, image.sizeInBytes());
-    }
+    if (image.isNull())
+        return image;
+    uchar* const start = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    preferLargePages(start, image.sizeInBytes());
+    // Fresh memory costs the system a page fault per page at the first touch, which is most of the time of clearing
+    // a large picture: the cores share it.
+    inBands(image.rect(), [start, rowBytes](const QRect& band) {
+        std::memset(start + band.top() * rowBytes, 0, band.height() * rowBytes);
+    });
     return image;
 }
 

@@ -19,6 +19,19 @@ struct KeptPicture {
     std::shared_ptr<const Resampler> resampler;
     uint64_t key = 0;
 
+    /// What the picture cache notes of its use. A copy is a picture that the cache has not seen.
+    struct CacheNotes {
+        uint64_t lastUse = 0;
+        size_t cost = 0;
+        bool isKept = false;
+
+        CacheNotes() = default;
+        CacheNotes(const CacheNotes&) {}
+        CacheNotes& operator=(const CacheNotes&) { return *this; }
+    };
+    /// Changes with its use, never with its pixels.
+    mutable CacheNotes notes;
+
     /// Notes where the image is opaque.
     static KeptPicture whole(QImage image, Point offset);
     /// Cuts off the transparent border first.

@@ -37,7 +37,10 @@ void inParallel(int count, const std::function<void(int)>& job, Caller caller) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const bool isInPool = (count > 1 || caller == Caller::Waits) && pool.contains(QThread::currentThread());
     const int threads = std::min({count, pool.maxThreadCount(), MOST_THREADS});
-    const int helpers = isInPool ? 0 : threads - (caller == Caller::Helps);
+    // A job of the pool that shares its own work, such as one large picture among small ones, helps with it and asks
+    // for helpers too, so that the threads done with the rest take part. It waits only for jobs that others have
+    // begun, so the pool cannot run dry of threads.
+    const int helpers = isInPool || caller == Caller::Helps ? threads - 1 : threads;
 
     const auto batch = std::make_shared<Batch>(&job, count);
     for (int helper = 0; helper < helpers; ++helper)

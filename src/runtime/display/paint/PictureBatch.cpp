@@ -22,19 +22,24 @@ bool PictureBatch::offer(uint64_t key, const QRect& area, std::function<KeptPict
     return true;
 }
 
-void PictureBatch::drawAll() {
+void PictureBatch::drawAll(std::optional<std::chrono::steady_clock::time_point> until) {
     std::vector<Order*> largestFirst;
     for (auto& [key, order] : m_orders)
         largestFirst.push_back(&order);
     std::ranges::sort(largestFirst, std::greater(), &Order::pixels);
 
     const auto draw = [&](int index) {
+        if (index > 0 && until && std::chrono::steady_clock::now() >= *until)
+            return;
         Order& order = *largestFirst[index];
         order.picture = order.draw();
+        order.isDrawn = true;
     };
     inParallel(static_cast<int>(largestFirst.size()), draw, Caller::Waits);
-    for (auto& [key, order] : m_orders)
-        pictureCache().keep(key, PictureCache::Life::Lasting, std::move(order.picture));
+    for (auto& [key, order] : m_orders) {
+        if (order.isDrawn)
+            pictureCache().keep(key, PictureCache::Life::Lasting, std::move(order.picture));
+    }
 }
 
 } // namespace vq

@@ -2,8 +2,10 @@
 
 #include "runtime/display/paint/KeptPicture.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace vq {
 
@@ -15,14 +17,16 @@ public:
     bool offer(uint64_t key, const QRect& area, std::function<KeptPicture()> draw);
     /// How many offers it has taken, also repeated ones.
     int takenCount() const { return m_takenCount; }
-    /// Leaves them in the picture cache.
-    void drawAll();
+    /// Leaves them in the picture cache. Past `until` it begins no picture but the first, and those that it leaves out
+    /// are missing still at the next walk.
+    void drawAll(std::optional<std::chrono::steady_clock::time_point> until = {});
 
 private:
     struct Order {
         int64_t pixels = 0;
         std::function<KeptPicture()> draw;
         KeptPicture picture;
+        bool isDrawn = false;
     };
 
     std::map<uint64_t, Order> m_orders;

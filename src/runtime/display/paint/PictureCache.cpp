@@ -27,12 +27,17 @@ size_t budgetBeside(size_t screenBytes) {
 
 } // namespace
 
+PictureCache::~PictureCache() {
+    for (const auto& [key, picture] : m_entries)
+        picture->notes.isKept = false;
+}
+
 void PictureCache::endFrame() {
     m_lastFrameStart = std::exchange(m_lastFrameEnd, m_clock);
     m_lastFrameBytes = std::exchange(m_usedBytes, 0);
     std::erase_if(m_fleetingKeys, [this](uint64_t key) {
         const auto found = m_entries.find(key);
-        if (found != m_entries.end() && found->second.lastUse > m_lastFrameStart)
+        if (found != m_entries.end() && found->second->notes.lastUse > m_lastFrameStart)
             return false;
         drop(key);
         return true;
@@ -54,9 +59,9 @@ void PictureCache::dropOldest(size_t budget, const std::function<bool(uint64_t l
     if (m_bytes <= budget)
         return;
     std::vector<std::pair<uint64_t, uint64_t>> keysByAge;
-    for (const auto& [key, entry] : m_entries) {
-        if (mayDrop(entry.lastUse))
-            keysByAge.emplace_back(entry.lastUse, key);
+    for (const auto& [key, picture] : m_entries) {
+        if (mayDrop(picture->notes.lastUse))
+            keysByAge.emplace_back(picture->notes.lastUse, key);
     }
     std::sort(keysByAge.begin(), keysByAge.end());
     for (const auto& [lastUse, key] : keysByAge) {
@@ -69,10 +74,24 @@ SharedPicture PictureCache::find(uint64_t key) {
     const auto found = m_entries.find(key);
     if (found == m_entries.end())
         return nullptr;
-    if (found->second.lastUse <= m_lastFrameEnd)
-        m_usedBytes += found->second.cost;
-    found->second.lastUse = ++m_clock;
-    return found->second.picture;
+    noteUse(found->second);
+    return found->second;
+}
+
+bool PictureCache::reuse(const SharedPicture& picture) {
+    if (!picture->notes.isKept)
+        return false;
+    noteUse(picture);
+    return true;
+}
+
+void PictureCache::noteUse(const SharedPicture& picture) {
+    KeptPicture::CacheNotes& notes = picture->notes;
+    if (notes.lastUse <= m_lastFrameEnd)
+        m_usedBytes += notes.cost;
+    notes.lastUse = ++m_clock;
+    if (m_log)
+        m_log->emplace_back(picture);
 }
 
 SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
@@ -84,14 +103,24 @@ SharedPicture PictureCache::keep(uint64_t key, Life life, KeptPicture picture) {
     if (life == Life::Fleeting)
         m_fleetingKeys.push_back(key);
     SharedPicture kept = std::make_shared<KeptPicture>(std::move(picture));
-    m_entries[key] = {kept, ++m_clock, cost};
+    kept->notes.cost = cost;
+    kept->notes.lastUse = ++m_clock;
+    kept->notes.isKept = true;
+    SharedPicture& entry = m_entries[key];
+    if (entry)
+        entry->notes.isKept = false;
+    entry = kept;
+    if (m_log)
+        m_log->emplace_back(kept);
     keepFrameWithinBudget();
     return kept;
 }
 
 void PictureCache::drop(uint64_t key) {
-    if (const auto entry = m_entries.extract(key))
-        m_bytes -= entry.mapped().cost;
+    if (const auto entry = m_entries.extract(key)) {
+        entry.mapped()->notes.isKept = false;
+        m_bytes -= entry.mapped()->notes.cost;
+    }
 }
 
 PictureCache& pictureCache() {

@@ -7,11 +7,20 @@
 
 namespace vq {
 
+/// Kept pictures in the order of their use, held weakly so that the cache may still let them go.
+using PictureLog = std::vector<std::weak_ptr<const KeptPicture>>;
+
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
     /// A screen that needs more than this by itself gets that, and some room besides up to twice this.
     static constexpr size_t BUDGET_BYTES = 28 << 20;
+
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    /// Its pictures may live on elsewhere, but are kept no more.
+    ~PictureCache();
 
     enum class Life {
         Lasting,
@@ -28,6 +37,10 @@ public:
 
     /// Null when it is not kept.
     SharedPicture find(uint64_t key);
+    /// Counts a use of a picture that was found before, as find() would; false when it is no longer kept.
+    bool reuse(const SharedPicture& picture);
+    /// While a log is set, every use is noted there.
+    void setLog(PictureLog* log) { m_log = log; }
     bool has(uint64_t key) const { return m_entries.contains(key); }
     /// For a key that is not kept.
     SharedPicture keep(uint64_t key, Life life, KeptPicture picture);
@@ -41,20 +54,16 @@ public:
     uint64_t drawnCount() const { return m_drawnCount; }
 
 private:
-    struct Entry {
-        SharedPicture picture;
-        uint64_t lastUse = 0;
-        /// Noted once, as every frame counts the pictures that it uses.
-        size_t cost = 0;
-    };
-
     /// While a frame is listed, what it has not used so far may go as well, oldest first: on a new screen, the
     /// pictures of the old one make room for those of the new.
     void keepFrameWithinBudget();
     void dropOldest(size_t budget, const std::function<bool(uint64_t lastUse)>& mayDrop);
     void drop(uint64_t key);
+    void noteUse(const SharedPicture& picture);
 
-    std::unordered_map<uint64_t, Entry> m_entries;
+    /// Each picture notes its last use, and its cost once, as every frame counts the pictures that it uses.
+    std::unordered_map<uint64_t, SharedPicture> m_entries;
+    PictureLog* m_log = nullptr;
     std::vector<uint64_t> m_fleetingKeys;
     size_t m_bytes = 0;
     /// Of the pictures used since the last frame ended, and by that frame.

@@ -1,5 +1,6 @@
 #include "runtime/display/paint/Renderer.h"
 
+#include "runtime/base/Globals.h"
 #include "runtime/base/Loop.h"
 #include "runtime/display/paint/Compositor.h"
 #include "runtime/display/paint/Damage.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr QRgb BLACK = 0;
 
+struct DrawingBudget {
+    std::optional<Milliseconds> time;
+    std::chrono::steady_clock::duration spent{};
+};
+
 } // namespace
 
 QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewport& viewport) {
@@ -21,21 +27,41 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                .mustSettle = std::exchange(m_mustSettle, false),
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
-    const DrawList before = std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion));
+    // A frame for a screenshot is drawn whole.
+    SceneWalker::Budget budget;
+    if (!motion.mustSettle)
+        budget.until = drawingDeadline();
+    const SceneWalker::Listing before =
+        std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown, &budget));
     m_isAtRest = motion.isAtRest;
+    m_isComplete = budget.gaps == 0;
 
     const bool isWhole = std::exchange(m_frameSize, frame.size()) != frame.size();
-    const QRegion damage = isWhole ? frame.rect() : damageBetween(before, m_shown, area);
+    const QRegion damage = isWhole ? frame.rect() : damageBetween(before.items, m_shown.items, area);
     composite(frame, {}, {}, damage - area, BLACK);
-    composite(frame, {}, m_shown, damage & area, viewport.color);
-    // The next frame compares only signatures and areas with this one. Its pictures are left to the cache, which lets
-    // those of a screen that has gone make room for the next.
-    for (DrawItem& item : m_shown) {
-        item.picture = nullptr;
-        item.stencil = nullptr;
-    }
+    composite(frame, {}, m_shown.items, damage & area, viewport.color);
+    // The next frame compares signatures and areas with this one, and copies what has not changed. Its pictures are
+    // left to the cache, which lets those of a screen that has gone make room for the next.
+    m_shown.release();
     pictureCache().endFrame();
+    global<DrawingBudget>().spent = {};
     return damage;
+}
+
+std::optional<Milliseconds>& drawingBudget() {
+    return global<DrawingBudget>().time;
+}
+
+std::optional<std::chrono::steady_clock::time_point> drawingDeadline() {
+    const DrawingBudget& budget = global<DrawingBudget>();
+    if (!budget.time)
+        return std::nullopt;
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) -
+           budget.spent;
+}
+
+void noteDrawingTime(std::chrono::steady_clock::duration spent) {
+    global<DrawingBudget>().spent += spent;
 }
 
 } // namespace vq

@@ -64,6 +64,21 @@ QRect surroundings(const Matrix& shape, const Rect& bounds) {
     return all & QRect(all.center() - QPoint(REACH, REACH), QSize(2 * REACH, 2 * REACH));
 }
 
+/// Never reset: a view may remember a listing of a scene that has gone.
+uint64_t nextListingSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+/// Notes in the cache's log the pictures that a walk uses.
+class UseLog {
+public:
+    explicit UseLog(PictureLog& log) { pictureCache().setLog(&log); }
+    ~UseLog() { pictureCache().setLog(nullptr); }
+    UseLog(const UseLog&) = delete;
+    UseLog& operator=(const UseLog&) = delete;
+};
+
 uint64_t placementKey(const DisplayObject& view) {
     return Digest("placed")
         .add(keyOf(view.matrix()), view.alpha(), view.visible(), view.isMask(), view.rotationY(), view.z())
@@ -75,34 +90,73 @@ uint64_t placementKey(const DisplayObject& view) {
 } // namespace
 
 template <class Walk>
-DrawList SceneWalker::list(Motion* motion, const Walk& walk) {
+DrawList SceneWalker::list(Motion* motion, Budget* budget, const Walk& walk) {
     PictureBatch leaves;
     PictureBatch groups;
-    SceneWalker walker(motion, {});
+    SceneWalker walker(motion, {}, budget);
     for (const Batches batches : {Batches{.leaves = &leaves}, Batches{.groups = &groups}, Batches{}}) {
-        walker = SceneWalker(motion, batches);
+        // Only the last walk's gaps stay.
+        if (budget)
+            budget->gaps = 0;
+        walker = SceneWalker(motion, batches, budget);
         walk(walker);
-        if (walker.gapCount() == 0)
+        if (walker.batchGapCount() == 0)
             break;
-        (batches.leaves ? leaves : groups).drawAll();
+        (batches.leaves ? leaves : groups).drawAll(budget ? budget->until : std::nullopt);
     }
     return std::move(walker.m_items);
 }
 
 int SceneWalker::gapCount() const {
+    return batchGapCount() + timeGapCount();
+}
+
+int SceneWalker::batchGapCount() const {
     const PictureBatch* batch = m_batches.leaves ? m_batches.leaves : m_batches.groups;
     return batch ? batch->takenCount() : 0;
 }
 
-DrawList SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion) {
-    return list(&motion, [&](SceneWalker& walker) {
+bool SceneWalker::isOutOfTime() {
+    if (!m_budget || !m_budget->until || !std::exchange(m_budget->hasDrawn, true) ||
+        std::chrono::steady_clock::now() < *m_budget->until)
+        return false;
+    ++m_budget->gaps;
+    return true;
+}
+
+SceneWalker::Listing SceneWalker::listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip,
+                                            Motion& motion, const Listing& last, Budget* budget) {
+    Listing listing{.usualShape = motion.usualShape};
+    const bool mayCopy = !motion.mustSettle && last.serial != 0 && last.usualShape == motion.usualShape &&
+                         last.pictures.size() == last.items.size();
+    Recording recording{.last = mayCopy ? &last : nullptr, .next = &listing};
+    const UseLog log(listing.uses);
+    const Context context{.frame = Frame::at(toPixels), .clip = clip};
+    const uint64_t contextKey = context.key();
+    listing.items = list(&motion, budget, [&](SceneWalker& walker) {
+        // Each walk lists anew, and only the last one's list is kept.
+        listing.uses.clear();
+        listing.serial = nextListingSerial();
+        walker.m_recording = &recording;
+        walker.m_copiesSubtrees = true;
         walker.m_items.reserve(USUAL_ITEM_COUNT);
-        walker.addChild(root, {.frame = Frame::at(toPixels), .clip = clip});
+        walker.addChild(root, context, contextKey);
     });
+    return listing;
+}
+
+void SceneWalker::Listing::release() {
+    pictures.clear();
+    pictures.reserve(items.size());
+    for (DrawItem& item : items) {
+        pictures.emplace_back(item.picture);
+        item.picture = nullptr;
+        item.stencil = nullptr;
+    }
 }
 
 DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    return list(nullptr, [&](SceneWalker& walker) {
+    return list(nullptr, nullptr, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
         if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
@@ -110,8 +164,20 @@ DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixel
     });
 }
 
+bool SceneWalker::prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
+                               std::chrono::steady_clock::time_point until) {
+    Budget budget{.until = until};
+    list(nullptr, &budget, [&](SceneWalker& walker) {
+        Context context{.frame = Frame::at(toPixels), .clip = clip};
+        const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));
+        if (isDrawable(toPixels) && walker.applyMask(view, parentFrame, context))
+            walker.addFlat(view, context);
+    });
+    return budget.gaps == 0;
+}
+
 DrawList SceneWalker::listParts(const DisplayObject& view, const Matrix& toPixels, const QRect& clip) {
-    return list(nullptr, [&](SceneWalker& walker) {
+    return list(nullptr, nullptr, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         walker.addContent(view, context, Pace::Still);
         walker.addChildren(view, context);
@@ -145,9 +211,64 @@ SceneWalker::Frame SceneWalker::Frame::inner(const Matrix& placement) const {
     return {placement.then(toPixels), anchor + nearestPixel(step)};
 }
 
-void SceneWalker::addChild(const DisplayObject& view, const Context& parent) {
+void SceneWalker::addChild(const DisplayObject& view, const Context& parent, uint64_t parentKey) {
     if (!view.visible() || view.isMask())
         return;
+    if (!m_copiesSubtrees)
+        return listChild(view, parent);
+    if (copyListed(view, parentKey))
+        return;
+    const size_t firstItem = m_items.size();
+    const size_t firstUse = m_recording->next->uses.size();
+    const int unrepeatable = m_recording->unrepeatable;
+    const int gaps = gapCount();
+    listChild(view, parent);
+    auto& memo = view.m_memo;
+    const bool isRepeatable = m_recording->unrepeatable == unrepeatable && gapCount() == gaps;
+    memo.listing = isRepeatable ? m_recording->next->serial : 0;
+    memo.listedIn = parentKey;
+    memo.firstItem = uint32_t(firstItem);
+    memo.itemCount = uint32_t(m_items.size() - firstItem);
+    memo.firstUse = uint32_t(firstUse);
+    memo.useCount = uint32_t(m_recording->next->uses.size() - firstUse);
+}
+
+bool SceneWalker::copyListed(const DisplayObject& view, uint64_t parentKey) {
+    const Listing* last = m_recording->last;
+    auto& memo = view.m_memo;
+    if (!last || memo.listing != last->serial || memo.listedIn != parentKey)
+        return false;
+    // Were any of its pictures dropped, the walk draws them again.
+    Listing& next = *m_recording->next;
+    const size_t firstUse = next.uses.size();
+    for (size_t use = memo.firstUse; use < memo.firstUse + memo.useCount; ++use) {
+        const SharedPicture picture = last->uses[use].lock();
+        if (!picture || !pictureCache().reuse(picture))
+            return false;
+    }
+    const size_t firstItem = m_items.size();
+    for (size_t index = memo.firstItem; index < memo.firstItem + memo.itemCount; ++index) {
+        DrawItem item = last->items[index];
+        item.picture = last->pictures[index].lock();
+        if (!item.picture) {
+            m_items.resize(firstItem);
+            return false;
+        }
+        m_items.push_back(std::move(item));
+    }
+    memo.listing = next.serial;
+    memo.firstItem = uint32_t(firstItem);
+    memo.firstUse = uint32_t(firstUse);
+    memo.useCount = uint32_t(next.uses.size() - firstUse);
+    return true;
+}
+
+void SceneWalker::noteUnrepeatable() {
+    if (m_recording)
+        ++m_recording->unrepeatable;
+}
+
+void SceneWalker::listChild(const DisplayObject& view, const Context& parent) {
     Context context = parent;
     context.frame = parent.frame.inner(view.matrix());
     if (context.look == Look::Painted)
@@ -167,6 +288,16 @@ void SceneWalker::Context::adoptStyle(const DisplayObject& view) {
         color = color ? own.then(*color) : own;
     if (view.blendMode() != BlendMode::Normal)
         blend = view.blendMode();
+}
+
+uint64_t SceneWalker::Context::key() const {
+    Digest digest("context");
+    digest.add(keyOf(frame.toPixels), frame.anchor.x(), frame.anchor.y());
+    digest.add(clip.x(), clip.y(), clip.width(), clip.height(), alpha, blend, stencil ? stencil->key : 0);
+    digest.add(color.has_value(), color ? keyOf(*color) : 0);
+    digest.add(vanishingPoint.has_value(), vanishingPoint ? vanishingPoint->x : 0,
+               vanishingPoint ? vanishingPoint->y : 0);
+    return digest.add(look, isInMask).key();
 }
 
 void SceneWalker::addFlat(const DisplayObject& view, Context& context) {
@@ -191,8 +322,9 @@ void SceneWalker::addChildren(const DisplayObject& view, Context& context) {
         return;
     if (sprite->perspectiveCenter())
         context.vanishingPoint = context.frame.toPixels.map(*sprite->perspectiveCenter());
+    const uint64_t contextKey = m_copiesSubtrees ? context.key() : 0;
     for (const auto& child : sprite->allChildren())
-        addChild(*child, context);
+        addChild(*child, context, contextKey);
 }
 
 template <class Paint>
@@ -212,7 +344,9 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
     if (const SharedPicture kept = pictureCache().find(key))
         return place(kept, shape, context);
     const bool mayWait = m_batches.leaves && leaf.paintsOnAnyThread && canvas.area.height() > MOST_ROWS_FILLED_AT_ONCE;
-    if (!mayWait || !m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
+    if (mayWait && m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
+        return;
+    if (!isOutOfTime())
         place(canvas.picture(leaf.key, paint), shape, context);
 }
 
@@ -338,7 +472,7 @@ void SceneWalker::addInPerspective(const DisplayObject& view, const Context& con
 
 DrawList SceneWalker::groupItems(const DisplayObject& view, const Matrix& shape, const QRect& clip,
                                  const Context& outer) {
-    SceneWalker inner(m_motion, m_batches);
+    SceneWalker inner(m_motion, m_batches, m_budget, m_recording);
     Context context{.frame = Frame::at(shape), .clip = clip, .look = outer.look, .isInMask = outer.isInMask};
     if (outer.vanishingPoint) {
         const Matrix intoGroup = outer.frame.toPixels.inverted().value_or(Matrix{}).then(shape);
@@ -380,6 +514,9 @@ void SceneWalker::addItem(SharedPicture picture, QPoint origin, const Context& c
         return;
     const int opacity = nearestPixel(255 * context.alpha);
     const auto stencil = context.stencil && !context.stencil->letsAllThrough(area) ? context.stencil : nullptr;
+    // A stencil lives only as long as the list.
+    if (stencil)
+        noteUnrepeatable();
     Digest signature("i");
     signature.add(picture->key, position.x(), position.y(), area.x(), area.y(), area.width(), area.height());
     signature.add(opacity, context.blend, stencil ? stencil->key : 0);
@@ -393,8 +530,11 @@ bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame,
     Frame frame = parentFrame.inner(mask->matrix());
     if (mask->parent() == &view)
         frame = context.frame.inner(mask->matrix());
-    else if (mask->parent() && mask->parent() != view.parent())
+    else if (mask->parent() && mask->parent() != view.parent()) {
+        // A move of the mask's containers goes unnoticed here.
+        noteUnrepeatable();
         frame = context.frame.inner(mask->globalMatrix().then(view.globalMatrix().inverted().value_or(Matrix{})));
+    }
     if (!isDrawable(frame.toPixels))
         return false;
 
@@ -408,11 +548,14 @@ bool SceneWalker::applyMask(const DisplayObject& view, const Frame& parentFrame,
 }
 
 bool SceneWalker::applyStencil(const DisplayObject& mask, const Frame& frame, Look look, Context& context) {
-    SceneWalker inner(m_motion, m_batches);
+    SceneWalker inner(m_motion, m_batches, m_budget, m_recording);
     Context maskContext{.frame = frame, .clip = context.clip, .look = look, .isInMask = true};
     const int gapsBefore = gapCount();
+    const int timeGapsBefore = timeGapCount();
     inner.addFlat(mask, maskContext);
     const DrawList& items = inner.m_items;
+    if (timeGapCount() > timeGapsBefore) // What the mask lets through is not known yet.
+        return false;
     if (gapCount() > gapsBefore)
         return true;
     if (items.empty())
@@ -435,7 +578,11 @@ bool SceneWalker::isMoving(const DisplayObject& view, const Matrix& exact) {
         memo.reshapedAt = DisplayObject::PaintMemo{}.reshapedAt;
     memo.screenShape = exact;
     memo.paintedAt = m_motion->now;
-    return m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+    const bool isMoving = m_motion->now - memo.reshapedAt < MOTION_MILLISECONDS;
+    // What moves is listed anew at each frame, until it has come to rest.
+    if (isMoving)
+        noteUnrepeatable();
+    return isMoving;
 }
 
 Matrix SceneWalker::shapeToDraw(const DisplayObject& view, const Context& context, const Rect& bounds) {

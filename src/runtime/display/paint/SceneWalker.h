@@ -1,6 +1,10 @@
 #pragma once
 
 #include "runtime/display/paint/DrawList.h"
+#include "runtime/display/paint/PictureCache.h"
+
+#include <chrono>
+#include <optional>
 
 namespace vq {
 
@@ -20,7 +24,34 @@ public:
         bool isAtRest = true;
     };
 
-    static DrawList listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion);
+    /// Ends the drawing of pictures that are not kept yet: past that moment a walk leaves out what it would have to
+    /// draw, and counts it. One picture is drawn whatever the time, so that every frame gets on.
+    struct Budget {
+        std::optional<std::chrono::steady_clock::time_point> until;
+        int gaps = 0;
+        bool hasDrawn = false;
+    };
+
+    /// A frame's list, with what the next walk needs to copy the items of a subtree in which nothing has changed.
+    struct Listing {
+        DrawList items;
+        /// The items' pictures once painted, held weakly so that the cache may let them go.
+        std::vector<std::weak_ptr<const KeptPicture>> pictures;
+        /// Every kept picture that the walk used, in order, so that a copy uses the same as a walk would.
+        PictureLog uses;
+        uint64_t serial = 0;
+        Matrix usualShape;
+
+        /// Lets go of the items' pictures and stencils.
+        void release();
+    };
+
+    /// Copies from `last` what it can.
+    static Listing listScene(const DisplayObject& root, const Matrix& toPixels, const QRect& clip, Motion& motion,
+                             const Listing& last, Budget* budget = nullptr);
+    /// Draws what listAlone() would need, as far as the budget goes, and tells whether all of it is kept now.
+    static bool prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
+                             std::chrono::steady_clock::time_point until);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
@@ -56,6 +87,8 @@ private:
         bool isInMask = false;
 
         void adoptStyle(const DisplayObject& view);
+        /// Equal for contexts in which a view lists the same.
+        uint64_t key() const;
     };
 
     /// Something that is drawn with a QPainter.
@@ -72,15 +105,37 @@ private:
         PictureBatch* groups = nullptr;
     };
 
-    SceneWalker(Motion* motion, Batches batches) : m_motion(motion), m_batches(batches) {}
+    /// What a walk of the scene shares with the walks of its groups and masks.
+    struct Recording {
+        /// Null when nothing may be copied from it.
+        const Listing* last = nullptr;
+        Listing* next = nullptr;
+        /// Counts what ties a list to this moment or to views outside it, so that it cannot be copied next time.
+        int unrepeatable = 0;
+    };
+
+    SceneWalker(Motion* motion, Batches batches, Budget* budget, Recording* recording = nullptr)
+        : m_motion(motion), m_batches(batches), m_budget(budget), m_recording(recording) {}
 
     /// Walks once if it can. Otherwise the missing leaves are drawn side by side, and then the missing groups.
     template <class Walk>
-    static DrawList list(Motion* motion, const Walk& walk);
-    /// How many pictures have been left to a batch. While this grows, what is being listed is incomplete.
+    static DrawList list(Motion* motion, Budget* budget, const Walk& walk);
+    /// How many pictures have been left to a batch or to a later frame. While this grows, what is being listed is
+    /// incomplete.
     int gapCount() const;
+    int batchGapCount() const;
+    int timeGapCount() const { return m_budget ? m_budget->gaps : 0; }
+    /// True, and counted as a gap, once the budget is spent.
+    bool isOutOfTime();
 
-    void addChild(const DisplayObject& view, const Context& parent);
+    /// `parentKey` is the parent context's key, where the walk copies subtrees.
+    void addChild(const DisplayObject& view, const Context& parent, uint64_t parentKey = 0);
+    void listChild(const DisplayObject& view, const Context& parent);
+    /// Copies what the view listed last time, if nothing in it and around it has changed since.
+    bool copyListed(const DisplayObject& view, uint64_t parentKey);
+    /// Whatever the walk decides by the time, by views outside the one being listed, or by a picture that is not
+    /// ready yet, must be noted here, since a copy would keep that decision.
+    void noteUnrepeatable();
     void addFlat(const DisplayObject& view, Context& context);
     void addParts(const DisplayObject& view, Context& context, Pace pace);
     void addChildren(const DisplayObject& view, Context& context);
@@ -119,6 +174,10 @@ private:
 
     Motion* m_motion;
     Batches m_batches;
+    Budget* m_budget;
+    Recording* m_recording;
+    /// Only the walk of the whole scene lists into the frame's list, and so copies subtrees.
+    bool m_copiesSubtrees = false;
     DrawList m_items;
 };
 
