@@ -7,6 +7,10 @@
 #include "runtime/text/TextField.h"
 #include "support/HeadlessTest.h"
 
+#include <QImage>
+
+#include <fmt/format.h>
+
 #include <future>
 
 namespace vq {
@@ -224,6 +228,42 @@ TEST_F(Art, APictureKeepsItsDensityJoinsSharedPiecesAndRendersOnAnyThread) {
     EXPECT_EQ(picture->pixelAt({10, 10}), BLUE);
     EXPECT_NE(picture->pixelAt({60, 60}), 0u);
     EXPECT_THROW(renderPicturePng("<svg", 3), std::runtime_error);
+}
+
+TEST_F(Art, StillsMadeAtOnceFromManyFilesPaintAsEachFileDrawnByItself) {
+    constexpr int FILES = 12;
+    constexpr int COLUMNS = 4;
+    constexpr int CELL = 120; // Art spills a pixel over its view box, so the files keep apart.
+    const auto fileOf = [](int index) {
+        return svg(fmt::format(R"svg(
+            <defs><linearGradient id="fade"><stop stop-color="#{0:06X}"/><stop offset="1" stop-color="#FFF"/></linearGradient></defs>
+            <rect x="{1}" y="2" width="30" height="20" fill="url(#fade)"/>
+            <g data-name="between"/>
+            <circle cx="70" cy="25" r="{2}" fill="#{0:06X}" stroke="#000" stroke-width="3"/>
+            <g data-name="again"/>
+            <use href="#coin" x="5" y="45"/>
+            <text x="55" y="90" font-family="font_VAG" font-size="20" fill="#{0:06X}">{1}</text>)svg",
+                               0x13579B * (index + 1) & 0xFFFFFF, index, 10 + index));
+    };
+    const auto cellOf = [](int index) { return QPoint(index % COLUMNS * CELL, index / COLUMNS * CELL); };
+    const auto sheet = make<Sprite>();
+    for (int index = 0; index < FILES; ++index) {
+        const std::string name = fmt::format("many{}", index);
+        defineSymbol(name, fileOf(index));
+        const auto clip = sheet->addChild(makeSymbol(name));
+        clip->setPosition(cellOf(index).x(), cellOf(index).y());
+        // Asked at once, before a worker can have finished it.
+        EXPECT_EQ(clip->getChildAt(0)->bounds(), (Rect{double(index), 2, 30, 20}));
+    }
+
+    const QImage painted = BitmapData::snapshot(*sheet, CELL * COLUMNS, CELL * FILES / COLUMNS)
+                               ->image()
+                               .convertToFormat(QImage::Format_ARGB32);
+    for (int index = 0; index < FILES; ++index) {
+        const QImage alone =
+            BitmapData::decode(renderPicturePng(fileOf(index), 1))->image().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(painted.copy({cellOf(index), alone.size()}), alone) << index;
+    }
 }
 
 TEST_F(Art, TheCheckFindsWhatTheRendererWouldIgnore) {

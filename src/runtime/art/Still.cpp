@@ -1,6 +1,11 @@
 #include "runtime/art/Still.h"
 
+#include "runtime/art/ArtWorkers.h"
 #include "runtime/display/Digest.h"
+
+#include <QSemaphore>
+
+#include <atomic>
 
 namespace vq {
 
@@ -12,14 +17,67 @@ constexpr double EDGE_INSET = 0.02;
 
 } // namespace
 
+/// The drawing, made by whoever comes to it first: a worker, or the game's thread when it needs the drawing before any
+/// worker has begun, so that it never waits behind the queue. Whoever begins owns all but `state` until it releases
+/// `done`, and the other side looks at nothing more before it has acquired `done`.
+struct Still::Draft {
+    enum class State { Waiting, Begun };
+
+    Draft(const SvgFile& file, SvgElement content) : file(file), content(std::move(content)) {}
+
+    bool begin() {
+        State expected = State::Waiting;
+        return state.compare_exchange_strong(expected, State::Begun);
+    }
+
+    void make() {
+        try {
+            drawing.emplace(file.documentFor(content));
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        content = {};
+        done.release();
+    }
+
+    const SvgFile& file;
+    SvgElement content;
+    std::optional<SvgDrawing> drawing;
+    std::exception_ptr fault;
+    std::atomic<State> state = State::Waiting;
+    QSemaphore done;
+};
+
 Still::Still(const SvgFile& file, SvgElement content, std::optional<Rect> cut)
-    : m_file(file), m_cut(cut), m_key(Digest::unique()), m_content(std::move(content)) {}
+    : m_cut(cut), m_key(Digest::unique()), m_draft(std::make_shared<Draft>(file, std::move(content))) {}
+
+Still::~Still() {
+    // A worker that has begun reads the file, which may go with this.
+    if (m_draft && !m_draft->begin())
+        m_draft->done.acquire();
+}
+
+void Still::prepare() const {
+    if (!m_draft || m_isPrepared)
+        return;
+    m_isPrepared = true;
+    onArtWorker([draft = m_draft] {
+        if (draft->begin())
+            draft->make();
+    });
+}
 
 const SvgDrawing& Still::drawing() const {
-    if (!m_drawing) {
-        m_drawing.emplace(m_file.documentFor(m_content));
-        m_content = {};
+    if (m_draft) {
+        if (m_draft->begin())
+            m_draft->make();
+        m_draft->done.acquire();
+        m_drawing = std::move(m_draft->drawing);
+        m_fault = m_draft->fault;
+        m_draft.reset();
     }
+    if (m_fault)
+        std::rethrow_exception(m_fault);
     return *m_drawing;
 }
 

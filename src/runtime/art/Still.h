@@ -4,13 +4,22 @@
 #include "runtime/art/SvgFile.h"
 #include "runtime/display/DisplayObject.h"
 
+#include <exception>
+#include <memory>
+
 namespace vq {
 
-/// A run of SVG elements that never change. It is drawn up when first needed. Internal to the runtime.
+/// A run of SVG elements that never change. It is drawn up when first needed, or ahead of that on a worker once a view
+/// of it is made, so that the frame that first shows it finds the drawing ready. Internal to the runtime.
 class Still {
 public:
     /// The file must outlive it. Nothing shows outside `cut`.
     Still(const SvgFile& file, SvgElement content, std::optional<Rect> cut);
+    Still(const Still&) = delete;
+    ~Still();
+
+    /// Hands the drawing up to a worker, unless it is under way or done.
+    void prepare() const;
 
     Rect bounds() const;
     bool contains(Point point) const;
@@ -20,18 +29,22 @@ public:
     const SvgDrawing& drawing() const;
 
 private:
-    const SvgFile& m_file;
+    struct Draft;
+
     std::optional<Rect> m_cut;
     uint64_t m_key;
-    mutable SvgElement m_content;
+    /// Shared with a worker until the drawing is taken.
+    mutable std::shared_ptr<Draft> m_draft;
+    mutable bool m_isPrepared = false;
     mutable std::optional<SvgDrawing> m_drawing;
+    mutable std::exception_ptr m_fault;
     mutable std::optional<bool> m_hasStraightSide;
 };
 
 /// Shows a Still. All views of one share their kept pictures.
 class StillView : public DisplayObject {
 public:
-    explicit StillView(const Still& still) : m_still(still) {}
+    explicit StillView(const Still& still) : m_still(still) { still.prepare(); }
 
 protected:
     Rect contentBounds() const override { return m_still.bounds(); }

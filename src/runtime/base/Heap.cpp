@@ -43,6 +43,12 @@ void giveBackFreeMemory() {
 #endif
 }
 
+void trimHeaps() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void preferLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     constexpr std::size_t LARGE_PAGE = 2 << 20;

@@ -11,6 +11,9 @@ void keepHeapSmall();
 /// only their tops by themselves, and a screen that has gone leaves the room of its pictures all over them.
 void giveBackFreeMemory();
 
+/// Hands all the free room of the heaps back to the system at once. Safe on any thread; it takes about a millisecond.
+void trimHeaps();
+
 /// A hint for a large block that is about to be filled: touching it in small pages takes longer than painting it.
 void preferLargePages(void* block, std::size_t bytes);
 
