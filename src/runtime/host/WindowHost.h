@@ -13,9 +13,10 @@ class StageWindow;
 /// It needs a QGuiApplication.
 class WindowHost : public Host, private StageHost {
 public:
-    /// Of a frame's 16 ms, what drawing new pictures may take: a new screen is drawn over a few frames rather than
-    /// freezing one.
-    static constexpr Milliseconds DRAWING_BUDGET{10};
+    /// Of a frame's 16 ms, what drawing new pictures may take on the game's thread while the cores share it: a new
+    /// screen is drawn over a few frames rather than freezing one. Of 2, 3, 5 and 10 ms, 3 balanced the slowest frames
+    /// and the 99th percentile of the benchmark's tour best.
+    static constexpr Milliseconds DRAWING_BUDGET{3};
 
     /// 4:3, and as large as suits the desktop.
     static Size defaultScreenSize();
