@@ -8,6 +8,9 @@
 #include "support/HeadlessTest.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
 #include <fmt/format.h>
 
@@ -228,6 +231,79 @@ TEST_F(Art, APictureKeepsItsDensityJoinsSharedPiecesAndRendersOnAnyThread) {
     EXPECT_EQ(picture->pixelAt({10, 10}), BLUE);
     EXPECT_NE(picture->pixelAt({60, 60}), 0u);
     EXPECT_THROW(renderPicturePng("<svg", 3), std::runtime_error);
+}
+
+TEST_F(Art, ALargePolygonDrawnInBandsLooksAsDrawnWhole) {
+    // Long wedges around a point under a gradient, a frame with a hole, and a star that crosses itself: each band of
+    // a large picture sees only its rows of such polygons, and must draw them as one painter drawing them whole does,
+    // but for a unit or two along an edge where a band's cut rounds a point.
+    using Outline = std::vector<QPointF>;
+    struct Figure {
+        std::vector<Outline> outlines;
+        std::string fill;
+        QBrush brush;
+        Qt::FillRule rule = Qt::WindingFill;
+        double opacity = 1;
+    };
+    QRadialGradient fade(QPointF(50, 50), 60);
+    fade.setStops({{0, QColor(255, 255, 0)}, {1, QColor(0, 0, 255, 51)}});
+    fade.setInterpolationMode(QGradient::ComponentInterpolation);
+    const Figure figures[] = {
+        {{{{50, 50}, {99, 42}, {99, 58}},
+          {{50, 50}, {58, 99}, {42, 99}},
+          {{50, 50}, {1, 58}, {1, 42}},
+          {{50, 50}, {42, 1}, {58, 1}}},
+         "url(#fade)",
+         fade,
+         Qt::WindingFill,
+         0.5},
+        {{{{5, 5}, {40, 5}, {40, 40}, {5, 40}}, {{15, 15}, {15, 30}, {30, 30}, {30, 15}}},
+         "#F00",
+         QColor(255, 0, 0),
+         Qt::OddEvenFill},
+        {{{{70, 95}, {80, 62}, {90, 95}, {62, 74}, {98, 74}}}, "#00A000", QColor(0, 160, 0)},
+    };
+    constexpr double DENSITY = 8;
+
+    std::string content = R"svg(<defs><radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="50" cy="50" r="60">
+        <stop stop-color="#FF0"/><stop offset="1" stop-color="#00F" stop-opacity="0.2"/></radialGradient></defs>)svg";
+    QImage whole(int(100 * DENSITY), int(100 * DENSITY), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(DENSITY, DENSITY);
+    painter.setPen(Qt::NoPen);
+    for (const Figure& figure : figures) {
+        std::string path;
+        QPainterPath drawn;
+        drawn.setFillRule(figure.rule);
+        for (const Outline& outline : figure.outlines) {
+            drawn.addPolygon(QPolygonF(QList<QPointF>(outline.begin(), outline.end())));
+            drawn.closeSubpath();
+            for (const QPointF& point : outline)
+                path += fmt::format("{}{},{} ", &point == &outline.front() ? "M" : "", point.x(), point.y());
+            path += "Z ";
+        }
+        content += fmt::format("<path d='{}' fill='{}' fill-opacity='{}' fill-rule='{}'/>", path, figure.fill,
+                               figure.opacity, figure.rule == Qt::OddEvenFill ? "evenodd" : "nonzero");
+        painter.setOpacity(figure.opacity);
+        painter.setBrush(figure.brush);
+        painter.drawPath(drawn);
+    }
+    painter.end();
+    const QImage banded = BitmapData::decode(renderPicturePng(svg(content), DENSITY))->image();
+
+    ASSERT_EQ(banded.size(), whole.size());
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb one = banded.pixel(x, y);
+            const QRgb other = whole.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                              std::abs(qBlue(one) - qBlue(other)), std::abs(qAlpha(one) - qAlpha(other))});
+        }
+    }
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(Art, StillsMadeAtOnceFromManyFilesPaintAsEachFileDrawnByItself) {

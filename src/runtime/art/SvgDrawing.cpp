@@ -94,11 +94,84 @@ bool covers(const SvgDrawing::Figure& figure, QPointF point) {
     return figure.pen.style() != Qt::NoPen && outlineOf(figure).contains(local);
 }
 
-void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTransform& toPixels) {
-    painter.setTransform(figure.transform * toPixels);
+bool isStraight(const QPainterPath& path) {
+    for (int index = 0; index < path.elementCount(); ++index) {
+        if (path.elementAt(index).isCurveTo())
+            return false;
+    }
+    return true;
+}
+
+/// Whether the brush lies where the painter's transform puts it, whatever the path.
+bool isPlaced(const QBrush& brush) {
+    if (const QGradient* gradient = brush.gradient())
+        return gradient->coordinateMode() == QGradient::LogicalMode;
+    return brush.style() == Qt::SolidPattern;
+}
+
+/// The part of a polygon between two rows of pixels, where it lies on the image: each closed outline is cut along
+/// the two rows, which keeps every edge that the rows between them see, and the winding of every point there.
+QPainterPath rowsOf(const QPainterPath& path, const QTransform& toPixels, double top, double bottom) {
+    QPainterPath rows;
+    rows.setFillRule(path.fillRule());
+    std::vector<QPointF> outline;
+    std::vector<QPointF> cut;
+    const auto cutAlong = [&](double y, bool keepsBelow) {
+        cut.clear();
+        const auto keeps = [&](QPointF point) { return keepsBelow ? point.y() >= y : point.y() <= y; };
+        for (size_t index = 0; index < outline.size(); ++index) {
+            const QPointF from = outline[index];
+            const QPointF to = outline[(index + 1) % outline.size()];
+            if (keeps(from))
+                cut.push_back(from);
+            if (keeps(from) != keeps(to)) {
+                const double along = (y - from.y()) / (to.y() - from.y());
+                cut.emplace_back(from.x() + (to.x() - from.x()) * along, y);
+            }
+        }
+        std::swap(outline, cut);
+    };
+    const auto addOutline = [&] {
+        cutAlong(top, true);
+        cutAlong(bottom, false);
+        if (outline.size() < 3)
+            return;
+        rows.moveTo(outline.front());
+        for (size_t index = 1; index < outline.size(); ++index)
+            rows.lineTo(outline[index]);
+        rows.closeSubpath();
+    };
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        if (element.isMoveTo() && !outline.empty()) {
+            addOutline();
+            outline.clear();
+        }
+        outline.push_back(toPixels.map(QPointF(element)));
+    }
+    if (!outline.empty())
+        addOutline();
+    return rows;
+}
+
+void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTransform& toPixels, const QRect& band) {
+    const QTransform transform = figure.transform * toPixels;
     painter.setOpacity(figure.opacity);
-    painter.setBrush(figure.brush);
     painter.setPen(figure.pen);
+    // Qt's antialiased fill walks every edge of a path in full, however little of it lies in the band, so a large
+    // polygon would cost each band nearly as much as the whole picture.
+    constexpr double LARGE = 2;
+    if (figure.isStraight && figure.pen.style() == Qt::NoPen && isPlaced(figure.brush) &&
+        transform.mapRect(figure.path.controlPointRect()).height() > LARGE * band.height()) {
+        QBrush brush = figure.brush;
+        brush.setTransform(figure.brush.transform() * transform);
+        painter.setTransform(QTransform());
+        painter.setBrush(brush);
+        painter.drawPath(rowsOf(figure.path, transform, band.top(), band.bottom() + 1));
+        return;
+    }
+    painter.setTransform(transform);
+    painter.setBrush(figure.brush);
     painter.drawPath(unshared(figure.path));
 }
 
@@ -110,7 +183,7 @@ void paintFigures(const std::vector<SvgDrawing::Figure>& figures, const QPainter
         painter.setRenderHint(QPainter::Antialiasing);
         for (const SvgDrawing::Figure& figure : figures) {
             if (toPixels.mapRect(figure.bounds).intersects(band))
-                paintFigure(painter, figure, toPixels);
+                paintFigure(painter, figure, toPixels, band);
         }
     });
 }
@@ -126,6 +199,7 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
     renderer.render(&painter, QRectF(0, 0, 1, 1));
     for (Figure& figure : m_figures) {
         figure.bounds = boundsOf(figure);
+        figure.isStraight = isStraight(figure.path);
         m_bounds |= figure.bounds;
     }
     m_isClear = std::ranges::none_of(m_figures, shows);

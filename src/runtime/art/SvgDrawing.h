@@ -22,6 +22,8 @@ public:
         QTransform transform;
         double opacity;
         QRectF bounds;
+        /// Whether the path has only straight edges.
+        bool isStraight = false;
     };
 
     /// Takes a document of `SvgFile::documentFor`. Throws std::runtime_error when Qt refuses it.

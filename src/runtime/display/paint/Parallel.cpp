@@ -13,7 +13,9 @@ namespace vq {
 namespace {
 
 constexpr int MOST_THREADS = 8;
-constexpr int MOST_BANDS = 16;
+/// Four bands a thread, so that a band that holds much of a picture's detail, such as a line of large lettering,
+/// holds nobody up for long.
+constexpr int MOST_BANDS = 32;
 constexpr int64_t LEAST_BAND_PIXELS = 40'000;
 
 /// Whoever is free takes the next job, so a thread that wakes late holds nobody up.
