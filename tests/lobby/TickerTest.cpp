@@ -47,6 +47,19 @@ TEST_F(Ticker, ItemsScrollWrapAndWaitUnderThePointer) {
     EXPECT_EQ(findAll<Bitmap>(*items()[0])[0]->bitmapData()->density(), 2) << "sharp in a larger window too";
 }
 
+TEST_F(Ticker, ManyNewItemsAreTakenAsPicturesOverSeveralFramesWithinTheDrawingBudget) {
+    const auto view = stage().addChild(make<TickerView>());
+    const auto news = make<NewsVO>();
+    news->title = "News";
+    const auto pictured = [&] {
+        return std::ranges::count_if(items(), [](const auto& item) { return !findAll<Bitmap>(*item).empty(); });
+    };
+    Stage::setDrawingBudget(0ms);
+    view->initItems(0, std::vector(8, TickerItemVO{.type = TickerItemVO::TICKER_TYPE_NEWS, .data = news}));
+    EXPECT_LT(pictured(), 2) << "one new picture a frame";
+    EXPECT_TRUE(advanceUntil([&] { return pictured() == 8; }, 400ms)) << "before the longest wait is up";
+}
+
 TEST_F(Ticker, NamesAreEscapedAndAFailedLookUpDoesNotBlockTheRefresh) {
     server.reply(REQUEST_TYPE_GET_GAME_FEED, json(R"([
         {"entityType": 55, "timestamp": 1, "intId": "999999", "tradeUpdateType": 1, "toId": 1, "amount": 5},

@@ -237,8 +237,11 @@ TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
     for (int index = 0; index < 5; ++index)
         discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
     int frames = 1;
-    while (!BitmapData::prepareSnapshot(*discs, 100, 20) && frames < 10)
+    while (!BitmapData::prepareSnapshot(*discs, 100, 20) && frames < 10) {
+        EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20)) << "one picture a frame, however often it asks";
+        advance(FRAME);
         ++frames;
+    }
     EXPECT_EQ(frames, 5);
     const uint64_t drawn = pictureCache().drawnCount();
     const auto copy = BitmapData::snapshot(*discs, 100, 20);

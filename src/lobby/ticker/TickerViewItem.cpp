@@ -22,6 +22,9 @@ constexpr double BODY_HEIGHT = 32;
 constexpr Rect SMALL_PICTURE{8, 19, 24, 24};
 constexpr Size FULL_PICTURE{TickerViewItem::SIZE.width - 4, 48};
 constexpr int PICTURE_PADDING = 2;
+constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
+/// After that the picture is taken whatever it costs.
+constexpr Milliseconds LONGEST_CAPTURE_WAIT = 500ms;
 
 double screenDensity() {
     return Stage::current()->contentDensity().x;
@@ -36,7 +39,10 @@ Ref<TextField> makeText(Point place, double height) {
 
 } // namespace
 
-TickerViewItem::TickerViewItem(TickerItemVO item) : m_item(std::move(item)), m_parts(addChild(make<Sprite>())) {
+TickerViewItem::TickerViewItem(TickerItemVO item)
+    : m_item(std::move(item)),
+      m_parts(addChild(make<Sprite>())),
+      m_captureWait(FRAME, {this, &TickerViewItem::capture}, static_cast<int>(LONGEST_CAPTURE_WAIT / FRAME)) {
     setHandCursor(true);
     setMouseChildren(false);
     m_parts->addChild(makeSymbol("assetTickerBack"))->setWidth(SIZE.width);
@@ -84,12 +90,21 @@ void TickerViewItem::keepSharp() {
 
 void TickerViewItem::useCapture(bool use) {
     m_usesCapture = use;
+    m_captureWait.reset();
+    removeChildren();
+    addChild(m_parts);
+    if (use)
+        capture();
+}
+
+void TickerViewItem::capture() {
+    const bool hasWaitLeft = m_captureWait.currentCount() < m_captureWait.repeatCount();
+    if (hasWaitLeft && !BitmapData::prepareSnapshot(*m_parts, SIZE.width, SIZE.height))
+        return m_captureWait.start();
+    m_captureWait.reset();
     m_capturedDensity = screenDensity();
     removeChildren();
-    if (use)
-        addChild(make<Bitmap>(BitmapData::snapshot(*m_parts, SIZE.width, SIZE.height)));
-    else
-        addChild(m_parts);
+    addChild(make<Bitmap>(BitmapData::snapshot(*m_parts, SIZE.width, SIZE.height)));
 }
 
 } // namespace vq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/ticker/TickerRecords.h"
+#include "runtime/base/Timer.h"
 #include "runtime/display/Sprite.h"
 
 namespace vq {
@@ -19,7 +20,8 @@ public:
     double width() const override { return SIZE.width; }
 
     void setTytle(const std::string& title);
-    /// Shows one picture of the item in place of its parts, which is cheaper to scroll.
+    /// Shows one picture of the item in place of its parts, which is cheaper to scroll. The parts show until a frame's
+    /// drawing budget has drawn what the picture needs, so that a ticker full of new items stalls no frame.
     void useCapture(bool use = true);
     /// Takes that picture again if the window has changed its size since.
     void keepSharp();
@@ -28,6 +30,7 @@ private:
     void buildFullIcon();
     void buildTexts();
     void handlePictureLoaded() { useCapture(m_usesCapture); }
+    void capture();
 
     TickerItemVO m_item;
     Ref<Sprite> m_parts;
@@ -35,6 +38,7 @@ private:
     Ref<Logo> m_picture;
     bool m_usesCapture = false;
     double m_capturedDensity = 0;
+    Timer m_captureWait;
 };
 
 } // namespace vq

@@ -211,6 +211,9 @@ bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double
     const auto until = drawingDeadline();
     if (!until)
         return true;
+    // The one picture that is drawn whatever the time is drawn once a frame, not once for each view that asks.
+    if (isDrawingTimeUp())
+        return false;
     const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), {});
     const auto start = std::chrono::steady_clock::now();
     const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);

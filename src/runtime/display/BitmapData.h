@@ -42,7 +42,8 @@ public:
     /// A copy of exactly the view's local bounds, such as an art symbol to tile with.
     static Ref<BitmapData> snapshot(const DisplayObject& view);
     /// Draws what that snapshot needs, as far as a frame's drawing budget goes (Stage::setDrawingBudget), and tells
-    /// whether it is all drawn, so that taking the snapshot costs little. Always true without a budget.
+    /// whether it is all drawn, so that taking the snapshot costs little. Always true without a budget; false at once
+    /// when the frame's budget is spent, so that a later frame goes on.
     static bool prepareSnapshot(const DisplayObject& view, double width, double height);
 
     double width() const { return m_size.width; }

@@ -16,7 +16,18 @@ constexpr QRgb BLACK = 0;
 
 struct DrawingBudget {
     std::optional<Milliseconds> time;
+    /// What has been drawn for the frame of the next beat. A beat that paints nothing, since nothing on the stage
+    /// changed, does not carry its drawing over to the next.
     std::chrono::steady_clock::duration spent{};
+    Milliseconds spentFor{};
+
+    std::chrono::steady_clock::duration spentThisFrame() {
+        if (const Milliseconds frame = loop().nextBeat(PAINTS_PER_SECOND); frame != spentFor) {
+            spent = {};
+            spentFor = frame;
+        }
+        return spent;
+    }
 };
 
 } // namespace
@@ -59,15 +70,24 @@ std::optional<Milliseconds>& drawingBudget() {
 }
 
 std::optional<std::chrono::steady_clock::time_point> drawingDeadline() {
-    const DrawingBudget& budget = global<DrawingBudget>();
+    DrawingBudget& budget = global<DrawingBudget>();
     if (!budget.time)
         return std::nullopt;
     return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) -
-           budget.spent;
+           budget.spentThisFrame();
+}
+
+bool isDrawingTimeUp() {
+    DrawingBudget& budget = global<DrawingBudget>();
+    return budget.time &&
+           budget.spentThisFrame() >= std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) &&
+           budget.spent > std::chrono::steady_clock::duration{};
 }
 
 void noteDrawingTime(std::chrono::steady_clock::duration spent) {
-    global<DrawingBudget>().spent += spent;
+    DrawingBudget& budget = global<DrawingBudget>();
+    budget.spentThisFrame();
+    budget.spent += spent;
 }
 
 } // namespace vq

@@ -47,6 +47,8 @@ std::optional<Milliseconds>& drawingBudget();
 /// When drawing should stop: what is left of this frame's budget after the drawing done for it before it is painted,
 /// such as readying the copy of a screen. None without a budget.
 std::optional<std::chrono::steady_clock::time_point> drawingDeadline();
+/// Whether drawing done for the next frame before it is painted has used up the frame's budget.
+bool isDrawingTimeUp();
 /// Counts drawing done for the next frame before it is painted.
 void noteDrawingTime(std::chrono::steady_clock::duration spent);
 
