@@ -165,6 +165,20 @@ TEST_F(Popups, TheFrameSurroundsItsContentAndCanBlockIt) {
     EXPECT_EQ(PopupManager::count(), 0);
 }
 
+TEST_F(Popups, APopupFliesAsItIsUntilTheDrawingBudgetHasDrawnItsCopy) {
+    const auto content = make<Sprite>();
+    for (int index = 0; index < 12; ++index)
+        content->addChild(box(30, 30))->setPosition(35 * index, 0);
+    const auto popup = make<PopupBase>(content, PopupFrame{.title = "Hi", .buttons = {{"One"}, {"Two"}}});
+    Stage::setDrawingBudget(0ms); // One new picture a frame.
+    openPopup(popup, Capture::Yes);
+    EXPECT_TRUE(content->parent()->visible()) << "no copy yet";
+    EXPECT_TRUE(advanceUntil([&] { return !content->parent()->visible(); }, 280ms)) << "a copy before the flight ends";
+    advance(1s);
+    EXPECT_TRUE(content->parent()->visible()) << "landed";
+    EXPECT_EQ(popup->state(), "resumed");
+}
+
 TEST_F(Popups, ACoveredPopupShowsNeitherItsTitleNorItsCloseButton) {
     const auto lower = make<PopupBase>(box(400, 300), PopupFrame{.title = "Below"});
     const auto upper = make<PopupBase>(box(400, 200), PopupFrame{.title = "Above"});

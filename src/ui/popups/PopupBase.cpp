@@ -23,6 +23,9 @@ constexpr double BUTTON_HEIGHT = 64;
 constexpr double BUTTON_CORNER = 30;
 constexpr double BUTTON_TEXT_SIZE = 27;
 constexpr double BUTTON_BORDER = 6;
+constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
+/// After that the copy is taken whatever it costs.
+constexpr Milliseconds LONGEST_CAPTURE_WAIT = 300ms;
 
 struct PopupSettings {
     bool enableAnimations = true;
@@ -51,9 +54,12 @@ void PopupBase::setEnableAnimations(bool enabled) {
     global<PopupSettings>().enableAnimations = enabled;
 }
 
-PopupBase::PopupBase(Ref<DisplayObject> content, const PopupFrame& frame) {
+PopupBase::PopupBase(Ref<DisplayObject> content, const PopupFrame& frame) : PopupBase() {
     buildFrame(std::move(content), frame);
 }
+
+PopupBase::PopupBase()
+    : m_captureWait(FRAME, {this, &PopupBase::capture}, static_cast<int>(LONGEST_CAPTURE_WAIT / FRAME)) {}
 
 void PopupBase::buildFrame(Ref<DisplayObject> content, const PopupFrame& frame) {
     m_content = std::move(content);
@@ -167,14 +173,22 @@ void PopupBase::handleCloseButtonClick() {
 }
 
 void PopupBase::freezeForAnimation(bool frozen) {
+    m_captureWait.reset();
     if (m_capture)
         std::exchange(m_capture, nullptr)->removeFromParent();
     m_contentContainer->setVisible(true);
     // A flight that takes no time is never seen, so it is not worth a copy.
-    if (frozen && enableAnimations()) {
-        m_capture = addChild(make<Bitmap>(BitmapData::snapshot(*this, width(), height())));
-        m_contentContainer->setVisible(false);
-    }
+    if (frozen && enableAnimations())
+        capture();
+}
+
+void PopupBase::capture() {
+    const bool hasWaitLeft = m_captureWait.currentCount() < m_captureWait.repeatCount();
+    if (hasWaitLeft && !BitmapData::prepareSnapshot(*this, width(), height()))
+        return m_captureWait.start();
+    m_captureWait.reset();
+    m_capture = addChild(make<Bitmap>(BitmapData::snapshot(*this, width(), height())));
+    m_contentContainer->setVisible(false);
 }
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Timer.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/BaseController.h"
 
@@ -58,10 +59,12 @@ public:
     void setBlockUserInteractions(bool blocked);
 
     void animationStep(int) override {}
+    /// A frozen popup flies as one still copy. The copy is taken once a frame's drawing budget has drawn what it
+    /// needs: until then the popup flies as it is, so that a large popup stalls no frame.
     void freezeForAnimation(bool frozen) override;
 
 protected:
-    PopupBase() = default;
+    PopupBase();
 
     /// Call once. The content's width and height decide the popup's; everything below is null or empty until then.
     void buildFrame(Ref<DisplayObject> content, const PopupFrame& frame);
@@ -82,6 +85,7 @@ private:
     void buildBody(const Rect& area, Point contentPosition);
     void buildButtonRow(const std::vector<PopupButton>& buttons, Size frame);
     void setState(std::string_view state);
+    void capture();
 
     Ref<DisplayObject> m_content;
     Ref<DisplayObject> m_background;
@@ -91,6 +95,7 @@ private:
     Ref<SimpleButton> m_closeButton;
     std::vector<Ref<Button>> m_buttons;
     Ref<DisplayObject> m_capture;
+    Timer m_captureWait;
     std::string m_state = STATE_INITIATED;
 };
 
