@@ -3,6 +3,7 @@
 #include "data/model/UserProfile.h"
 #include "runtime/art/Picture.h"
 #include "runtime/base/Resources.h"
+#include "support/StandinLink.h"
 #include "support/UiTest.h"
 #include "ui/animation/FXOverlay.h"
 #include "ui/containers/ControllerContainerStack.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/WorldLabelArrow.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace vq {
 
@@ -40,6 +42,18 @@ namespace {
 using namespace AssetFactory;
 
 constexpr double SCREEN_SCALE = 1.37;
+
+/// What the picture server sends for an avatar. Like the stand-in server's own pictures it is drawn once a process, and
+/// the time is the server's, not the game's.
+const std::string& avatarPicture() {
+    static const std::string png = [] {
+        const auto start = std::chrono::steady_clock::now();
+        std::string drawn = renderPicturePng(resource("assets/art/ui/TutorialAsset_MHW.svg"), 3);
+        StandinLink::serverTime += std::chrono::steady_clock::now() - start;
+        return drawn;
+    }();
+    return png;
+}
 
 struct NumberedRow : ListItemRenderer {
     NumberedRow() : ListItemRenderer(220, HEIGHT) { addChild(make<InnerShadowItem>())->setSize(216, HEIGHT - 4); }
@@ -54,7 +68,7 @@ protected:
     UiScenes() : UiTest(SCREEN_SCALE) {
         stage().setColor(0x0F8E9C);
         Config::Instance().addValue("ASSET_SERVER_URL", "http://pictures/");
-        serve("avatar.png", renderPicturePng(resource("assets/art/ui/TutorialAsset_MHW.svg"), 3));
+        serve("avatar.png", avatarPicture());
     }
 
     /// Runs a scene in the web layout and then in the device's.
