@@ -252,7 +252,15 @@ TEST_F(Art, ALargePolygonDrawnInBandsLooksAsDrawnWhole) {
         {{{{50, 50}, {99, 42}, {99, 58}},
           {{50, 50}, {58, 99}, {42, 99}},
           {{50, 50}, {1, 58}, {1, 42}},
-          {{50, 50}, {42, 1}, {58, 1}}},
+          {{50, 50}, {42, 1}, {58, 1}},
+          {{50, 50}, {95, 80}, {85, 90}},
+          {{50, 50}, {5, 80}, {15, 90}},
+          {{50, 50}, {95, 20}, {85, 10}},
+          {{50, 50}, {5, 20}, {15, 10}},
+          {{50, 50}, {99, 30}, {99, 35}},
+          {{50, 50}, {1, 30}, {1, 35}},
+          {{50, 50}, {99, 70}, {99, 65}},
+          {{50, 50}, {1, 70}, {1, 65}}},
          "url(#fade)",
          fade,
          Qt::WindingFill,
@@ -304,6 +312,69 @@ TEST_F(Art, ALargePolygonDrawnInBandsLooksAsDrawnWhole) {
         }
     }
     EXPECT_LE(worst, 2);
+}
+
+TEST_F(Art, AWideDetailedFigureDrawnInColumnsLooksAsDrawnWhole) {
+    // A wave with holes, as wide and detailed as a line of lettering, once filled and once filled and outlined: it is
+    // cut in columns, and must still look as one painter drawing it whole.
+    QPainterPath wave;
+    std::string path = "M2,40 ";
+    wave.moveTo(2, 40);
+    for (int step = 0; step < 12; ++step) {
+        const double x = 2 + 8 * step;
+        wave.cubicTo(x + 2, 30, x + 6, 50, x + 8, 40);
+        path += fmt::format("C{},30 {},50 {},40 ", x + 2, x + 6, x + 8);
+    }
+    wave.lineTo(98, 70);
+    wave.lineTo(2, 70);
+    wave.closeSubpath();
+    path += "L98,70 L2,70 Z ";
+    for (int hole = 0; hole < 6; ++hole) {
+        const double x = 8 + 16 * hole;
+        wave.moveTo(x + 4, 58);
+        wave.cubicTo(x + 4, 62, x + 2, 64, x, 64);
+        wave.cubicTo(x - 2, 64, x - 4, 62, x - 4, 58);
+        wave.cubicTo(x - 4, 54, x - 2, 52, x, 52);
+        wave.cubicTo(x + 2, 52, x + 4, 54, x + 4, 58);
+        wave.closeSubpath();
+        path += fmt::format("M{0},58 C{0},62 {1},64 {2},64 C{3},64 {4},62 {4},58 C{4},54 {3},52 {2},52 C{1},52 {0},54 "
+                            "{0},58 Z ",
+                            x + 4, x + 2, x, x - 2, x - 4);
+    }
+    wave.setFillRule(Qt::OddEvenFill);
+    constexpr double DENSITY = 8;
+    const auto differences = [&](bool outlined) {
+        const std::string content =
+            fmt::format("<path d='{}' fill='#0A0' fill-rule='evenodd' {}/>", path,
+                        outlined ? "stroke='#000' stroke-width='1.5' stroke-linejoin='round' stroke-linecap='round'"
+                                 : "stroke='none'");
+        const QImage cut = BitmapData::decode(renderPicturePng(svg(content), DENSITY))->image();
+        QImage whole(cut.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(DENSITY, DENSITY);
+        painter.setBrush(QColor(0, 170, 0));
+        painter.setPen(outlined ? QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+        painter.drawPath(wave);
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                // As stored, premultiplied, so that a faint pixel's colour counts as little as it shows.
+                const QRgb one = qPremultiply(cut.pixel(x, y));
+                const QRgb other = qPremultiply(whole.pixel(x, y));
+                worst = std::max({worst, std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                  std::abs(qBlue(one) - qBlue(other)), std::abs(qAlpha(one) - qAlpha(other))});
+            }
+        }
+        return worst;
+    };
+    // Qt lays its curves as lines in pixels here, and in the art's own units when drawn whole, which moves an edge by
+    // a fraction of a pixel; a missing piece, a seam or a wrong winding would differ by far more.
+    constexpr int MOST = 32;
+    for (const bool outlined : {false, true})
+        EXPECT_LE(differences(outlined), MOST) << (outlined ? "outlined" : "filled");
 }
 
 TEST_F(Art, StillsMadeAtOnceFromManyFilesPaintAsEachFileDrawnByItself) {
