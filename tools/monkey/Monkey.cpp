@@ -15,6 +15,7 @@
 #include "runtime/device/BillingNotice.h"
 #include "runtime/device/DeviceServices.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/Stage.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
@@ -129,6 +130,10 @@ void Monkey::TestBody() {
 
 void Monkey::arrange() {
     loop().seed(m_seed);
+    // Every third seed draws as a window does, but only one new picture a frame, so that the waits for pictures that
+    // a window's drawing budget brings are played too, and the seed still replays alike.
+    drawingBudget = m_seed % 3 == 0 ? std::optional(0ms) : std::nullopt;
+    Stage::setDrawingBudget(drawingBudget);
     loop().setWallClock(HeadlessHost::WALL_CLOCK_AT_START + Milliseconds(m_dice.below(7 * 24) * 1h).count());
     setScreenSize(m_dice.pick(SCREENS));
     const int level = m_dice.pick(LEVELS);
