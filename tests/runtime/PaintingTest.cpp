@@ -620,6 +620,25 @@ TEST(PictureCacheTest, ANewScreenTakesTheRoomOfTheOld) {
     EXPECT_TRUE(std::ranges::all_of(newScreen, [&cache](const SharedPicture& kept) { return cache.has(kept->key); }));
 }
 
+// A screen a little heavier than the room, with something new in every frame, such as a store over a portfolio: the
+// oldest pictures are those that the frame needs next, so dropping them would have each frame draw the screen anew.
+TEST(PictureCacheTest, AScreenThatNeedsMoreThanTheRoomIsNotDrawnAnewEveryFrame) {
+    constexpr uint64_t PICTURES = 7;
+    const auto picture = [] { return KeptPicture{QImage(1024, 2048, QImage::Format_ARGB32_Premultiplied)}; };
+    PictureCache cache;
+    uint64_t drawnLastFrame = 0;
+    for (uint64_t frame = 0; frame < 10; ++frame) {
+        const uint64_t drawnBefore = cache.drawnCount();
+        std::vector<SharedPicture> shown{cache.get(100 + frame, PictureCache::Life::Fleeting, picture)};
+        for (uint64_t key = 0; key < PICTURES; ++key)
+            shown.push_back(cache.get(key, PictureCache::Life::Lasting, picture));
+        cache.endFrame();
+        drawnLastFrame = cache.drawnCount() - drawnBefore;
+    }
+    EXPECT_EQ(drawnLastFrame, 1);
+    EXPECT_LE(cache.bytes(), (PICTURES + 2) * (8 << 20) + (1 << 20));
+}
+
 TEST_F(Painter, AbsurdMeasuresDoNoHarm) {
     const auto view = stage().addChild(makeDisc(10));
     for (const double measure : {0.0, -1.0, 1e-300, 900.0, 1e9, 1e300, NOT_A_NUMBER}) {

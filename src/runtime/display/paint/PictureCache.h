@@ -13,7 +13,8 @@ using PictureLog = std::vector<std::weak_ptr<const KeptPicture>>;
 /// The kept pictures, shared by everything that looks the same. Beyond its budget it drops those unused for longest.
 class PictureCache {
 public:
-    /// A screen that needs more than this by itself gets that, and some room besides up to twice this.
+    /// A screen that needs more than this by itself gets that, and some room besides up to twice this, or a little
+    /// more while its frames keep drawing again what was dropped for them.
     static constexpr size_t BUDGET_BYTES = 28 << 20;
 
     PictureCache() = default;
@@ -65,6 +66,9 @@ private:
     std::unordered_map<uint64_t, SharedPicture> m_entries;
     PictureLog* m_log = nullptr;
     std::vector<uint64_t> m_fleetingKeys;
+    /// Pictures dropped to make room during this frame or the last, and when.
+    std::unordered_map<uint64_t, uint64_t> m_droppedForRoom;
+    bool m_isCramped = false;
     size_t m_bytes = 0;
     /// Of the pictures used since the last frame ended, and by that frame.
     size_t m_usedBytes = 0;
