@@ -249,6 +249,26 @@ TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
     EXPECT_EQ(copy->pixelAt({90, 10}), 0xFFFF0004u);
 }
 
+// A timer of one frame runs at the next beat, before that beat's frame is painted: what it draws counts for that frame,
+// together with what was drawn just after the last one.
+TEST_F(Painter, DrawingAtABeatCountsForTheFrameOfThatBeat) {
+    Stage::setDrawingBudget(0ms);
+    const auto discs = make<Sprite>();
+    for (int index = 0; index < 5; ++index)
+        discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
+    advance(FRAME);
+    render();
+    const uint64_t drawn = pictureCache().drawnCount();
+    EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
+    EXPECT_EQ(pictureCache().drawnCount(), drawn + 1);
+    advance(FRAME);
+    EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
+    EXPECT_EQ(pictureCache().drawnCount(), drawn + 1) << "the frame to come has spent its budget";
+    render();
+    EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
+    EXPECT_EQ(pictureCache().drawnCount(), drawn + 2);
+}
+
 TEST_F(Painter, OnlyWhatChangedIsRepainted) {
     stage().addChild(makeBox({0, 0, 200, 150}, BLUE));
     const auto box = stage().addChild(makeBox({10, 10, 20, 20}, RED));

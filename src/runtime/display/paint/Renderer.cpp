@@ -16,17 +16,27 @@ constexpr QRgb BLACK = 0;
 
 struct DrawingBudget {
     std::optional<Milliseconds> time;
-    /// What has been drawn for the frame of the next beat. A beat that paints nothing, since nothing on the stage
+    /// What has been drawn for the frame of the coming beat. A beat that paints nothing, since nothing on the stage
     /// changed, does not carry its drawing over to the next.
     std::chrono::steady_clock::duration spent{};
     Milliseconds spentFor{};
+    std::optional<Milliseconds> paintedAt;
 
     std::chrono::steady_clock::duration spentThisFrame() {
-        if (const Milliseconds frame = loop().nextBeat(PAINTS_PER_SECOND); frame != spentFor) {
+        if (const Milliseconds frame = comingFrame(); frame != spentFor) {
             spent = {};
             spentFor = frame;
         }
         return spent;
+    }
+
+    /// What runs at a beat itself, such as a timer of one frame, runs before that beat's frame is painted.
+    Milliseconds comingFrame() const {
+        constexpr Milliseconds ROUNDING{1e-6};
+        const Milliseconds now = loop().now();
+        const Milliseconds next = loop().nextBeat(PAINTS_PER_SECOND);
+        const bool isOnBeat = next - now > Milliseconds(1000.0 / PAINTS_PER_SECOND) - ROUNDING;
+        return isOnBeat && paintedAt != now ? now : next;
     }
 };
 
@@ -62,6 +72,7 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     m_shown.release();
     pictureCache().endFrame();
     global<DrawingBudget>().spent = {};
+    global<DrawingBudget>().paintedAt = loop().now();
     return damage;
 }
 
