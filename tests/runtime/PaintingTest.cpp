@@ -256,7 +256,8 @@ TEST_F(Painter, DrawingAtABeatCountsForTheFrameOfThatBeat) {
     const auto discs = make<Sprite>();
     for (int index = 0; index < 5; ++index)
         discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
-    advance(FRAME);
+    for (int frame = 0; frame < 200; ++frame) // Far from the start, where frames no longer fall on whole numbers.
+        advance(FRAME);
     render();
     const uint64_t drawn = pictureCache().drawnCount();
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));

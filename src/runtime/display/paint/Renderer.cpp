@@ -8,6 +8,8 @@
 #include "runtime/display/paint/PictureCache.h"
 #include "runtime/display/paint/SceneWalker.h"
 
+#include <cmath>
+
 namespace vq {
 
 namespace {
@@ -19,24 +21,27 @@ struct DrawingBudget {
     /// What has been drawn for the frame of the coming beat. A beat that paints nothing, since nothing on the stage
     /// changed, does not carry its drawing over to the next.
     std::chrono::steady_clock::duration spent{};
-    Milliseconds spentFor{};
+    int64_t spentFor = 0;
     std::optional<Milliseconds> paintedAt;
 
     std::chrono::steady_clock::duration spentThisFrame() {
-        if (const Milliseconds frame = comingFrame(); frame != spentFor) {
+        if (const int64_t frame = comingFrame(); frame != spentFor) {
             spent = {};
             spentFor = frame;
         }
         return spent;
     }
 
-    /// What runs at a beat itself, such as a timer of one frame, runs before that beat's frame is painted.
-    Milliseconds comingFrame() const {
+    /// The number of its beat. What runs at a beat itself, such as a timer of one frame, runs before that beat's
+    /// frame is painted.
+    int64_t comingFrame() const {
+        constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
         constexpr Milliseconds ROUNDING{1e-6};
         const Milliseconds now = loop().now();
         const Milliseconds next = loop().nextBeat(PAINTS_PER_SECOND);
-        const bool isOnBeat = next - now > Milliseconds(1000.0 / PAINTS_PER_SECOND) - ROUNDING;
-        return isOnBeat && paintedAt != now ? now : next;
+        const int64_t beat = std::llround(next / FRAME);
+        const bool isOnBeat = next - now > FRAME - ROUNDING;
+        return isOnBeat && paintedAt != now ? beat - 1 : beat;
     }
 };
 
