@@ -741,6 +741,26 @@ TEST_F(Painter, AlphaBlendsAndColours) {
     EXPECT_EQ(colorAt(5, 5), 0xC8C8C8u);
 }
 
+TEST_F(Painter, ScaledColoursAreCappedAsTheirUnpremultipliedChannels) {
+    stage().setColor(0x404040);
+    const auto box = stage().addChild(makeBox({0, 0, 50, 50}, 0xC08040, 0.5));
+    const struct {
+        ColorTransform transform;
+        std::array<double, 3> channels;
+    } cases[] = {
+        {{.redMultiplier = 0.3, .greenMultiplier = 0.3, .blueMultiplier = 0.3}, {61, 51, 41.5}},
+        {{.redMultiplier = 1.2, .greenMultiplier = 1.2, .blueMultiplier = 1.2}, {147, 109, 70.5}},
+        {{.redMultiplier = 2, .greenMultiplier = 2, .blueMultiplier = 2, .alphaMultiplier = 0.5}, {111.75, 111.75, 80}},
+    };
+    for (const auto& [transform, channels] : cases) {
+        box->setColorTransform(transform);
+        const uint32_t color = colorAt(5, 5);
+        EXPECT_NEAR(color >> 16, channels[0], 1.5) << transform.redMultiplier;
+        EXPECT_NEAR((color >> 8) & 0xFF, channels[1], 1.5) << transform.redMultiplier;
+        EXPECT_NEAR(color & 0xFF, channels[2], 1.5) << transform.redMultiplier;
+    }
+}
+
 TEST_F(Painter, AMaskClipsByShapeUnlessBothAreCached) {
     const auto box = stage().addChild(makeBox({0, 0, 200, 150}, RED));
     const auto mask = stage().addChild(make<Shape>());

@@ -188,6 +188,28 @@ void recolor(const QImage& from, QImage& to, const ColorMatrix& matrix) {
     });
 }
 
+/// A transform without offsets scales each premultiplied channel by its multiplier and the alpha's, and no channel
+/// outgrows the alpha, which is what the unpremultiplied channel, scaled and capped at 255, comes to. This is a sheet
+/// dimming a whole store in one frame, so it stays in whole numbers.
+void scaleChannels(const QImage& from, QImage& to, const ColorTransform& color) {
+    constexpr double ONE = 1 << 16;
+    constexpr double MOST = 255;
+    const auto fixed = [](double factor) { return static_cast<uint32_t>(limited(factor, 0, MOST) * ONE + 0.5); };
+    const double alpha = color.alphaMultiplier;
+    const uint32_t red = fixed(color.redMultiplier * alpha);
+    const uint32_t green = fixed(color.greenMultiplier * alpha);
+    const uint32_t blue = fixed(color.blueMultiplier * alpha);
+    const uint32_t opacity = fixed(alpha);
+    changePixels(from, to, [=](QRgb pixel) {
+        constexpr uint32_t HALF = 1 << 15;
+        const uint32_t a = std::min<uint32_t>((qAlpha(pixel) * opacity + HALF) >> 16, 255);
+        const auto channel = [a](uint32_t value, uint32_t factor) {
+            return std::min((value * factor + HALF) >> 16, a);
+        };
+        return qRgba(channel(qRed(pixel), red), channel(qGreen(pixel), green), channel(qBlue(pixel), blue), a);
+    });
+}
+
 void apply(QImage& image, const ColorMatrix& matrix) {
     recolor(image, image, matrix);
 }
@@ -280,7 +302,11 @@ void makeBackdrop(QImage& image, const Filters& filters, double scale) {
 QImage colorTransformed(const QImage& image, const ColorTransform& color) {
     // Every pixel is written, so the copy needs no clearing.
     QImage copy(image.size(), image.format());
-    if (!copy.isNull())
+    if (copy.isNull())
+        return copy;
+    if (color.redOffset == 0 && color.greenOffset == 0 && color.blueOffset == 0)
+        scaleChannels(image, copy, color);
+    else
         recolor(image, copy, matrixOf(color));
     return copy;
 }
