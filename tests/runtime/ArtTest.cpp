@@ -413,6 +413,33 @@ TEST_F(Art, StillsMadeAtOnceFromManyFilesPaintAsEachFileDrawnByItself) {
     }
 }
 
+// A screen does not wait for the picture of a very large still: a worker draws it while the frames go on without it,
+// and from the second frame on it shows as a settled frame draws it.
+TEST_F(Art, AVeryLargeStillIsDrawnOnAWorkerWhileTheFramesGoOn) {
+    constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
+    setScreenSize({1200, 1000});
+    stage().setColor(0x000000);
+    Stage::setDrawingBudget(3ms);
+    const auto disc = show("<circle cx='50' cy='50' r='50' fill='#F00'/>");
+    disc->setScale(12);
+    QImage frame(1200, 1000, QImage::Format_RGB32);
+    const auto centre = [&] { return frame.pixel(600, 500) & 0xFFFFFF; };
+    stage().render(frame);
+    EXPECT_EQ(centre(), 0u);
+    EXPECT_TRUE(stage().needsPaint());
+    advance(FRAME);
+    stage().render(frame);
+    EXPECT_EQ(centre(), 0u);
+    advance(FRAME);
+    stage().render(frame);
+    EXPECT_EQ(centre(), 0xFF0000u);
+    const QImage drawn = frame.copy();
+    stage().invalidateAll();
+    stage().settle();
+    stage().render(frame);
+    EXPECT_EQ(frame, drawn);
+}
+
 TEST_F(Art, TheCheckFindsWhatTheRendererWouldIgnore) {
     const std::pair<std::string, const char*> cases[] = {
         {"<clipPath/>", "<clipPath>"},

@@ -72,13 +72,19 @@ const SvgDrawing& Still::drawing() const {
         if (m_draft->begin())
             m_draft->make();
         m_draft->done.acquire();
-        m_drawing = std::move(m_draft->drawing);
+        if (m_draft->drawing)
+            m_drawing = std::make_shared<const SvgDrawing>(std::move(*m_draft->drawing));
         m_fault = m_draft->fault;
         m_draft.reset();
     }
     if (m_fault)
         std::rethrow_exception(m_fault);
     return *m_drawing;
+}
+
+std::shared_ptr<const SvgDrawing> Still::sharedDrawing() const {
+    drawing();
+    return m_drawing;
 }
 
 Rect Still::bounds() const {

@@ -27,6 +27,8 @@ public:
     bool hasStraightSide() const;
     uint64_t key() const { return m_key; }
     const SvgDrawing& drawing() const;
+    /// The drawing, for a worker that may outlive this.
+    std::shared_ptr<const SvgDrawing> sharedDrawing() const;
 
 private:
     struct Draft;
@@ -36,7 +38,7 @@ private:
     /// Shared with a worker until the drawing is taken.
     mutable std::shared_ptr<Draft> m_draft;
     mutable bool m_isPrepared = false;
-    mutable std::optional<SvgDrawing> m_drawing;
+    mutable std::shared_ptr<const SvgDrawing> m_drawing;
     mutable std::exception_ptr m_fault;
     mutable std::optional<bool> m_hasStraightSide;
 };
@@ -55,6 +57,9 @@ protected:
     bool paintsOnAnyThread() const override { return true; }
     void paintContent(QPainter& painter) const override { m_still.drawing().paint(painter); }
     void paintSilhouette(QPainter& painter) const override { m_still.drawing().paintSilhouette(painter); }
+    std::function<void(QPainter&)> detachedPainter() const override {
+        return [drawing = m_still.sharedDrawing()](QPainter& painter) { drawing->paint(painter); };
+    }
 
 private:
     const Still& m_still;

@@ -5,6 +5,7 @@
 #include "runtime/display/Filters.h"
 #include "runtime/display/Geometry.h"
 
+#include <functional>
 #include <string>
 
 class QPainter;
@@ -149,6 +150,9 @@ protected:
     virtual bool contentIsClear() const { return false; }
     /// Whether painting only reads, so that other threads may do it while the game waits.
     virtual bool paintsOnAnyThread() const { return false; }
+    /// Paints the content as paintContent() does, holding all that it reads, so that a worker may draw a large picture
+    /// of it while frames go on, whatever becomes of the view meanwhile. Empty for most kinds of view.
+    virtual std::function<void(QPainter&)> detachedPainter() const { return {}; }
     /// The colour that fills contentBounds(), as 0xAARRGGBB, if the content is no more than that.
     virtual std::optional<uint32_t> contentColor() const { return std::nullopt; }
     /// The picture that fills contentBounds(), if the content is one.

@@ -1,6 +1,8 @@
 #include "runtime/display/paint/SceneWalker.h"
 
+#include "runtime/base/Globals.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/PixelWork.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/paint/BandPainter.h"
 #include "runtime/display/paint/DerivedPictures.h"
@@ -9,6 +11,8 @@
 #include "runtime/display/paint/LeafCanvas.h"
 #include "runtime/display/paint/NineSlice.h"
 #include "runtime/display/paint/PictureBatch.h"
+
+#include <unordered_set>
 
 namespace vq {
 
@@ -28,6 +32,14 @@ constexpr size_t LEAST_ITEMS_TO_UNGROUP = 3;
 constexpr int LARGE_PIXELS = 200'000;
 constexpr double FAINT_ALPHA = 0.5;
 constexpr size_t USUAL_ITEM_COUNT = 512;
+/// A picture this large is drawn on a worker over the next frames, if its view can be painted there, and the screen
+/// shows without it meanwhile.
+constexpr int64_t LEAST_PIXELS_DRAWN_AHEAD = 1'000'000;
+
+/// The keys of the pictures that workers are drawing.
+struct PicturesAhead {
+    std::unordered_set<uint64_t> keys;
+};
 
 bool isDrawable(const Matrix& toPixels) {
     const auto [least, most] = std::minmax({toPixels.stretchX(), toPixels.stretchY()});
@@ -343,11 +355,35 @@ void SceneWalker::addLeaf(const DisplayObject& view, const Leaf& leaf, const Con
     const uint64_t key = canvas.keyFor(leaf.key);
     if (const SharedPicture kept = pictureCache().find(key))
         return place(kept, shape, context);
+    if (leaf.mayDrawAhead && drawsAhead(view, key, canvas))
+        return;
     const bool mayWait = m_batches.leaves && leaf.paintsOnAnyThread && canvas.area.height() > MOST_ROWS_FILLED_AT_ONCE;
     if (mayWait && m_batches.leaves->offer(key, canvas.area, [canvas, paint] { return canvas.draw(paint); }))
         return;
     if (!isOutOfTime())
         place(canvas.picture(leaf.key, paint), shape, context);
+}
+
+bool SceneWalker::drawsAhead(const DisplayObject& view, uint64_t key, const LeafCanvas& canvas) {
+    if (!m_budget || !m_budget->until || pixelsIn(canvas.area) < LEAST_PIXELS_DRAWN_AHEAD)
+        return false;
+    auto& drawing = global<PicturesAhead>().keys;
+    if (!drawing.contains(key)) {
+        // One at a time, so that a view whose picture would change before it is done still shows, drawn in a frame.
+        auto paint = drawing.empty() ? view.detachedPainter() : nullptr;
+        if (!paint)
+            return false;
+        drawing.insert(key);
+        const auto picture = std::make_shared<KeptPicture>();
+        inBackground([picture, canvas, paint = std::move(paint)] { *picture = canvas.draw(paint); },
+                     detached([picture, key] {
+                         global<PicturesAhead>().keys.erase(key);
+                         if (!pictureCache().has(key))
+                             pictureCache().keep(key, PictureCache::Life::Lasting, std::move(*picture));
+                     }));
+    }
+    ++m_budget->gaps;
+    return true;
 }
 
 void SceneWalker::addContent(const DisplayObject& view, const Context& context, Pace pace) {
@@ -358,7 +394,7 @@ void SceneWalker::addContent(const DisplayObject& view, const Context& context, 
     if (look == Look::Painted && (addFlatColor(view, context) || addOwnPixels(view, context, pace)))
         return;
     const Leaf leaf{content.paintedBounds, Digest("c").add(content.contentKey, look).key(), view.snapsToPixels(),
-                    view.paintsOnAnyThread()};
+                    view.paintsOnAnyThread(), look == Look::Painted};
     addLeaf(view, leaf, context, pace, [&view, look](QPainter& painter) {
         if (look == Look::Painted)
             view.paintContent(painter);

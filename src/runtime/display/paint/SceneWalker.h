@@ -9,6 +9,7 @@
 namespace vq {
 
 class PictureBatch;
+struct LeafCanvas;
 
 /// Turns a tree of views into a list of kept pictures on whole pixels. A view's "shape" is its scale and rotation on
 /// screen: each is rasterised once for its shape, and while that keeps changing, a nearby picture is warped instead.
@@ -100,6 +101,8 @@ private:
         uint64_t key = 0;
         bool snapsToPixels = false;
         bool paintsOnAnyThread = false;
+        /// Whether it is the view's own content, which a worker may draw with its detached painter.
+        bool mayDrawAhead = false;
     };
 
     /// Where a walk leaves the pictures that it misses; with none, it draws them as it goes.
@@ -130,6 +133,8 @@ private:
     int timeGapCount() const { return m_budget ? m_budget->gaps : 0; }
     /// True, and counted as a gap, once the budget is spent.
     bool isOutOfTime();
+    /// True, and counted as a gap, while a worker draws the picture, which the walk leaves out.
+    bool drawsAhead(const DisplayObject& view, uint64_t key, const LeafCanvas& canvas);
 
     /// `parentKey` is the parent context's key, where the walk copies subtrees.
     void addChild(const DisplayObject& view, const Context& parent, uint64_t parentKey = 0);
