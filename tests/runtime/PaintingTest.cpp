@@ -242,7 +242,7 @@ TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
         advance(FRAME);
         ++frames;
     }
-    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(frames, 6) << "a picture a frame, and the copy in a frame of its own";
     const uint64_t drawn = pictureCache().drawnCount();
     const auto copy = BitmapData::snapshot(*discs, 100, 20);
     EXPECT_EQ(pictureCache().drawnCount(), drawn);

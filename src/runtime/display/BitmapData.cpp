@@ -216,9 +216,13 @@ bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double
         return false;
     const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), {});
     const auto start = std::chrono::steady_clock::now();
+    const uint64_t drawnBefore = pictureCache().drawnCount();
     const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);
-    noteDrawingTime(std::chrono::steady_clock::now() - start);
-    return isReady;
+    const auto spent = std::chrono::steady_clock::now() - start;
+    noteDrawingTime(spent);
+    // Taking the snapshot copies all of it: after drawing that used up the budget, that is left to the next frame.
+    const bool hasDrawnEnough = pictureCache().drawnCount() != drawnBefore && spent >= *drawingBudget();
+    return isReady && !hasDrawnEnough;
 }
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view) {

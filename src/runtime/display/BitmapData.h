@@ -43,7 +43,8 @@ public:
     static Ref<BitmapData> snapshot(const DisplayObject& view);
     /// Draws what that snapshot needs, as far as a frame's drawing budget goes (Stage::setDrawingBudget), and tells
     /// whether it is all drawn, so that taking the snapshot costs little. Always true without a budget; false at once
-    /// when the frame's budget is spent, so that a later frame goes on.
+    /// when the frame's budget is spent, so that a later frame goes on, and false when this call spent it, so that the
+    /// copy is taken in a frame of its own.
     static bool prepareSnapshot(const DisplayObject& view, double width, double height);
 
     double width() const { return m_size.width; }
