@@ -268,6 +268,16 @@ TEST_F(Painter, DrawingAtABeatCountsForTheFrameOfThatBeat) {
     render();
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
     EXPECT_EQ(pictureCache().drawnCount(), drawn + 2);
+
+    // So too after a frame that had nothing to paint.
+    advance(FRAME);
+    host().paint();
+    advance(FRAME);
+    EXPECT_FALSE(host().paint());
+    EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
+    advance(FRAME);
+    EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
+    EXPECT_EQ(pictureCache().drawnCount(), drawn + 3);
 }
 
 TEST_F(Painter, OnlyWhatChangedIsRepainted) {

@@ -143,6 +143,10 @@ void Stage::settle() {
     m_renderer->settle();
 }
 
+void Stage::frameWentBy() {
+    noteFrameTime();
+}
+
 void Stage::setDrawingBudget(std::optional<Milliseconds> budget) {
     drawingBudget() = budget;
 }

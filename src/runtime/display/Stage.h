@@ -106,6 +106,8 @@ public:
     /// that it repainted, which may be empty. A frame of a new size is painted whole. While views come to rest it asks
     /// for further paints by itself.
     QRegion render(QImage& frame);
+    /// For a host whose frame came with nothing to paint: what is drawn from now on counts for the next frame's budget.
+    static void frameWentBy();
     /// Makes the next render() repaint the whole frame.
     void invalidateAll();
     /// Makes the next render() draw views in mid-zoom as sharply as resting ones, for a screenshot.

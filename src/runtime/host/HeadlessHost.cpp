@@ -30,7 +30,11 @@ bool HeadlessHost::paint() {
         *m_frame = QImage(size, QImage::Format_RGB32);
         stage().invalidateAll();
     }
-    return stage().needsPaint() && !stage().render(*m_frame).isEmpty();
+    if (!stage().needsPaint()) {
+        Stage::frameWentBy();
+        return false;
+    }
+    return !stage().render(*m_frame).isEmpty();
 }
 
 bool HeadlessHost::savePicture(const std::string& path) {

@@ -22,7 +22,7 @@ struct DrawingBudget {
     /// changed, does not carry its drawing over to the next.
     std::chrono::steady_clock::duration spent{};
     int64_t spentFor = 0;
-    std::optional<Milliseconds> paintedAt;
+    std::optional<Milliseconds> lastFrameAt;
 
     std::chrono::steady_clock::duration spentThisFrame() {
         if (const int64_t frame = comingFrame(); frame != spentFor) {
@@ -41,7 +41,7 @@ struct DrawingBudget {
         const Milliseconds next = loop().nextBeat(PAINTS_PER_SECOND);
         const int64_t beat = std::llround(next / FRAME);
         const bool isOnBeat = next - now > FRAME - ROUNDING;
-        return isOnBeat && paintedAt != now ? beat - 1 : beat;
+        return isOnBeat && lastFrameAt != now ? beat - 1 : beat;
     }
 };
 
@@ -77,7 +77,7 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
     m_shown.release();
     pictureCache().endFrame();
     global<DrawingBudget>().spent = {};
-    global<DrawingBudget>().paintedAt = loop().now();
+    noteFrameTime();
     return damage;
 }
 
@@ -98,6 +98,10 @@ bool isDrawingTimeUp() {
     return budget.time &&
            budget.spentThisFrame() >= std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) &&
            budget.spent > std::chrono::steady_clock::duration{};
+}
+
+void noteFrameTime() {
+    global<DrawingBudget>().lastFrameAt = loop().now();
 }
 
 void noteDrawingTime(std::chrono::steady_clock::duration spent) {

@@ -51,5 +51,7 @@ std::optional<std::chrono::steady_clock::time_point> drawingDeadline();
 bool isDrawingTimeUp();
 /// Counts drawing done for the next frame before it is painted.
 void noteDrawingTime(std::chrono::steady_clock::duration spent);
+/// A frame's moment has come, painted or not: drawing done from now on is for the next.
+void noteFrameTime();
 
 } // namespace vq
