@@ -13,8 +13,6 @@ namespace vq {
 
 namespace {
 
-/// A job's result is looked for this many frames after it began.
-constexpr int FRAMES_OF_GRACE = 2;
 constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 /// Unpacking takes a share of the cores only, so that the painter's bands find theirs free.
 constexpr int MOST_WORKERS = 4;
@@ -56,7 +54,7 @@ void deliverWhenDone(const std::shared_ptr<Work>& work, const Task& then) {
 
 } // namespace
 
-void inBackground(std::function<void()> job, const Task& then) {
+void inBackground(std::function<void()> job, const Task& then, int frames) {
     const auto work = std::make_shared<Work>();
     work->job = std::move(job);
     workers().start([work] {
@@ -65,7 +63,10 @@ void inBackground(std::function<void()> job, const Task& then) {
         work->job = nullptr;
         work->finished.release();
     });
-    loop().schedule(beatAfter(FRAMES_OF_GRACE), detached([work, then] { deliverWhenDone(work, then); }));
+    // A window looks from the second frame on, whatever a headless run waits for.
+    constexpr int FIRST_LOOK_IN_REAL_TIME = 2;
+    const int firstLook = global<Mode>().isInRealTime ? std::min(frames, FIRST_LOOK_IN_REAL_TIME) : frames;
+    loop().schedule(beatAfter(std::max(firstLook, 1)), detached([work, then] { deliverWhenDone(work, then); }));
 }
 
 void setBackgroundWorkInRealTime(bool isInRealTime) {

@@ -14,8 +14,9 @@ namespace vq {
 /// without it.
 ///
 /// The window's host takes a result at the first frame, from the second on, at which it is ready. A headless run takes
-/// it at exactly the second frame and waits for it there if need be, so that it replays alike on any machine.
-void inBackground(std::function<void()> job, const Task& then);
+/// it at exactly the frame `frames` from now, the second unless the job asks for more, and waits for it there if need
+/// be, so that it replays alike on any machine.
+void inBackground(std::function<void()> job, const Task& then, int frames = 2);
 
 /// How long a headless run takes at most to hand background work back: two frames.
 inline constexpr Milliseconds BACKGROUND_WORK_TIME{2000.0 / PAINTS_PER_SECOND};

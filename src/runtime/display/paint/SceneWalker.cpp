@@ -35,6 +35,9 @@ constexpr size_t USUAL_ITEM_COUNT = 512;
 /// A picture this large is drawn on a worker over the next frames, if its view can be painted there, and the screen
 /// shows without it meanwhile.
 constexpr int64_t LEAST_PIXELS_DRAWN_AHEAD = 1'000'000;
+/// A headless run takes such a picture at this frame, by which a worker has long drawn it, so that no frame waits for
+/// it; a window takes it as soon as it is done.
+constexpr int FRAMES_TO_DRAW_AHEAD = 6;
 
 /// The keys of the pictures that workers are drawing.
 struct PicturesAhead {
@@ -380,7 +383,8 @@ bool SceneWalker::drawsAhead(const DisplayObject& view, uint64_t key, const Leaf
                          global<PicturesAhead>().keys.erase(key);
                          if (!pictureCache().has(key))
                              pictureCache().keep(key, PictureCache::Life::Lasting, std::move(*picture));
-                     }));
+                     }),
+                     FRAMES_TO_DRAW_AHEAD);
     }
     ++m_budget->gaps;
     return true;
