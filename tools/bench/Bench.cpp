@@ -1,5 +1,6 @@
 #include "tools/bench/Bench.h"
 
+#include "runtime/display/PixelWork.h"
 #include "standin/services/SocialPictures.h"
 #include "support/StandinLink.h"
 
@@ -67,8 +68,9 @@ std::optional<Milliseconds> FrameClock::endFrame(HeadlessHost& host) {
 }
 
 Milliseconds FrameClock::clientTime() {
+    // A window never waits for work on the workers, as a headless run does so that it replays alike.
     return std::chrono::steady_clock::now().time_since_epoch() - StandinLink::serverTime -
-           standin::SocialPictures::servingTime();
+           standin::SocialPictures::servingTime() - headlessWaitingTime();
 }
 
 FrameTimer::FrameTimer(HeadlessHost& host) : m_host(host) {

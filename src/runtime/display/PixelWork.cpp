@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace vq {
@@ -44,10 +46,17 @@ Milliseconds beatAfter(int frames) {
     return loop().nextBeat(PAINTS_PER_SECOND) + (frames - 1) * FRAME;
 }
 
+/// Over all runs of the process, as the real time that it measures.
+std::atomic<int64_t> nanosecondsWaited{0};
+
 void deliverWhenDone(const std::shared_ptr<Work>& work, const Task& then) {
-    if (!global<Mode>().isInRealTime)
-        work->finished.acquire();
-    else if (!work->finished.tryAcquire())
+    if (!global<Mode>().isInRealTime) {
+        if (!work->finished.tryAcquire()) {
+            const auto start = std::chrono::steady_clock::now();
+            work->finished.acquire();
+            nanosecondsWaited += std::chrono::nanoseconds(std::chrono::steady_clock::now() - start).count();
+        }
+    } else if (!work->finished.tryAcquire())
         return void(loop().schedule(beatAfter(1), detached([work, then] { deliverWhenDone(work, then); })));
     then();
 }
@@ -71,6 +80,10 @@ void inBackground(std::function<void()> job, const Task& then, int frames) {
 
 void setBackgroundWorkInRealTime(bool isInRealTime) {
     global<Mode>().isInRealTime = isInRealTime;
+}
+
+Milliseconds headlessWaitingTime() {
+    return std::chrono::nanoseconds(nanosecondsWaited.load());
 }
 
 } // namespace vq

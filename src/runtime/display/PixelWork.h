@@ -24,4 +24,7 @@ inline constexpr Milliseconds BACKGROUND_WORK_TIME{2000.0 / PAINTS_PER_SECOND};
 /// For the window's host, which runs in real time and must not wait.
 void setBackgroundWorkInRealTime(bool isInRealTime);
 
+/// How long headless runs of this process have waited for background work, which a window never does.
+Milliseconds headlessWaitingTime();
+
 } // namespace vq
