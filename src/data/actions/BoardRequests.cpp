@@ -71,7 +71,8 @@ SrvActionUpdateTradingObjects::SrvActionUpdateTradingObjects(int categoryId, con
 
 Value SrvActionUpdateTradingObjects::processDataOrNull(const Value& data) {
     const Value parts = SrvCompositeAction::processDataOrNull(data);
-    if (!parts)
+    // Without the positions, every trade object would read as unbought.
+    if (!parts || !parts["SrvActionPortfolioList"].isList())
         return {};
     const Value rows = mapById(parts["SrvActionGetVolitileList"]);
     for (const Value& row : rows.items())

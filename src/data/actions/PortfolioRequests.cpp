@@ -84,6 +84,11 @@ SrvActionPortfolioList::SrvActionPortfolioList(const std::vector<int>& ids, int 
       m_sideGameIds(std::move(sideGameIds)) {}
 
 Value SrvActionPortfolioList::processDataOrNull(const Value& data) {
+    // A row that is no position's record hides one, which would read as none: its game would look unbegun, and its
+    // form would offer to begin it again. Such a list is no reply.
+    const auto isPosition = [](const Value& row) { return row.isRecord() && readsAsNumber(row["toId"]); };
+    if (data.isList() && !std::ranges::all_of(data.items(), isPosition))
+        return {};
     if (m_gameType == 0 || m_gameType == GameBoardModel::GAME_TYPE_GENERIC)
         SrvActionSell::notePositions(*this, data, m_listsAll ? std::nullopt : std::optional(m_ids));
     if (m_listsAll) {

@@ -2,6 +2,7 @@
 #include "core/config/Config.h"
 #include "core/events/AppEventBus.h"
 #include "data/DataTest.h"
+#include "data/actions/BoardRequests.h"
 #include "data/actions/GiftRequests.h"
 #include "data/actions/LobbyRequests.h"
 #include "data/actions/MissionRequests.h"
@@ -124,6 +125,28 @@ TEST_F(Replies, APositionListFiltersItsRowsButCountsThemAll) {
     EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1);
     EXPECT_EQ(resultOf<SrvActionGetMissionTradeObjectData>(226, rows, Ids{1}),
               json(R"([{"toId":1,"gameType":"1","entityType":555555}])"));
+}
+
+TEST_F(Replies, APositionListWithARowThatIsNoPositionIsNoReply) {
+    using Ids = std::vector<int>;
+    for (const char* rows : {R"([{"toId":3,"gameType":3},null])", R"([0,{"toId":3,"gameType":3}])", R"([[]])",
+                             R"([{"toId":3,"gameType":3},{}])"}) {
+        Outcomes own;
+        server.replyJson(226, rows);
+        make<SrvActionPortfolioList>(Ids{3}, 3, 1, Ids{}, own.success(), own.error());
+        settle();
+        EXPECT_TRUE(own.results.empty()) << rows;
+        EXPECT_THAT(own.errorMessages(), testing::Not(testing::IsEmpty())) << rows;
+    }
+    // Nor is a read of a board whose positions are missing: each of its trade objects would read as unbought.
+    for (const char* rows : {R"([{"toId":3,"gameType":3}])", R"([{"toId":3,"gameType":3},[]])"}) {
+        Outcomes own;
+        server.replyJson(181, R"([{"id":3,"entityType":11,"price":5}])");
+        server.replyJson(226, rows);
+        make<SrvActionUpdateTradingObjects>(1, Ids{3}, 3, 0, Ids{}, false, own.success(), own.error());
+        settle();
+        EXPECT_EQ(own.results.size(), std::string_view(rows).ends_with("}]") ? 1u : 0u) << rows;
+    }
 }
 
 TEST_F(Replies, AnUpDownGameGivesItsTagBack) {
