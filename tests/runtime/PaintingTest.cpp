@@ -946,6 +946,13 @@ TEST_F(Painter, ASnapshotOfNothingIsFlatAndOneOfSomethingShowsIt) {
     EXPECT_EQ(copy->image().size(), QSize(200, 100));
     EXPECT_EQ(copy->pixelAt({8, 25}), 0xFF00FF00);
     EXPECT_EQ(copy->pixelAt({75, 40}), 0u);
+
+    // Shown, the copy of nothing costs no picture of its size, as a transition's copy of a screen that shows nothing.
+    stage().setColor(0x0000FF);
+    stage().addChild(make<Bitmap>(empty))->setScale(2);
+    const uint64_t drawn = pictureCache().drawnCount();
+    EXPECT_EQ(colorAt(150, 75), 0x0000FFu);
+    EXPECT_EQ(pictureCache().drawnCount(), drawn);
 }
 
 TEST_F(Painter, DecodingHonoursDensityAndRefusesBadFiles) {

@@ -34,6 +34,10 @@ void Bitmap::paintContent(QPainter& painter) const {
     paintInBands(painter, [&](QPainter& onBand) { onBand.drawImage(toQt(contentBounds()), image); });
 }
 
+bool Bitmap::contentIsClear() const {
+    return m_data && m_data->image().size() == QSize(1, 1) && qAlpha(m_data->image().pixel(0, 0)) == 0;
+}
+
 void Bitmap::paintSilhouette(QPainter& painter) const {
     painter.fillRect(toQt(contentBounds()), Qt::black);
 }

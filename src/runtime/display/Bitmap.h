@@ -19,6 +19,8 @@ protected:
     void paintContent(QPainter& painter) const override;
     void paintSilhouette(QPainter& painter) const override;
     bool contentIsRectangle() const override { return true; }
+    /// As for the copy of a view that shows nothing: one transparent pixel.
+    bool contentIsClear() const override;
     const BitmapData* contentPicture() const override { return m_data; }
 
 private:
