@@ -5,9 +5,7 @@
 #include "runtime/display/paint/QtTypes.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <mutex>
 
 namespace vq {
 
@@ -31,50 +29,31 @@ QImage partOf(QImage image, const QRect& area) {
             owner.release()};
 }
 
-/// Each band of rows on a core of its own: a large picture is looked over in the frame that draws it.
-template <class Look>
-void inRowBands(const QImage& image, const Look& look) {
-    std::mutex joining;
-    inBands(image.rect(), [&](const QRect& band) {
-        const auto result = look(band.top(), band.bottom() + 1);
-        const std::lock_guard lock(joining);
-        result();
-    });
-}
-
 QRect inkedArea(const QImage& image) {
     const auto isInked = [](QRgb pixel) { return pixel != 0; };
     const int width = image.width();
     QRect area;
-    inRowBands(image, [&](int top, int end) {
-        QRect inked;
-        for (int y = top; y < end; ++y) {
-            const QRgb* row = rowOf(image, y);
-            const QRgb* first = std::find_if(row, row + width, isInked);
-            if (first == row + width)
-                continue;
-            const QRgb* last = row + width - 1;
-            while (!isInked(*last))
-                --last;
-            inked |= QRect(int(first - row), y, int(last - first) + 1, 1);
-        }
-        return [&area, inked] { area |= inked; };
-    });
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = rowOf(image, y);
+        const QRgb* first = std::find_if(row, row + width, isInked);
+        if (first == row + width)
+            continue;
+        const QRgb* last = row + width - 1;
+        while (!isInked(*last))
+            --last;
+        area |= QRect(int(first - row), y, int(last - first) + 1, 1);
+    }
     return area;
 }
 
 bool isOpaqueAllOver(const QImage& image) {
     const int width = image.width();
-    std::atomic<bool> isOpaque = true;
-    inRowBands(image, [&](int top, int end) {
-        for (int y = top; y < end && isOpaque; ++y) {
-            const QRgb* row = rowOf(image, y);
-            if (std::any_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) != 255; }))
-                isOpaque = false;
-        }
-        return [] {};
-    });
-    return isOpaque;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = rowOf(image, y);
+        if (std::any_of(row, row + width, [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
 }
 
 /// The opaque run of a row that passes through the middle column.
