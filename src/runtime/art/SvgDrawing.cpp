@@ -74,7 +74,8 @@ private:
 QPainterPath outlineOf(const SvgDrawing::Figure& figure) {
     QPainterPathStroker stroker(figure.pen);
     stroker.setDashPattern(Qt::SolidLine);
-    return stroker.createStroke(figure.path);
+    // The stroker notes things down in the path it reads, which other threads may be painting.
+    return stroker.createStroke(unshared(figure.path));
 }
 
 bool shows(const SvgDrawing::Figure& figure) {
@@ -358,7 +359,7 @@ std::optional<Columns> columnsOf(const SvgDrawing::Figure& figure, const QTransf
     }
     if (hasOutline) {
         QPainterPathStroker stroker(figure.pen);
-        QPainterPath outline = stroker.createStroke(figure.path);
+        QPainterPath outline = stroker.createStroke(unshared(figure.path));
         outline.setFillRule(Qt::WindingFill);
         cut(outline, columns.outline);
         columns.outlineBrush = placed(figure.pen.brush());
@@ -442,6 +443,8 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
     for (Figure& figure : m_figures) {
         figure.bounds = boundsOf(figure);
         figure.isStraight = isStraight(figure.path);
+        // A path works out its bounds when first asked and notes them down, so that is done before threads share it.
+        figure.path.controlPointRect();
         m_bounds |= figure.bounds;
     }
     m_isClear = std::ranges::none_of(m_figures, shows);
