@@ -407,7 +407,7 @@ void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTra
 void paintFigures(const std::vector<SvgDrawing::Figure>& figures, const QPainter& onImage) {
     if (!onImage.isActive())
         return;
-    const QTransform toImage = onImage.transform();
+    const QTransform toImage = settled(onImage.transform());
     std::vector<std::optional<Columns>> inColumns;
     inColumns.reserve(figures.size());
     for (const SvgDrawing::Figure& figure : figures)
@@ -443,8 +443,10 @@ SvgDrawing::SvgDrawing(const QByteArray& document) {
     for (Figure& figure : m_figures) {
         figure.bounds = boundsOf(figure);
         figure.isStraight = isStraight(figure.path);
-        // A path works out its bounds when first asked and notes them down, so that is done before threads share it.
+        // A path works out its bounds, and a transform its kind, when first asked and notes them down, so that is
+        // done before threads share them.
         figure.path.controlPointRect();
+        figure.transform = settled(figure.transform);
         m_bounds |= figure.bounds;
     }
     m_isClear = std::ranges::none_of(m_figures, shows);
