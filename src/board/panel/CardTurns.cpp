@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "runtime/base/Clock.h"
 #include "ui/animation/AnimationManager.h"
+#include "ui/animation/SnapshotContainer.h"
 
 namespace vq {
 
@@ -11,6 +12,15 @@ namespace {
 constexpr double HALF_FLIP_SECONDS = 0.3;
 constexpr Milliseconds FADE_DELAY = 200ms;
 constexpr double FADE_SECONDS = 0.4;
+constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
+
+/// A card that comes in is hidden until then, so nothing draws its pictures. While it waits, the copy that comes in
+/// for it is drawn a frame's drawing budget at a time, so that taking the copy at the end of the wait costs little.
+void readyCopy(DisplayObject& card, Milliseconds wait) {
+    if (wait < FRAME || SnapshotContainer::prepare(card))
+        return;
+    after(FRAME, {&card, [&card, wait] { readyCopy(card, wait - FRAME); }});
+}
 
 } // namespace
 
@@ -20,6 +30,7 @@ void flipCards(const Ref<DisplayObject>& oldCard, const Ref<DisplayObject>& newC
         AnimationManager::cardRotateTo2(newCard, 270, 360, 0, HALF_FLIP_SECONDS, Ease::OutCubic, blur, done);
     };
     AnimationManager::cardRotateTo2(oldCard, 0, 90, 1, HALF_FLIP_SECONDS, Ease::InCubic, blur, {done.owner(), turnIn});
+    readyCopy(*newCard, Seconds(HALF_FLIP_SECONDS));
 }
 
 void fadeCardIn(const Ref<DisplayObject>& card, const Task& done) {
@@ -32,6 +43,7 @@ void fadeCardIn(const Ref<DisplayObject>& card, const Task& done) {
         AnimationManager::blurToSnapshot(card, 0, 0, 0, 1, FADE_SECONDS, 0, Ease::OutCubic, done);
     };
     after(FADE_DELAY, {done.owner(), fade});
+    readyCopy(*card, FADE_DELAY);
 }
 
 } // namespace vq

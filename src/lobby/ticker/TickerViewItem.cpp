@@ -22,7 +22,6 @@ constexpr double BODY_HEIGHT = 32;
 constexpr Rect SMALL_PICTURE{8, 19, 24, 24};
 constexpr Size FULL_PICTURE{TickerViewItem::SIZE.width - 4, 48};
 constexpr int PICTURE_PADDING = 2;
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 /// After that the picture is taken whatever it costs.
 constexpr Milliseconds LONGEST_CAPTURE_WAIT = 500ms;
 
@@ -42,7 +41,7 @@ Ref<TextField> makeText(Point place, double height) {
 TickerViewItem::TickerViewItem(TickerItemVO item)
     : m_item(std::move(item)),
       m_parts(addChild(make<Sprite>())),
-      m_captureWait(FRAME, {this, &TickerViewItem::capture}, static_cast<int>(LONGEST_CAPTURE_WAIT / FRAME)) {
+      m_captureWait(LONGEST_CAPTURE_WAIT, {this, &TickerViewItem::capture}) {
     setHandCursor(true);
     setMouseChildren(false);
     m_parts->addChild(makeSymbol("assetTickerBack"))->setWidth(SIZE.width);
@@ -90,7 +89,7 @@ void TickerViewItem::keepSharp() {
 
 void TickerViewItem::useCapture(bool use) {
     m_usesCapture = use;
-    m_captureWait.reset();
+    m_captureWait.cancel();
     removeChildren();
     addChild(m_parts);
     if (use)
@@ -98,10 +97,8 @@ void TickerViewItem::useCapture(bool use) {
 }
 
 void TickerViewItem::capture() {
-    const bool hasWaitLeft = m_captureWait.currentCount() < m_captureWait.repeatCount();
-    if (hasWaitLeft && !BitmapData::prepareSnapshot(*m_parts, SIZE.width, SIZE.height))
-        return m_captureWait.start();
-    m_captureWait.reset();
+    if (!m_captureWait.isDue(*m_parts, SIZE.width, SIZE.height))
+        return;
     m_capturedDensity = screenDensity();
     removeChildren();
     addChild(make<Bitmap>(BitmapData::snapshot(*m_parts, SIZE.width, SIZE.height)));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lobby/ticker/TickerRecords.h"
-#include "runtime/base/Timer.h"
 #include "runtime/display/Sprite.h"
+#include "ui/animation/SnapshotWait.h"
 
 namespace vq {
 
@@ -38,7 +38,7 @@ private:
     Ref<Logo> m_picture;
     bool m_usesCapture = false;
     double m_capturedDensity = 0;
-    Timer m_captureWait;
+    SnapshotWait m_captureWait;
 };
 
 } // namespace vq

@@ -207,14 +207,14 @@ Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, do
     return make<BitmapData>(image, size);
 }
 
-bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double height) {
+bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double height, const Matrix& placement) {
     const auto until = drawingDeadline();
     if (!until)
         return true;
     // The one picture that is drawn whatever the time is drawn once a frame, not once for each view that asks.
     if (isDrawingTimeUp())
         return false;
-    const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), {});
+    const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), placement);
     const auto start = std::chrono::steady_clock::now();
     const uint64_t drawnBefore = pictureCache().drawnCount();
     const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);

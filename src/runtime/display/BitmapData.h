@@ -45,7 +45,7 @@ public:
     /// whether it is all drawn, so that taking the snapshot costs little. Always true without a budget; false at once
     /// when the frame's budget is spent, so that a later frame goes on, and false when this call spent it, so that the
     /// copy is taken in a frame of its own.
-    static bool prepareSnapshot(const DisplayObject& view, double width, double height);
+    static bool prepareSnapshot(const DisplayObject& view, double width, double height, const Matrix& placement = {});
 
     double width() const { return m_size.width; }
     double height() const { return m_size.height; }

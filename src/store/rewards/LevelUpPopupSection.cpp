@@ -61,6 +61,8 @@ constexpr Milliseconds PULSE_PAUSE = 5s;
 constexpr Point COINS_START{400, 403};
 constexpr int COIN_COUNT = 10;
 constexpr Milliseconds CLOSE_DELAY = 1500ms;
+/// After that the copy that the card flies as is taken whatever it costs.
+constexpr Milliseconds LONGEST_SNAPSHOT_WAIT = 300ms;
 
 Ref<TextField> addCentredText(Sprite& parent, const std::string& text, const Rect& box, TextFormat format) {
     format.align = TextAlign::Center;
@@ -98,7 +100,8 @@ LevelUpPopupSection::LevelUpPopupSection(Ref<EvolutionVO> evolution, Task animat
       m_rewards(collectLevelRewards(*m_level)),
       m_animatedCloseCB(std::move(animatedCloseCB)),
       m_isTutorial(tutorialMode == TutorialMode::Yes),
-      m_card(addChild(make<Sprite>())) {
+      m_card(addChild(make<Sprite>())),
+      m_snapshotWait(LONGEST_SNAPSHOT_WAIT, {this, &LevelUpPopupSection::takeSnapshot}) {
     buildBackdrop();
     buildTexts();
     buildShield();
@@ -186,15 +189,22 @@ void LevelUpPopupSection::animationStep(int step) {
 }
 
 void LevelUpPopupSection::freezeForAnimation(bool frozen) {
+    m_snapshotWait.cancel();
     if (m_snapshot)
         std::exchange(m_snapshot, nullptr)->removeFromParent();
     m_card->setVisible(true);
     // A flight that takes no time is never seen, so it is not worth a copy.
-    if (frozen && PopupBase::enableAnimations()) {
-        m_snapshot = make<Bitmap>(BitmapData::snapshot(*this, width(), height()));
-        addChildAt(m_snapshot, 0);
-        m_card->setVisible(false);
-    }
+    if (frozen && PopupBase::enableAnimations())
+        takeSnapshot();
+}
+
+/// Until the copy is ready the card flies as it is.
+void LevelUpPopupSection::takeSnapshot() {
+    if (!m_snapshotWait.isDue(*this, width(), height()))
+        return;
+    m_snapshot = make<Bitmap>(BitmapData::snapshot(*this, width(), height()));
+    addChildAt(m_snapshot, 0);
+    m_card->setVisible(false);
 }
 
 void LevelUpPopupSection::showRewards() {

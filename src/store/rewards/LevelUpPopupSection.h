@@ -2,6 +2,7 @@
 
 #include "data/model/EvolutionVO.h"
 #include "store/rewards/LevelRewards.h"
+#include "ui/animation/SnapshotWait.h"
 #include "ui/views/BaseController.h"
 
 namespace vq {
@@ -40,6 +41,7 @@ private:
     void share();
     void startClose();
     void finishClose();
+    void takeSnapshot();
 
     Ref<EvolutionVO> m_level;
     std::vector<LevelReward> m_rewards;
@@ -50,6 +52,7 @@ private:
     Ref<TextField> m_greeting;
     Ref<Sprite> m_rewardRow;
     Ref<DisplayObject> m_snapshot;
+    SnapshotWait m_snapshotWait;
     bool m_isClosing = false;
 };
 

@@ -11,15 +11,29 @@ namespace {
 
 constexpr double SMALLEST_SIDE = 100;
 
+struct Copy {
+    Size size;
+    double headroom;
+};
+
+Copy copyOf(const DisplayObject& view) {
+    // A title may stand out above the view's origin.
+    const double headroom = std::ceil(std::max(0.0, -view.localBounds().top()));
+    return {{std::max(SMALLEST_SIDE, view.width()), std::max(SMALLEST_SIDE, view.height()) + headroom}, headroom};
+}
+
 } // namespace
 
 SnapshotContainer::SnapshotContainer(const DisplayObject& view) {
-    const Size size{std::max(SMALLEST_SIDE, view.width()), std::max(SMALLEST_SIDE, view.height())};
-    // A title may stand out above the view's origin.
-    const double headroom = std::ceil(std::max(0.0, -view.localBounds().top()));
-    m_bitmap = addChild(
-        make<Bitmap>(BitmapData::snapshot(view, size.width, size.height + headroom, Matrix::translation(0, headroom))));
+    const auto [size, headroom] = copyOf(view);
+    m_bitmap =
+        addChild(make<Bitmap>(BitmapData::snapshot(view, size.width, size.height, Matrix::translation(0, headroom))));
     m_bitmap->setY(-headroom);
+}
+
+bool SnapshotContainer::prepare(const DisplayObject& view) {
+    const auto [size, headroom] = copyOf(view);
+    return BitmapData::prepareSnapshot(view, size.width, size.height, Matrix::translation(0, headroom));
 }
 
 void SnapshotContainer::setBlurAmount(double amount) {

@@ -10,6 +10,9 @@ class Bitmap;
 class SnapshotContainer : public Sprite {
 public:
     explicit SnapshotContainer(const DisplayObject& view);
+    /// Draws what the copy of that view needs within the frame's drawing budget (BitmapData::prepareSnapshot), so that
+    /// making the container later costs little. True when all of it is drawn.
+    static bool prepare(const DisplayObject& view);
 
     const Ref<Bitmap>& bitmap() const { return m_bitmap; }
     double blurAmount() const { return m_blurAmount; }

@@ -23,7 +23,6 @@ constexpr double BUTTON_HEIGHT = 64;
 constexpr double BUTTON_CORNER = 30;
 constexpr double BUTTON_TEXT_SIZE = 27;
 constexpr double BUTTON_BORDER = 6;
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 /// After that the copy is taken whatever it costs.
 constexpr Milliseconds LONGEST_CAPTURE_WAIT = 300ms;
 
@@ -58,8 +57,7 @@ PopupBase::PopupBase(Ref<DisplayObject> content, const PopupFrame& frame) : Popu
     buildFrame(std::move(content), frame);
 }
 
-PopupBase::PopupBase()
-    : m_captureWait(FRAME, {this, &PopupBase::capture}, static_cast<int>(LONGEST_CAPTURE_WAIT / FRAME)) {}
+PopupBase::PopupBase() : m_captureWait(LONGEST_CAPTURE_WAIT, {this, &PopupBase::capture}) {}
 
 void PopupBase::buildFrame(Ref<DisplayObject> content, const PopupFrame& frame) {
     m_content = std::move(content);
@@ -173,7 +171,7 @@ void PopupBase::handleCloseButtonClick() {
 }
 
 void PopupBase::freezeForAnimation(bool frozen) {
-    m_captureWait.reset();
+    m_captureWait.cancel();
     if (m_capture)
         std::exchange(m_capture, nullptr)->removeFromParent();
     m_contentContainer->setVisible(true);
@@ -183,10 +181,8 @@ void PopupBase::freezeForAnimation(bool frozen) {
 }
 
 void PopupBase::capture() {
-    const bool hasWaitLeft = m_captureWait.currentCount() < m_captureWait.repeatCount();
-    if (hasWaitLeft && !BitmapData::prepareSnapshot(*this, width(), height()))
-        return m_captureWait.start();
-    m_captureWait.reset();
+    if (!m_captureWait.isDue(*this, width(), height()))
+        return;
     m_capture = addChild(make<Bitmap>(BitmapData::snapshot(*this, width(), height())));
     m_contentContainer->setVisible(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/base/Timer.h"
+#include "ui/animation/SnapshotWait.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/views/BaseController.h"
 
@@ -95,7 +95,7 @@ private:
     Ref<SimpleButton> m_closeButton;
     std::vector<Ref<Button>> m_buttons;
     Ref<DisplayObject> m_capture;
-    Timer m_captureWait;
+    SnapshotWait m_captureWait;
     std::string m_state = STATE_INITIATED;
 };
 
