@@ -217,7 +217,7 @@ bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double
     const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), placement);
     const auto start = std::chrono::steady_clock::now();
     const uint64_t drawnBefore = pictureCache().drawnCount();
-    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);
+    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until, hasDrawnForFrame());
     const auto spent = std::chrono::steady_clock::now() - start;
     noteDrawingTime(spent);
     // Taking the snapshot copies all of it: after drawing that used up the budget, that is left to the next frame.

@@ -22,24 +22,27 @@ bool PictureBatch::offer(uint64_t key, const QRect& area, std::function<KeptPict
     return true;
 }
 
-void PictureBatch::drawAll(std::optional<std::chrono::steady_clock::time_point> until) {
+bool PictureBatch::drawAll(std::optional<std::chrono::steady_clock::time_point> until, bool mayPassUntil) {
     std::vector<Order*> largestFirst;
     for (auto& [key, order] : m_orders)
         largestFirst.push_back(&order);
     std::ranges::sort(largestFirst, std::greater(), &Order::pixels);
 
     const auto draw = [&](int index) {
-        if (index > 0 && until && std::chrono::steady_clock::now() >= *until)
+        if ((index > 0 || !mayPassUntil) && until && std::chrono::steady_clock::now() >= *until)
             return;
         Order& order = *largestFirst[index];
         order.picture = order.draw();
         order.isDrawn = true;
     };
     inParallel(static_cast<int>(largestFirst.size()), draw, Caller::Waits);
+    bool hasDrawn = false;
     for (auto& [key, order] : m_orders) {
         if (order.isDrawn)
             pictureCache().keep(key, PictureCache::Life::Lasting, std::move(order.picture));
+        hasDrawn |= order.isDrawn;
     }
+    return hasDrawn;
 }
 
 } // namespace vq

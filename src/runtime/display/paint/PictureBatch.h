@@ -17,9 +17,9 @@ public:
     bool offer(uint64_t key, const QRect& area, std::function<KeptPicture()> draw);
     /// How many offers it has taken, also repeated ones.
     int takenCount() const { return m_takenCount; }
-    /// Leaves them in the picture cache. Past `until` it begins no picture but the first, and those that it leaves out
-    /// are missing still at the next walk.
-    void drawAll(std::optional<std::chrono::steady_clock::time_point> until = {});
+    /// Leaves them in the picture cache. Past `until` it begins no picture, but for the first when `mayPassUntil`, and
+    /// those that it leaves out are missing still at the next walk. Tells whether it drew any.
+    bool drawAll(std::optional<std::chrono::steady_clock::time_point> until = {}, bool mayPassUntil = true);
 
 private:
     struct Order {

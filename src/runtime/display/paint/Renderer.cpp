@@ -60,9 +60,13 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
     // A frame for a screenshot is drawn whole.
+    // What was drawn for this frame before it is painted, such as the copy of a screen being readied, counts: of all
+    // that a frame draws, only one picture may go past the budget, so that every frame gets on and none takes long.
     SceneWalker::Budget budget;
-    if (!motion.mustSettle)
+    if (!motion.mustSettle) {
         budget.until = drawingDeadline();
+        budget.hasDrawn = hasDrawnForFrame();
+    }
     const SceneWalker::Listing before =
         std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown, &budget));
     m_isAtRest = motion.isAtRest;
@@ -98,6 +102,10 @@ bool isDrawingTimeUp() {
     return budget.time &&
            budget.spentThisFrame() >= std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) &&
            budget.spent > std::chrono::steady_clock::duration{};
+}
+
+bool hasDrawnForFrame() {
+    return global<DrawingBudget>().spentThisFrame() > std::chrono::steady_clock::duration{};
 }
 
 void noteFrameTime() {

@@ -117,7 +117,12 @@ DrawList SceneWalker::list(Motion* motion, Budget* budget, const Walk& walk) {
         walk(walker);
         if (walker.batchGapCount() == 0)
             break;
-        (batches.leaves ? leaves : groups).drawAll(budget ? budget->until : std::nullopt);
+        // Of all the drawing for a frame, only its first picture may go past the budget.
+        PictureBatch& batch = batches.leaves ? leaves : groups;
+        if (!budget)
+            batch.drawAll();
+        else if (batch.drawAll(budget->until, !budget->hasDrawn))
+            budget->hasDrawn = true;
     }
     return std::move(walker.m_items);
 }
@@ -180,8 +185,8 @@ DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixel
 }
 
 bool SceneWalker::prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
-                               std::chrono::steady_clock::time_point until) {
-    Budget budget{.until = until};
+                               std::chrono::steady_clock::time_point until, bool hasDrawn) {
+    Budget budget{.until = until, .hasDrawn = hasDrawn};
     list(nullptr, &budget, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));

@@ -33,6 +33,7 @@ public:
     struct Budget {
         std::optional<std::chrono::steady_clock::time_point> until;
         int gaps = 0;
+        /// Whether a picture has been drawn for the frame; after that none is begun past `until`.
         bool hasDrawn = false;
     };
 
@@ -55,7 +56,7 @@ public:
                              const Listing& last, Budget* budget = nullptr);
     /// Draws what listAlone() would need, as far as the budget goes, and tells whether all of it is kept now.
     static bool prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
-                             std::chrono::steady_clock::time_point until);
+                             std::chrono::steady_clock::time_point until, bool hasDrawn);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
