@@ -195,6 +195,13 @@ Ref<BitmapData> BitmapData::withKey(const QImage& image, Size size, uint64_t key
 
 Ref<BitmapData> BitmapData::snapshot(const DisplayObject& view, double width, double height, const Matrix& placement,
                                      std::optional<uint32_t> groundColor) {
+    // Copying counts against the frame's drawing budget, so that a frame that copied a screen, such as the one that a
+    // transition takes away, leaves the copy of the next one, and new pictures, to the frames after it.
+    const auto start = std::chrono::steady_clock::now();
+    const struct Counted {
+        std::chrono::steady_clock::time_point start;
+        ~Counted() { noteDrawingTime(std::chrono::steady_clock::now() - start); }
+    } counted{start};
     const Size size = usableSize(width, height);
     const auto [toPixels, area] = snapshotFrame(view, size, placement);
     const DrawList items = SceneWalker::listAlone(view, toPixels, area);
@@ -217,7 +224,7 @@ bool BitmapData::prepareSnapshot(const DisplayObject& view, double width, double
     const auto [toPixels, area] = snapshotFrame(view, usableSize(width, height), placement);
     const auto start = std::chrono::steady_clock::now();
     const uint64_t drawnBefore = pictureCache().drawnCount();
-    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until, hasDrawnForFrame());
+    const bool isReady = SceneWalker::prepareAlone(view, toPixels, area, *until);
     const auto spent = std::chrono::steady_clock::now() - start;
     noteDrawingTime(spent);
     // Taking the snapshot copies all of it: after drawing that used up the budget, that is left to the next frame.

@@ -60,12 +60,13 @@ QRegion Renderer::render(QImage& frame, const DisplayObject& root, const Viewpor
                                .usualShape =
                                    shapeOf(Matrix::scaling(viewport.contentDensity.x, viewport.contentDensity.y))};
     // A frame for a screenshot is drawn whole.
-    // What was drawn for this frame before it is painted, such as the copy of a screen being readied, counts: of all
-    // that a frame draws, only one picture may go past the budget, so that every frame gets on and none takes long.
+    // What was drawn or copied for this frame before it is painted, such as the copy of a screen being readied, counts:
+    // once that has spent the budget, the frame begins no picture, and otherwise only one past the budget, so that
+    // every frame gets on and none takes long.
     SceneWalker::Budget budget;
     if (!motion.mustSettle) {
         budget.until = drawingDeadline();
-        budget.hasDrawn = hasDrawnForFrame();
+        budget.hasDrawn = isDrawingTimeUp();
     }
     const SceneWalker::Listing before =
         std::exchange(m_shown, SceneWalker::listScene(root, viewport.toPixels, area, motion, m_shown, &budget));
@@ -102,10 +103,6 @@ bool isDrawingTimeUp() {
     return budget.time &&
            budget.spentThisFrame() >= std::chrono::duration_cast<std::chrono::nanoseconds>(*budget.time) &&
            budget.spent > std::chrono::steady_clock::duration{};
-}
-
-bool hasDrawnForFrame() {
-    return global<DrawingBudget>().spentThisFrame() > std::chrono::steady_clock::duration{};
 }
 
 void noteFrameTime() {

@@ -49,8 +49,6 @@ std::optional<Milliseconds>& drawingBudget();
 std::optional<std::chrono::steady_clock::time_point> drawingDeadline();
 /// Whether drawing done for the next frame before it is painted has used up the frame's budget.
 bool isDrawingTimeUp();
-/// Whether drawing has been done for the next frame before it is painted.
-bool hasDrawnForFrame();
 /// Counts drawing done for the next frame before it is painted.
 void noteDrawingTime(std::chrono::steady_clock::duration spent);
 /// A frame's moment has come, painted or not: drawing done from now on is for the next.

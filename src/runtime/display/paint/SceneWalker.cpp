@@ -185,8 +185,8 @@ DrawList SceneWalker::listAlone(const DisplayObject& view, const Matrix& toPixel
 }
 
 bool SceneWalker::prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
-                               std::chrono::steady_clock::time_point until, bool hasDrawn) {
-    Budget budget{.until = until, .hasDrawn = hasDrawn};
+                               std::chrono::steady_clock::time_point until) {
+    Budget budget{.until = until};
     list(nullptr, &budget, [&](SceneWalker& walker) {
         Context context{.frame = Frame::at(toPixels), .clip = clip};
         const Frame parentFrame = context.frame.inner(view.matrix().inverted().value_or(Matrix{}));

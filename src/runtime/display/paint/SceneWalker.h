@@ -56,7 +56,7 @@ public:
                              const Listing& last, Budget* budget = nullptr);
     /// Draws what listAlone() would need, as far as the budget goes, and tells whether all of it is kept now.
     static bool prepareAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip,
-                             std::chrono::steady_clock::time_point until, bool hasDrawn);
+                             std::chrono::steady_clock::time_point until);
     /// One view with its filters and mask, but without its place, alpha and visibility, drawn exactly.
     static DrawList listAlone(const DisplayObject& view, const Matrix& toPixels, const QRect& clip);
     /// Only its content and children.
