@@ -18,6 +18,7 @@
 #include "lobby/GameSection.h"
 #include "lobby/options/SettingsSection.h"
 #include "runtime/art/MovieClip.h"
+#include "runtime/art/Symbols.h"
 #include "runtime/display/Stage.h"
 #include "ui/popups/AlertManager.h"
 #include "ui/skin/SkinAssets.h"
@@ -54,6 +55,8 @@ IntroSection::IntroSection()
       m_minimumDisplayTimer(MINIMUM_DISPLAY_TIME, {this, &IntroSection::completeIfReady}, Timer::ONCE),
       m_inactivityTimer(INACTIVITY_LIMIT, {this, &IntroSection::logout}, Timer::ONCE) {
     setBackgroundColor(0, 0);
+    // The game section that follows uses much of the art: the intro's second or more is time to read it.
+    readSymbolsAhead();
     SrvActionEngine::setGlobalErrorHandler({this, &IntroSection::globalSrvRepeaterErrorHandler});
     make<JSAppStart>();
 }

@@ -14,7 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
+#include <map>
 
 namespace vq {
 
@@ -474,6 +476,21 @@ TEST_F(Art, EverySymbolIsSoundAndBuildsOnEveryFrame) {
             clip->gotoAndStop(frame);
     }
     EXPECT_FALSE(names.empty());
+}
+
+TEST_F(Art, ArtReadAheadIsTheArtInUse) {
+    readSymbolsAhead();
+    // From the other end, so that this thread and the reader meet halfway, each finding what the other has read.
+    std::vector<std::string> names = symbolNames();
+    std::ranges::reverse(names);
+    std::map<std::string, const ArtNode*> read;
+    for (const std::string& name : names) {
+        read[name] = &symbolArt(name);
+        EXPECT_EQ(makeSymbol(name)->symbolName(), name);
+    }
+    readSymbolsAhead();
+    for (const auto& [name, art] : read)
+        EXPECT_EQ(&symbolArt(name), art) << name;
 }
 
 TEST_F(Art, EveryStandInPictureIsSound) {

@@ -11,8 +11,18 @@ namespace vq {
 
 namespace {
 
+/// Art is also read on a worker (readSymbolsAhead), so the patterns are compiled before any thread uses them, and last
+/// until the end of the process.
+QRegularExpression compiled(const char* pattern) {
+    QRegularExpression expression(pattern);
+    expression.optimize();
+    return expression;
+}
+
+const QRegularExpression NUMBER = compiled(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+const QRegularExpression STEP = compiled(R"((\w+)\s*\(([^)]*)\))");
+
 QList<double> numbersIn(const QString& text) {
-    static const QRegularExpression NUMBER(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
     QList<double> numbers;
     for (const QRegularExpressionMatch& match : NUMBER.globalMatch(text))
         numbers.append(match.capturedView().toDouble());
@@ -100,7 +110,6 @@ std::optional<QRectF> SvgElement::rectangle(const QString& attribute) const {
 }
 
 QTransform SvgElement::transform() const {
-    static const QRegularExpression STEP(R"((\w+)\s*\(([^)]*)\))");
     QTransform whole;
     for (const QRegularExpressionMatch& step : STEP.globalMatch(value("transform")))
         whole = transformStep(step.capturedView(1), numbersIn(step.captured(2))) * whole;

@@ -11,7 +11,9 @@
 #include <fmt/format.h>
 
 #include <list>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace vq {
 
@@ -44,14 +46,52 @@ struct KeptBitmaps {
     ByName<Ref<BitmapData>> byName;
 };
 
-/// Definitions are never freed, since views refer to them plainly.
-const Definition& readDefinition(std::string_view name, std::string_view text) {
-    static std::list<Definition> definitions;
+/// Definitions are never freed, since views refer to them plainly, nor moved, since their art points into their file.
+/// A worker may read the built-in ones ahead (readSymbolsAhead), so the list and the index of those are locked.
+struct Library {
+    std::mutex lock;
+    std::list<Definition> definitions;
+    ByName<const Definition*> builtIn;
+};
+
+Library& library() {
+    static Library library;
+    return library;
+}
+
+/// A definition in a list of its own, which the library takes over as it stands.
+std::list<Definition> readDefinition(std::string_view name, std::string_view text) {
+    std::list<Definition> read;
     try {
-        return definitions.emplace_back(name, text);
+        read.emplace_back(name, text);
     } catch (const std::runtime_error& error) {
         throw Error(fmt::format("The art of {} is faulty: {}", name, error.what()));
     }
+    return read;
+}
+
+const Definition& keep(std::list<Definition> read) {
+    Library& kept = library();
+    const std::scoped_lock locked(kept.lock);
+    kept.definitions.splice(kept.definitions.end(), read);
+    return kept.definitions.back();
+}
+
+const Definition* findBuiltIn(std::string_view name) {
+    Library& kept = library();
+    const std::scoped_lock locked(kept.lock);
+    const auto found = kept.builtIn.find(name);
+    return found == kept.builtIn.end() ? nullptr : found->second;
+}
+
+/// When the other thread has read it meanwhile, its definition stands and this one goes.
+const Definition& keepBuiltIn(std::string_view name, std::list<Definition> read) {
+    Library& kept = library();
+    const std::scoped_lock locked(kept.lock);
+    if (const auto found = kept.builtIn.find(name); found != kept.builtIn.end())
+        return *found->second;
+    kept.definitions.splice(kept.definitions.end(), read);
+    return *kept.builtIn.emplace(name, &kept.definitions.back()).first->second;
 }
 
 const ByName<std::string>& builtInPaths() {
@@ -64,18 +104,20 @@ const ByName<std::string>& builtInPaths() {
     return paths;
 }
 
+const Definition& builtInDefinition(std::string_view name, std::string_view path) {
+    if (const Definition* known = findBuiltIn(name))
+        return *known;
+    return keepBuiltIn(name, readDefinition(name, resource(path)));
+}
+
 const Definition& definitionOf(std::string_view name) {
-    static ByName<const Definition*> builtIn;
-    for (const auto* known : {&global<DefinedSymbols>().byName, &builtIn}) {
-        if (const auto found = known->find(name); found != known->end())
-            return *found->second;
-    }
+    const ByName<const Definition*>& defined = global<DefinedSymbols>().byName;
+    if (const auto found = defined.find(name); found != defined.end())
+        return *found->second;
     const auto path = builtInPaths().find(name);
     if (path == builtInPaths().end())
         throw Error(fmt::format("There is no art symbol {}", name));
-    const Definition& definition = readDefinition(name, resource(path->second));
-    builtIn.emplace(name, &definition);
-    return definition;
+    return builtInDefinition(name, path->second);
 }
 
 } // namespace
@@ -133,9 +175,32 @@ Ref<BitmapData> symbolBitmapData(std::string_view name) {
 }
 
 void defineSymbol(std::string_view name, std::string_view svgText) {
-    const Definition& definition = readDefinition(name, svgText);
+    const Definition& definition = keep(readDefinition(name, svgText));
     global<DefinedSymbols>().byName[std::string(name)] = &definition;
     global<KeptBitmaps>().byName.erase(std::string(name));
+}
+
+void readSymbolsAhead() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        const auto& paths = builtInPaths();
+        if (paths.empty())
+            return;
+        // The first reading makes the library on this thread. The reader is made after it and after the paths, so at
+        // the end of the process it is stopped and joined before they go.
+        builtInDefinition(paths.begin()->first, paths.begin()->second);
+        static const std::jthread reader([&paths](const std::stop_token& stop) {
+            for (const auto& [name, path] : paths) {
+                if (stop.stop_requested())
+                    return;
+                // Faulty art throws where it is used, as it would have without reading ahead.
+                try {
+                    builtInDefinition(name, path);
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    });
 }
 
 } // namespace vq
