@@ -55,8 +55,9 @@ IntroSection::IntroSection()
       m_minimumDisplayTimer(MINIMUM_DISPLAY_TIME, {this, &IntroSection::completeIfReady}, Timer::ONCE),
       m_inactivityTimer(INACTIVITY_LIMIT, {this, &IntroSection::logout}, Timer::ONCE) {
     setBackgroundColor(0, 0);
-    // The game section that follows uses much of the art: the intro's second or more is time to read it.
-    readSymbolsAhead();
+    // The lobby that follows and the first board use much art: the intro's second or more is time to read it. Not all
+    // of it, which would keep what no screen of the session may show.
+    readSymbolsAhead({"assets/art/lobby/", "assets/art/board/"});
     SrvActionEngine::setGlobalErrorHandler({this, &IntroSection::globalSrvRepeaterErrorHandler});
     make<JSAppStart>();
 }

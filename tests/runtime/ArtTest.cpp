@@ -479,7 +479,7 @@ TEST_F(Art, EverySymbolIsSoundAndBuildsOnEveryFrame) {
 }
 
 TEST_F(Art, ArtReadAheadIsTheArtInUse) {
-    readSymbolsAhead();
+    readSymbolsAhead({"assets/art/"});
     // From the other end, so that this thread and the reader meet halfway, each finding what the other has read.
     std::vector<std::string> names = symbolNames();
     std::ranges::reverse(names);
@@ -488,7 +488,7 @@ TEST_F(Art, ArtReadAheadIsTheArtInUse) {
         read[name] = &symbolArt(name);
         EXPECT_EQ(makeSymbol(name)->symbolName(), name);
     }
-    readSymbolsAhead();
+    readSymbolsAhead({"assets/art/"});
     for (const auto& [name, art] : read)
         EXPECT_EQ(&symbolArt(name), art) << name;
 }

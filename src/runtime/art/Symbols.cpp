@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <list>
 #include <mutex>
 #include <stdexcept>
@@ -180,16 +181,20 @@ void defineSymbol(std::string_view name, std::string_view svgText) {
     global<KeptBitmaps>().byName.erase(std::string(name));
 }
 
-void readSymbolsAhead() {
+void readSymbolsAhead(const std::vector<std::string_view>& folders) {
     static std::once_flag started;
-    std::call_once(started, [] {
-        const auto& paths = builtInPaths();
+    std::call_once(started, [&folders] {
+        std::vector<std::pair<std::string_view, std::string_view>> paths;
+        for (const auto& [name, path] : builtInPaths()) {
+            if (std::ranges::any_of(folders, [&path](std::string_view folder) { return path.starts_with(folder); }))
+                paths.emplace_back(name, path);
+        }
         if (paths.empty())
             return;
         // The first reading makes the library on this thread. The reader is made after it and after the paths, so at
         // the end of the process it is stopped and joined before they go.
-        builtInDefinition(paths.begin()->first, paths.begin()->second);
-        static const std::jthread reader([&paths](const std::stop_token& stop) {
+        builtInDefinition(paths.front().first, paths.front().second);
+        static const std::jthread reader([paths = std::move(paths)](const std::stop_token& stop) {
             for (const auto& [name, path] : paths) {
                 if (stop.stop_requested())
                     return;

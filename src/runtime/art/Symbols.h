@@ -22,9 +22,10 @@ bool isButtonSymbol(std::string_view name);
 /// The first frame as pixels, for tiled fills. Anywhere else the symbol itself is sharper and cheaper.
 Ref<BitmapData> symbolBitmapData(std::string_view name);
 
-/// Reads the art of every symbol on a worker, so that the first use of each costs little; a symbol in use meanwhile is
-/// read where it is used, as ever. Once in the process; the art read is kept for its life, as at any first use.
-void readSymbolsAhead();
+/// Reads the art of the symbols in those folders of assets/art/ (such as "assets/art/lobby/") on a worker, so that the
+/// first use of each costs little; a symbol in use meanwhile is read where it is used, as ever. Once in the process;
+/// the art read is kept for its life, as at any first use.
+void readSymbolsAhead(const std::vector<std::string_view>& folders);
 
 /// Adds a symbol from the text of an SVG file, or replaces one, until the process-wide state is reset.
 void defineSymbol(std::string_view name, std::string_view svgText);
