@@ -418,7 +418,6 @@ TEST_F(Art, StillsMadeAtOnceFromManyFilesPaintAsEachFileDrawnByItself) {
 // A screen does not wait for the picture of a very large still: a worker draws it while the frames go on without it,
 // and then it shows as a settled frame draws it. A headless run takes it at the sixth frame.
 TEST_F(Art, AVeryLargeStillIsDrawnOnAWorkerWhileTheFramesGoOn) {
-    constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
     setScreenSize({1200, 1000});
     stage().setColor(0x000000);
     Stage::setDrawingBudget(3ms);
@@ -429,10 +428,10 @@ TEST_F(Art, AVeryLargeStillIsDrawnOnAWorkerWhileTheFramesGoOn) {
     stage().render(frame);
     EXPECT_EQ(centre(), 0u);
     EXPECT_TRUE(stage().needsPaint());
-    advance(FRAME);
+    advance(PAINT_FRAME);
     stage().render(frame);
     EXPECT_EQ(centre(), 0u);
-    advance(5 * FRAME);
+    advance(5 * PAINT_FRAME);
     stage().render(frame);
     EXPECT_EQ(centre(), 0xFF0000u);
     const QImage drawn = frame.copy();

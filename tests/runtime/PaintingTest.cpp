@@ -20,7 +20,6 @@ constexpr uint32_t RED = 0xFF0000;
 constexpr uint32_t GREEN = 0x00FF00;
 constexpr uint32_t BLUE = 0x0000FF;
 constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr Milliseconds FRAME{1000.0 / 60};
 
 class Painter : public HeadlessTest {
 protected:
@@ -153,7 +152,7 @@ TEST_F(Painter, APartialRepaintEqualsAFullOne) {
         for (int step = 0; step < 60; ++step) {
             for (int count = step % 10 == 0 ? 12 : 1; count > 0; --count)
                 editor.change();
-            advance(step % 7 == 0 ? 200ms : FRAME);
+            advance(step % 7 == 0 ? 200ms : PAINT_FRAME);
             // As a host does, so that a change that asks for no paint is caught too.
             const QRegion damage = stage().needsPaint() ? render() : QRegion();
             partialRepaints += !damage.isEmpty() && damage != frame.rect();
@@ -180,7 +179,7 @@ TEST_F(Painter, AFrameOutOfTimeLeavesPicturesToTheNextAndEndsEqualToAWholeOne) {
         int frames = 0;
         for (; stage().needsPaint() && frames < 100; ++frames) {
             render();
-            advance(FRAME);
+            advance(PAINT_FRAME);
         }
         return frames;
     };
@@ -239,7 +238,7 @@ TEST_F(Painter, APreparedSnapshotDrawsNothingAnew) {
     int frames = 1;
     while (!BitmapData::prepareSnapshot(*discs, 100, 20) && frames < 10) {
         EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20)) << "one picture a frame, however often it asks";
-        advance(FRAME);
+        advance(PAINT_FRAME);
         ++frames;
     }
     EXPECT_EQ(frames, 6) << "a picture a frame, and the copy in a frame of its own";
@@ -257,12 +256,12 @@ TEST_F(Painter, DrawingAtABeatCountsForTheFrameOfThatBeat) {
     for (int index = 0; index < 5; ++index)
         discs->addChild(makeDisc(8, RED + index))->setPosition(10 + 20 * index, 10);
     for (int frame = 0; frame < 200; ++frame) // Far from the start, where frames no longer fall on whole numbers.
-        advance(FRAME);
+        advance(PAINT_FRAME);
     render();
     const uint64_t drawn = pictureCache().drawnCount();
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
     EXPECT_EQ(pictureCache().drawnCount(), drawn + 1);
-    advance(FRAME);
+    advance(PAINT_FRAME);
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
     EXPECT_EQ(pictureCache().drawnCount(), drawn + 1) << "the frame to come has spent its budget";
     render();
@@ -270,12 +269,12 @@ TEST_F(Painter, DrawingAtABeatCountsForTheFrameOfThatBeat) {
     EXPECT_EQ(pictureCache().drawnCount(), drawn + 2);
 
     // So too after a frame that had nothing to paint.
-    advance(FRAME);
+    advance(PAINT_FRAME);
     host().paint();
-    advance(FRAME);
+    advance(PAINT_FRAME);
     EXPECT_FALSE(host().paint());
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
-    advance(FRAME);
+    advance(PAINT_FRAME);
     EXPECT_FALSE(BitmapData::prepareSnapshot(*discs, 100, 20));
     EXPECT_EQ(pictureCache().drawnCount(), drawn + 3);
 }
@@ -369,12 +368,12 @@ TEST_F(Painter, AChangeDeepInACopiedPartShows) {
         for (const double shift : {0, 1, 0}) {
             scene.ticker->setX(scene.ticker->x() - 1);
             scene.neighbour->setY(15 + shift);
-            advance(FRAME);
+            advance(PAINT_FRAME);
             render();
         }
         scene.ticker->setX(scene.ticker->x() - 1);
         change(scene);
-        for (const Milliseconds wait : {FRAME, Milliseconds(200)}) {
+        for (const Milliseconds wait : {PAINT_FRAME, Milliseconds(200)}) {
             advance(wait);
             EXPECT_FALSE(render().isEmpty());
             const QImage copied = frame;
@@ -398,7 +397,7 @@ TEST_F(Painter, FramesThatCopyAPartKeepItsPictures) {
     const uint64_t drawn = pictureCache().drawnCount();
     for (int frame = 0; frame < 4; ++frame) {
         ticker->setX(ticker->x() - 1);
-        advance(FRAME);
+        advance(PAINT_FRAME);
         EXPECT_FALSE(render().isEmpty());
     }
     EXPECT_EQ(pictureCache().drawnCount(), drawn);
@@ -434,14 +433,14 @@ TEST_F(Painter, AZoomingViewIsDrawnExactlyOnceItRests) {
     view->graphics().beginFill(WHITE).drawCircle(20, 20, 20);
     for (int step = 0; step <= 60; ++step) {
         view->setScale(1 + step / 2 * 0.07); // Every other frame, as a clip would.
-        advance(FRAME);
+        advance(PAINT_FRAME);
         render();
     }
     EXPECT_LE(view->paints, 3);
 
     const QImage moving = frame.copy();
     for (int frames = 0; frames < 20 && stage().needsPaint(); ++frames) {
-        advance(FRAME);
+        advance(PAINT_FRAME);
         render();
     }
     EXPECT_FALSE(stage().needsPaint());
@@ -526,7 +525,7 @@ protected:
         QImage midFlight;
         for (int step = 1; step <= FLIGHT_FRAMES; ++step) {
             placeAt(step);
-            advance(FRAME);
+            advance(PAINT_FRAME);
             render();
             if (step == 1) {
                 advance(slowness);
@@ -536,7 +535,7 @@ protected:
                 midFlight = frame.copy();
         }
         for (int frames = 0; frames < 20 && stage().needsPaint(); ++frames) {
-            advance(FRAME);
+            advance(PAINT_FRAME);
             render();
         }
         return midFlight;
@@ -583,7 +582,7 @@ protected:
 };
 
 TEST_F(FlyingPopup, IsNotKeptEnlargedWhereTheScreenIsStretchedUnevenly) {
-    const QImage midFlight = flyIn(FRAME);
+    const QImage midFlight = flyIn(PAINT_FRAME);
     expectDrawnOnceAtRestingSize();
     expectRightAtRestAndNearlyInFlight(midFlight);
 }
@@ -980,9 +979,9 @@ TEST_F(Painter, APictureUnpackedLaterShowsFromItsSecondFrameAsIfUnpackedInPlace)
     BitmapData::decodeLater(file,
                             detached([bitmap](const Ref<BitmapData>& picture) { bitmap->setBitmapData(picture); }));
     EXPECT_NE(colorAt(5, 5), GREEN);
-    advance(FRAME);
+    advance(PAINT_FRAME);
     EXPECT_NE(colorAt(5, 5), GREEN);
-    advance(BACKGROUND_WORK_TIME - FRAME);
+    advance(BACKGROUND_WORK_TIME - PAINT_FRAME);
     EXPECT_EQ(colorAt(5, 5), GREEN);
     EXPECT_EQ(bitmap->bitmapData()->image(), BitmapData::decode(file)->image());
 

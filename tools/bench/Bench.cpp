@@ -84,7 +84,7 @@ FrameTimer::~FrameTimer() {
 
 void FrameTimer::step(const std::function<void()>& change) {
     loop().runTurn(change);
-    m_host.advance(FRAME);
+    m_host.advance(PAINT_FRAME);
     endFrame();
 }
 

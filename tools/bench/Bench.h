@@ -16,7 +16,6 @@
 namespace vq {
 
 inline constexpr Size BENCH_SCREEN{1920, 1080};
-inline constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 
 /// Prints one "name value" line.
 void report(std::string_view name, double value);

@@ -64,7 +64,7 @@ void TourTimer::OnTestProgramEnd(const testing::UnitTest&) {
 }
 
 void TourTimer::endFrame(HeadlessHost& host, Milliseconds waitLeft) {
-    m_waited = waitLeft < FRAME ? 0ms : m_waited + FRAME;
+    m_waited = waitLeft < PAINT_FRAME ? 0ms : m_waited + PAINT_FRAME;
     if (m_waited > PAINTED_HEAD && waitLeft > PAINTED_TAIL)
         return m_clock.restart();
     const std::optional<Milliseconds> time = m_clock.endFrame(host);

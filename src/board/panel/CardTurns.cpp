@@ -12,14 +12,13 @@ namespace {
 constexpr double HALF_FLIP_SECONDS = 0.3;
 constexpr Milliseconds FADE_DELAY = 200ms;
 constexpr double FADE_SECONDS = 0.4;
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 
 /// A card that comes in is hidden until then, so nothing draws its pictures. While it waits, the copy that comes in
 /// for it is drawn a frame's drawing budget at a time, so that taking the copy at the end of the wait costs little.
 void readyCopy(DisplayObject& card, Milliseconds wait) {
-    if (wait < FRAME || SnapshotContainer::prepare(card))
+    if (wait < PAINT_FRAME || SnapshotContainer::prepare(card))
         return;
-    after(FRAME, {&card, [&card, wait] { readyCopy(card, wait - FRAME); }});
+    after(PAINT_FRAME, {&card, [&card, wait] { readyCopy(card, wait - PAINT_FRAME); }});
 }
 
 } // namespace

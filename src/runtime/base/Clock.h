@@ -15,6 +15,8 @@ using Seconds = std::chrono::duration<double>;
 
 inline constexpr int FRAMES_PER_SECOND = 30;
 inline constexpr int PAINTS_PER_SECOND = 60;
+/// The time from one painted frame to the next.
+inline constexpr Milliseconds PAINT_FRAME{1000.0 / PAINTS_PER_SECOND};
 
 /// Whole milliseconds since the program started.
 double elapsedMilliseconds();

@@ -15,7 +15,6 @@ namespace vq {
 
 namespace {
 
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
 /// Unpacking takes a share of the cores only, so that the painter's bands find theirs free.
 constexpr int MOST_WORKERS = 4;
 
@@ -43,7 +42,7 @@ QThreadPool& workers() {
 
 /// On a frame's beat, so that a result lands where a frame begins.
 Milliseconds beatAfter(int frames) {
-    return loop().nextBeat(PAINTS_PER_SECOND) + (frames - 1) * FRAME;
+    return loop().nextBeat(PAINTS_PER_SECOND) + (frames - 1) * PAINT_FRAME;
 }
 
 /// Over all runs of the process, as the real time that it measures.

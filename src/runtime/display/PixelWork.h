@@ -19,7 +19,7 @@ namespace vq {
 void inBackground(std::function<void()> job, const Task& then, int frames = 2);
 
 /// How long a headless run takes at most to hand background work back: two frames.
-inline constexpr Milliseconds BACKGROUND_WORK_TIME{2000.0 / PAINTS_PER_SECOND};
+inline constexpr Milliseconds BACKGROUND_WORK_TIME = 2 * PAINT_FRAME;
 
 /// For the window's host, which runs in real time and must not wait.
 void setBackgroundWorkInRealTime(bool isInRealTime);

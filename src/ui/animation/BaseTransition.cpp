@@ -11,15 +11,13 @@ namespace {
 constexpr auto READY_CHECK_INTERVAL = 50ms;
 /// The longest that a zoom waits for the screen that it brings in: then it shows that screen as it is.
 constexpr auto LONGEST_WAIT = 300ms;
-/// While the pictures of the screen that comes in are drawn, a frame at a time.
-constexpr auto FRAME = 1000ms / 60;
 
 } // namespace
 
 BaseTransition::BaseTransition()
     : m_readyCheck(READY_CHECK_INTERVAL, {this, &BaseTransition::checkRevealed},
                    static_cast<int>(LONGEST_WAIT / READY_CHECK_INTERVAL)),
-      m_drawingWait(FRAME, {this, &BaseTransition::startMoving}, static_cast<int>(LONGEST_WAIT / FRAME)) {}
+      m_drawingWait(LONGEST_WAIT, {this, &BaseTransition::startMoving}) {}
 
 Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
     if (!view || !(view->width() > 0 && view->height() > 0))
@@ -59,10 +57,10 @@ void BaseTransition::startMoving() {
     // The copy of the screen that comes waits until its pictures are drawn, a frame's budget at a time, so that no
     // frame stalls on a whole screen of them.
     const DisplayObject* revealed = m_moves.revealed.get();
-    const bool hasWaitLeft = m_drawingWait.currentCount() < m_drawingWait.repeatCount();
-    if (revealed && hasWaitLeft && !BitmapData::prepareSnapshot(*revealed, revealed->width(), revealed->height()))
-        return m_drawingWait.start();
-    m_drawingWait.reset();
+    if (!revealed)
+        m_drawingWait.cancel();
+    else if (!m_drawingWait.isDue(*revealed, revealed->width(), revealed->height()))
+        return;
     const Ref<DisplayObject> removedCopy = m_moves.removedCopy;
     const Ref<DisplayObject> revealedCopy = snapShot(m_moves.revealed.get());
     const Task end{this, &BaseTransition::finish};
@@ -107,7 +105,7 @@ void BaseTransition::finish() {
 
 void BaseTransition::dispose() {
     m_readyCheck.reset();
-    m_drawingWait.reset();
+    m_drawingWait.cancel();
     m_moves = {};
     for (const Ref<DisplayObject>& copy : children())
         removeTweens(*copy);

@@ -2,6 +2,7 @@
 
 #include "runtime/base/Timer.h"
 #include "runtime/tween/Tween.h"
+#include "ui/animation/SnapshotWait.h"
 #include "ui/views/BaseView.h"
 
 namespace vq {
@@ -68,7 +69,7 @@ private:
 
     Moves m_moves;
     Timer m_readyCheck;
-    Timer m_drawingWait;
+    SnapshotWait m_drawingWait;
     Task m_callback;
     bool m_isRunning = false;
     bool m_transparentSnapshot = true;

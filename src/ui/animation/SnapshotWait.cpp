@@ -4,14 +4,8 @@
 
 namespace vq {
 
-namespace {
-
-constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
-
-} // namespace
-
 SnapshotWait::SnapshotWait(Milliseconds longest, const Task& take)
-    : m_timer(FRAME, take, static_cast<int>(longest / FRAME)) {}
+    : m_timer(PAINT_FRAME, take, static_cast<int>(longest / PAINT_FRAME)) {}
 
 bool SnapshotWait::isDue(const DisplayObject& view, double width, double height) {
     const bool hasWaitLeft = m_timer.currentCount() < m_timer.repeatCount();

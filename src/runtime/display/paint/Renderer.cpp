@@ -35,12 +35,11 @@ struct DrawingBudget {
     /// The number of its beat. What runs at a beat itself, such as a timer of one frame, runs before that beat's
     /// frame is painted.
     int64_t comingFrame() const {
-        constexpr Milliseconds FRAME{1000.0 / PAINTS_PER_SECOND};
         constexpr Milliseconds ROUNDING{1e-6};
         const Milliseconds now = loop().now();
         const Milliseconds next = loop().nextBeat(PAINTS_PER_SECOND);
-        const int64_t beat = std::llround(next / FRAME);
-        const bool isOnBeat = next - now > FRAME - ROUNDING;
+        const int64_t beat = std::llround(next / PAINT_FRAME);
+        const bool isOnBeat = next - now > PAINT_FRAME - ROUNDING;
         return isOnBeat && lastFrameAt != now ? beat - 1 : beat;
     }
 };
