@@ -1,6 +1,7 @@
 #include "runtime/art/SvgDrawing.h"
 
 #include "runtime/display/paint/BandPainter.h"
+#include "runtime/display/paint/PolygonClipper.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -112,190 +113,6 @@ bool isPlaced(const QBrush& brush) {
     return brush.style() == Qt::SolidPattern;
 }
 
-/// The part of a polygon between two rows of pixels, where it lies on the image: each closed outline is cut along
-/// the two rows, which keeps every edge that the rows between them see, and the winding of every point there.
-QPainterPath rowsOf(const QPainterPath& path, const QTransform& toPixels, double top, double bottom) {
-    QPainterPath rows;
-    rows.setFillRule(path.fillRule());
-    std::vector<QPointF> outline;
-    std::vector<QPointF> cut;
-    const auto cutAlong = [&](double y, bool keepsBelow) {
-        cut.clear();
-        const auto keeps = [&](QPointF point) { return keepsBelow ? point.y() >= y : point.y() <= y; };
-        for (size_t index = 0; index < outline.size(); ++index) {
-            const QPointF from = outline[index];
-            const QPointF to = outline[(index + 1) % outline.size()];
-            if (keeps(from))
-                cut.push_back(from);
-            if (keeps(from) != keeps(to)) {
-                const double along = (y - from.y()) / (to.y() - from.y());
-                cut.emplace_back(from.x() + (to.x() - from.x()) * along, y);
-            }
-        }
-        std::swap(outline, cut);
-    };
-    const auto addOutline = [&] {
-        cutAlong(top, true);
-        cutAlong(bottom, false);
-        if (outline.size() < 3)
-            return;
-        rows.moveTo(outline.front());
-        for (size_t index = 1; index < outline.size(); ++index)
-            rows.lineTo(outline[index]);
-        rows.closeSubpath();
-    };
-    for (int index = 0; index < path.elementCount(); ++index) {
-        const QPainterPath::Element element = path.elementAt(index);
-        if (element.isMoveTo() && !outline.empty()) {
-            addOutline();
-            outline.clear();
-        }
-        outline.push_back(toPixels.map(QPointF(element)));
-    }
-    if (!outline.empty())
-        addOutline();
-    return rows;
-}
-
-/// A piece of an outline: a line, or a curve with its two control points.
-struct Segment {
-    QPointF from;
-    QPointF to;
-    std::optional<std::pair<QPointF, QPointF>> controls;
-};
-
-using Outline = std::vector<Segment>;
-
-/// The closed outlines of a path, each ending where it began.
-std::vector<Outline> outlinesOf(const QPainterPath& path) {
-    std::vector<Outline> outlines;
-    QPointF start;
-    QPointF at;
-    const auto close = [&] {
-        if (!outlines.empty() && at != start)
-            outlines.back().push_back({at, start, {}});
-    };
-    for (int index = 0; index < path.elementCount(); ++index) {
-        const QPainterPath::Element element = path.elementAt(index);
-        if (element.isMoveTo()) {
-            close();
-            outlines.emplace_back();
-            start = at = element;
-        } else if (outlines.empty()) {
-            continue;
-        } else if (element.isLineTo()) {
-            outlines.back().push_back({at, element, {}});
-            at = element;
-        } else if (element.isCurveTo() && index + 2 < path.elementCount()) {
-            const QPointF to = path.elementAt(index + 2);
-            outlines.back().push_back({at, to, std::pair<QPointF, QPointF>(element, path.elementAt(index + 1))});
-            at = to;
-            index += 2;
-        }
-    }
-    close();
-    return outlines;
-}
-
-/// Which side of a line of pixels, across or down, to keep.
-struct Side {
-    bool isColumn;
-    double at;
-    bool keepsAfter;
-
-    double along(QPointF point) const { return isColumn ? point.x() : point.y(); }
-    bool keeps(QPointF point) const { return keepsAfter ? along(point) >= at : along(point) <= at; }
-    QPointF flat(QPointF point) const { return isColumn ? QPointF(at, point.y()) : QPointF(point.x(), at); }
-    QPointF crossing(QPointF from, QPointF to) const {
-        const double share = (at - along(from)) / (along(to) - along(from));
-        return isColumn ? QPointF(at, from.y() + (to.y() - from.y()) * share)
-                        : QPointF(from.x() + (to.x() - from.x()) * share, at);
-    }
-};
-
-/// What of an outline lies on one side of a line of pixels. What lies beyond is laid flat on the line, which keeps
-/// the winding of every point on this side, so that the pixels there are filled as by the whole outline.
-Outline cutAlong(const Outline& outline, const Side& side) {
-    Outline cut;
-    const auto addLine = [&](QPointF from, QPointF to) {
-        if (side.keeps(from) && side.keeps(to)) {
-            cut.push_back({from, to, {}});
-        } else if (!side.keeps(from) && !side.keeps(to)) {
-            cut.push_back({side.flat(from), side.flat(to), {}});
-        } else {
-            const QPointF crossing = side.crossing(from, to);
-            cut.push_back({side.keeps(from) ? from : side.flat(from), crossing, {}});
-            cut.push_back({crossing, side.keeps(to) ? to : side.flat(to), {}});
-        }
-    };
-    const auto keeps = [&](QPointF point) { return side.keeps(point); };
-    for (const Segment& segment : outline) {
-        if (!segment.controls) {
-            addLine(segment.from, segment.to);
-            continue;
-        }
-        const auto [first, second] = *segment.controls;
-        const QPointF points[] = {segment.from, first, second, segment.to};
-        if (std::ranges::all_of(points, keeps)) {
-            cut.push_back(segment);
-        } else if (std::ranges::none_of(points, keeps)) {
-            cut.push_back({side.flat(segment.from), side.flat(segment.to), {}});
-        } else {
-            // A curve across the line goes as lines, as fine as Qt draws curves.
-            const double length = QLineF(segment.from, first).length() + QLineF(first, second).length() +
-                                  QLineF(second, segment.to).length();
-            const int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(2 * length))), 2, 100);
-            QPointF last = segment.from;
-            for (int step = 1; step <= steps; ++step) {
-                const double t = double(step) / steps;
-                const double u = 1 - t;
-                const QPointF next = step == steps ? segment.to
-                                                   : segment.from * (u * u * u) + first * (3 * u * u * t) +
-                                                         second * (3 * u * t * t) + segment.to * (t * t * t);
-                addLine(last, next);
-                last = next;
-            }
-        }
-    }
-    return cut;
-}
-
-QRectF reachOf(const Outline& outline) {
-    if (outline.empty())
-        return {};
-    double left = outline.front().from.x();
-    double right = left;
-    double top = outline.front().from.y();
-    double bottom = top;
-    const auto add = [&](QPointF point) {
-        left = std::min(left, point.x());
-        right = std::max(right, point.x());
-        top = std::min(top, point.y());
-        bottom = std::max(bottom, point.y());
-    };
-    for (const Segment& segment : outline) {
-        add(segment.to);
-        if (segment.controls) {
-            add(segment.controls->first);
-            add(segment.controls->second);
-        }
-    }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-void addTo(QPainterPath& path, const Outline& outline) {
-    if (outline.empty())
-        return;
-    path.moveTo(outline.front().from);
-    for (const Segment& segment : outline) {
-        if (segment.controls)
-            path.cubicTo(segment.controls->first, segment.controls->second, segment.to);
-        else
-            path.lineTo(segment.to);
-    }
-    path.closeSubpath();
-}
-
 /// A figure cut in columns of pixels on the image, each drawn as a path of its own.
 struct Columns {
     struct Piece {
@@ -309,9 +126,8 @@ struct Columns {
 };
 
 /// Qt's antialiased fill costs far more than its pixels when many edges cross each row, as in a wide line of lettering
-/// and its outlines, and much of that again in each band. So such a figure is cut once for the whole image in columns,
-/// each of which sees only its own edges. The cut lies between pixels and keeps every point's winding, so each pixel is
-/// filled as by the whole path, but where a curve across a cut goes as lines.
+/// and its outlines, and much of that again in each band. So such a figure is cut once for the whole image in columns
+/// (PolygonClipper), each of which sees only its own edges. The cuts lie between pixels.
 std::optional<Columns> columnsOf(const SvgDrawing::Figure& figure, const QTransform& toImage, const QRect& image) {
     constexpr double COLUMN = 128;
     constexpr int DETAILED = 40;
@@ -328,23 +144,9 @@ std::optional<Columns> columnsOf(const SvgDrawing::Figure& figure, const QTransf
 
     Columns columns;
     const auto cut = [&](const QPainterPath& path, std::vector<Columns::Piece>& pieces) {
-        std::vector<Outline> outlines = outlinesOf(transform.map(path));
-        std::vector<QRectF> reaches;
-        for (const Outline& outline : outlines)
-            reaches.push_back(reachOf(outline));
+        const PolygonClipper clipper(path, transform);
         for (double left = std::floor(area.left()); left < area.right(); left += COLUMN) {
-            const Side from{true, left, true};
-            const Side to{true, left + COLUMN, false};
-            QPainterPath piece;
-            piece.setFillRule(path.fillRule());
-            for (size_t index = 0; index < outlines.size(); ++index) {
-                if (reaches[index].right() <= from.at || reaches[index].left() >= to.at)
-                    continue;
-                if (reaches[index].left() >= from.at && reaches[index].right() <= to.at)
-                    addTo(piece, outlines[index]);
-                else
-                    addTo(piece, cutAlong(cutAlong(outlines[index], from), to));
-            }
+            const QPainterPath piece = clipper.columns(left, left + COLUMN);
             if (!piece.isEmpty())
                 pieces.push_back({piece, piece.controlPointRect()});
         }
@@ -396,7 +198,7 @@ void paintFigure(QPainter& painter, const SvgDrawing::Figure& figure, const QTra
         brush.setTransform(figure.brush.transform() * transform);
         painter.setTransform(QTransform());
         painter.setBrush(brush);
-        painter.drawPath(rowsOf(figure.path, transform, band.top(), band.bottom() + 1));
+        painter.drawPath(PolygonClipper(figure.path, transform).rows(band.top(), band.bottom() + 1));
         return;
     }
     painter.setTransform(transform);
