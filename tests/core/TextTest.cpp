@@ -73,18 +73,32 @@ TEST_F(Texts, FiguresComeInEverShorterForms) {
     constexpr int MONEY = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_USE_COMMA;
     using Forms = std::vector<std::string>;
     EXPECT_EQ(FigureForms::currency(1e12, "$", MONEY, StringUtils::ALL_DECIMALS),
-              (Forms{"$1,000,000,000,000", "$1,000.00B", "$1,000.0B", "$1,000B"}));
+              (Forms{"$1,000,000,000,000", "$1,000B"}));
     EXPECT_EQ(FigureForms::currency(-250'000'000.5, "$", MONEY, 2),
-              (Forms{"-$250,000,000.50", "-$250,000,001", "-$250.00M", "-$250.0M", "-$250M"}));
+              (Forms{"-$250,000,000.50", "-$250,000,001", "-$250M"}));
     EXPECT_EQ(FigureForms::currency(500, "$", MONEY, 0), (Forms{"$500"}));
     EXPECT_EQ(FigureForms::percent(12345.678, "%", StringUtils::CURRENCY_SIGN_PLUS, 2),
-              (Forms{"+12345.68%", "+12346%", "+12.35K%", "+12.3K%", "+12K%"}));
+              (Forms{"+12345.68%", "+12346%", "+12.3K%"}));
+
+    // Every form with a unit follows one rule, also where the caller asks for units and decimals: the largest unit
+    // that the rounded figure reaches, three digits, no trailing zeros.
+    constexpr int UNITS =
+        StringUtils::CURRENCY_USE_KILO | StringUtils::CURRENCY_USE_MEGA | StringUtils::CURRENCY_USE_BILLION;
+    for (const auto& [value, shown] :
+         {std::pair{5e12, "$5,000B"}, std::pair{6'000'250'000'000.0, "$6,000B"}, std::pair{250e6, "$250M"},
+          std::pair{150e3, "$150K"}, std::pair{1.5e6, "$1.5M"}, std::pair{1'234'567.0, "$1.23M"},
+          std::pair{999'999'999.0, "$1B"}, std::pair{999'600.0, "$1M"}}) {
+        EXPECT_EQ(FigureForms::currency(value, "$", MONEY | UNITS, 2).front(), shown);
+        EXPECT_EQ(FigureForms::currency(value, "$", MONEY, 2).back(), shown);
+    }
+    EXPECT_EQ(FigureForms::currency(2500, "$", MONEY | StringUtils::CURRENCY_USE_MEGA, 0), (Forms{"$2,500", "$2.5K"}))
+        << "a figure below the units asked for is written in full";
 
     // Beyond a million billions a figure ends in a bound, whatever its length.
     EXPECT_EQ(FigureForms::percent(1e300, "%", StringUtils::CURRENCY_SIGN_PLUS, 2).back(), ">999,999B%");
     EXPECT_EQ(FigureForms::percent(-2e15, "%", StringUtils::CURRENCY_SIGN_MINUS, 2).back(), "<-999,999B%");
     EXPECT_EQ(FigureForms::currency(999'999e9, "$", MONEY, 0).back(), "$999,999B");
-    EXPECT_EQ(FigureForms::money(1000 + 0.1 + 0.2, "$"), (Forms{"$1,000.3", "$1,000", "$1.00K", "$1.0K", "$1K"}))
+    EXPECT_EQ(FigureForms::money(1000 + 0.1 + 0.2, "$"), (Forms{"$1,000.3", "$1,000", "$1K"}))
         << "Money keeps its own cents, without binary noise";
 }
 

@@ -10,10 +10,11 @@ namespace vq {
 class TextField;
 
 /// Money and percentage figures in all the forms that a field may choose from when the full one is too wide: the form
-/// asked for, then the same figure in ever larger units (K, M, B) with fewer decimals, and last, for a figure of a
-/// million billions or more, the bound ">$999,999B". Every money and percentage
-/// field writes its figure through these, so that none runs off its card; the field picks the form (TextField's
-/// `setFigure`), and the rounding of each form is the formatter's own.
+/// asked for, the same without decimals, then the figure in the largest unit (K, M, B) that it reaches, to three
+/// digits, and last, for a figure of a million billions or more, the bound ">$999,999B". A form with a unit always
+/// follows that one rule, also where a caller asks for units, so that one screen never mixes "$1,000.0B" and
+/// "$5,000.00B". Every money and percentage field writes its figure through these, so that none runs off its card;
+/// the field picks the form (TextField's `setFigure`).
 class FigureForms {
 public:
     FigureForms() = delete;
