@@ -8,6 +8,8 @@
 #include "core/events/EventWithData.h"
 #include "core/protocol/Protocol.h"
 #include "core/stats/Report.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
@@ -33,6 +35,7 @@ constexpr int CLOSING_SOON_SECONDS = 600;
 constexpr int LAST_GROUP_WITH_FIXED_BIDS = 2;
 constexpr int TUTORIAL_LEVEL_ID = 1;
 constexpr int PERCENT = 100;
+constexpr int PRICE_DECIMALS = 3;
 constexpr double MILLISECONDS_PER_MINUTE = 60000;
 
 /// The series holds one value a minute.
@@ -91,11 +94,18 @@ void showRefusal(int code, const std::string& message) {
     AlertManager::shared().showAlert("Error #" + std::to_string(code), reason, Alert::CLOSE);
 }
 
-std::string priceLabelOf(double price, double dailyChange) {
+std::vector<std::string> priceLabelOf(double price, double dailyChange) {
     if (!std::isfinite(price))
-        return "";
+        return {};
+    const auto formsOf = [](double figure) {
+        return FigureForms::currency(figure, "", StringUtils::CURRENCY_SIGN_MINUS, PRICE_DECIMALS);
+    };
     const double difference = price - price / (1 + dailyChange / PERCENT);
-    return std::isfinite(difference) ? fmt::format("{:.3f}({:.3f})", price, difference) : fmt::format("{:.3f}", price);
+    if (!std::isfinite(difference))
+        return formsOf(price);
+    return FigureForms::pair(
+        formsOf(price), formsOf(difference),
+        [](const std::string& shown, const std::string& move) { return shown + "(" + move + ")"; });
 }
 
 BoardMediator::BoardMediator()

@@ -115,8 +115,9 @@ private:
 /// explained in our own words, any other refusal in the server's.
 void showRefusal(int code, const std::string& message);
 
-/// "100.000(2.248)": the price, and how far it has moved today with a daily change of that many percent. A held panel
+/// "100.000(2.248)": the price, and how far it has moved today with a daily change of that many percent, in the forms
+/// of a figure (`FigureForms`), so that a huge price or move takes a shorter form: "140(>999,999B)". A held panel
 /// shows the instrument's own move here too, and never its position's, which power play and direction enlarge.
-std::string priceLabelOf(double price, double dailyChange);
+std::vector<std::string> priceLabelOf(double price, double dailyChange);
 
 } // namespace vq

@@ -69,7 +69,8 @@ TEST_F(TradingBoard, APositionIsBoughtFollowedAndSoldAtAProfit) {
     awaitRefresh();
     // The meter shows the position's move, the price label the instrument's own, as a panel without a position would.
     const double dailyChange = GameBoardModel::instance().activeTradigObjects()[0]->volytileData()->dailyChange;
-    for (const std::string& text : std::vector<std::string>{"$440", "-$60", "-12.00%", priceLabelOf(104, dailyChange)})
+    for (const std::string& text :
+         std::vector<std::string>{"$440", "-$60", "-12.00%", priceLabelOf(104, dailyChange).front()})
         EXPECT_TRUE(shows(panel(0), text)) << text << testing::PrintToString(shownTexts(panel(0)));
     EXPECT_FALSE(shows(panel(0), "104.000(-14.182)"));
 
@@ -598,12 +599,12 @@ TEST_F(TradingBoard, ALogoutInTheMiddleOfAFlipLeavesNothingRunning) {
 using BoardFigures = HeadlessTest;
 
 TEST_F(BoardFigures, ThePriceLabelNeverShowsWhatIsNoNumber) {
-    EXPECT_EQ(priceLabelOf(100, 2.3), "100.000(2.248)");
-    EXPECT_EQ(priceLabelOf(123.456, -1.5), "123.456(-1.880)");
-    EXPECT_EQ(priceLabelOf(50, -100), "50.000");
-    EXPECT_EQ(priceLabelOf(50, NOT_A_NUMBER), "50.000");
-    EXPECT_EQ(priceLabelOf(NOT_A_NUMBER, 1), "");
-    EXPECT_EQ(priceLabelOf(-std::numeric_limits<double>::infinity(), 1), "");
+    EXPECT_EQ(priceLabelOf(100, 2.3).front(), "100.000(2.248)");
+    EXPECT_EQ(priceLabelOf(123.456, -1.5).front(), "123.456(-1.880)");
+    EXPECT_EQ(priceLabelOf(50, -100).front(), "50.000");
+    EXPECT_EQ(priceLabelOf(50, NOT_A_NUMBER).front(), "50.000");
+    EXPECT_TRUE(priceLabelOf(NOT_A_NUMBER, 1).empty());
+    EXPECT_TRUE(priceLabelOf(-std::numeric_limits<double>::infinity(), 1).empty());
 }
 
 TEST_F(BoardFigures, EachBoundOfTheFeedbackBelongsToTheBandBelowIt) {

@@ -154,8 +154,8 @@ void DailyGraph::drawBuyPriceTimeLine(double buyTimeRelative, double buyValue) {
     }
 }
 
-void DailyGraph::updatePriceLabel(const std::string& text) {
-    m_priceTextField->setFigure({text});
+void DailyGraph::updatePriceLabel(const std::vector<std::string>& forms) {
+    m_priceTextField->setFigure(forms);
 }
 
 void DailyGraph::swish() {

@@ -3,6 +3,7 @@
 #include "runtime/base/Timer.h"
 #include "ui/views/BaseController.h"
 
+#include <string>
 #include <vector>
 
 namespace vq {
@@ -27,7 +28,7 @@ public:
     /// The buy lies that share of the series' span back: 0 is now, and 1 the oldest value. Below 0, or NaN, is no buy.
     void update(const std::vector<double>& series, double buyTimeRelative = -1);
     void drawBuyPriceTimeLine(double buyTimeRelative = -1, double buyValue = 1);
-    void updatePriceLabel(const std::string& text);
+    void updatePriceLabel(const std::vector<std::string>& forms);
     /// Reveals the columns from left to right, behind a glowing band.
     void swish();
     void clear();

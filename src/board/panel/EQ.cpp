@@ -129,8 +129,8 @@ void EQ::removeArrow() {
         std::exchange(m_currentArrow, nullptr)->removeFromParent();
 }
 
-void EQ::updatePriceLabel(const std::string& text) {
-    m_priceTextField->setFigure({text});
+void EQ::updatePriceLabel(const std::vector<std::string>& forms) {
+    m_priceTextField->setFigure(forms);
 }
 
 void EQ::setMaxValue(double step) {

@@ -4,6 +4,8 @@
 #include "ui/views/BaseView.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vq {
 
@@ -18,7 +20,7 @@ public:
 
     /// A change of `maxValue` fills the bar.
     void update(double val, double maxValue);
-    void updatePriceLabel(const std::string& text);
+    void updatePriceLabel(const std::vector<std::string>& forms);
     /// Draws a grid of this pitch.
     void setMaxValue(double step);
     void clear();

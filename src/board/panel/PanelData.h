@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vq {
 
@@ -52,7 +53,8 @@ struct TradeStatus {
     double change = 0;
     /// The change that fills the meter.
     double categoryMaxValue = 0;
-    std::string priceLabel = {};
+    /// The forms of the price label, fullest first.
+    std::vector<std::string> priceLabel = {};
     int gainerStatus = KEEP_BADGE;
     /// The strength of the sell form's banner, 0 to 3.
     int status = 0;

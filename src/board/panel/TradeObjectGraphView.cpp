@@ -79,11 +79,11 @@ void TradeObjectGraphView::updateNowGraphData(double change, double categoryMaxV
         m_nowGraph->update(change, categoryMaxValue);
 }
 
-void TradeObjectGraphView::updatePriceLabel(const std::string& text) {
+void TradeObjectGraphView::updatePriceLabel(const std::vector<std::string>& forms) {
     if (m_selectedGraph == NOW_METER)
-        m_nowGraph->updatePriceLabel(text);
+        m_nowGraph->updatePriceLabel(forms);
     else
-        m_dailyGraph->updatePriceLabel(text);
+        m_dailyGraph->updatePriceLabel(forms);
 }
 
 void TradeObjectGraphView::updateTimeframeGraphData(const std::vector<double>& series, double buyTimeRelative) {

@@ -3,6 +3,7 @@
 #include "runtime/base/Timer.h"
 #include "runtime/display/Sprite.h"
 
+#include <string>
 #include <vector>
 
 namespace vq {
@@ -27,7 +28,7 @@ public:
 
     /// These two reach only the selected graph.
     void updateNowGraphData(double change, double categoryMaxValue);
-    void updatePriceLabel(const std::string& text);
+    void updatePriceLabel(const std::vector<std::string>& forms);
     void updateTimeframeGraphData(const std::vector<double>& series, double buyTimeRelative = -1);
 
 private:

@@ -268,7 +268,7 @@ void TradeObjectView::updateTradeStatus(const TradeStatus& figures) {
     if (figures.gainerStatus > 0)
         m_headerView->updateGainerIcon(figures.gainerStatus);
     m_graphView->updateNowGraphData(figures.change, isGameRunning ? figures.change : figures.categoryMaxValue);
-    m_graphView->updatePriceLabel(m_switches.showPrice ? figures.priceLabel : "");
+    m_graphView->updatePriceLabel(m_switches.showPrice ? figures.priceLabel : std::vector<std::string>{});
 }
 
 void TradeObjectView::refreshSellForm(const TradeStatus& figures, bool profitChanged) {
