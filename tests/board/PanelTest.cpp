@@ -79,10 +79,10 @@ TEST_F(Panel, TheSellFormChangesItsSkinWithTheSignButNotDuringASwap) {
     advance(1s);
     EXPECT_TRUE(find<TradeObjectSellView>(*panel)->profit());
 
-    panel->updateTradeStatus({.value = 2'500'000, .profit = -75.4, .status = 3});
+    panel->updateTradeStatus({.value = 99'924.6, .profit = -75.4, .status = 3});
     advance(1s);
     EXPECT_FALSE(find<TradeObjectSellView>(*panel)->profit());
-    EXPECT_EQ(shownTexts(*panel->formView()), (Texts{"$100.00K", "1", "Current Value", "$2.50M", "-$75"}));
+    EXPECT_EQ(shownTexts(*panel->formView()), (Texts{"$100K", "1", "Current Value", "$99,925", "-$75"}));
 
     const auto sellButton = findNamed(*panel, "sellBtn");
     ASSERT_TRUE(advanceUntil([&] { return !sellButton->filters().empty(); }));

@@ -3,6 +3,7 @@
 #include "board/forms/TradeObjectSellView.h"
 #include "board/panel/DailyGraph.h"
 #include "board/panel/EQ.h"
+#include "board/panel/TradeObjectHeaderView.h"
 #include "board/trading/TrendUsers.h"
 #include "core/config/Config.h"
 #include "core/protocol/Protocol.h"
@@ -15,6 +16,7 @@
 #include "data/model/UserModel.h"
 #include "effects/coins/CoinsAnimation.h"
 #include "effects/fireworks/FXFirework.h"
+#include "runtime/art/MovieClip.h"
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/controls/HSlider.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 namespace vq {
 
@@ -538,6 +541,102 @@ TEST_F(TradingBoard, AMarketCountsDownOnlyItsLastTenMinutes) {
     EXPECT_FALSE(shows(panel(0), "Closes in"));
     closeIn(599);
     EXPECT_TRUE(shows(panel(0), "Closes in") && shows(panel(0), "0:09:5"));
+}
+
+// Rounded apart, a value of 498.5 and a profit of -1.5 would read $499 and -$2 beside a bid of $500.
+TEST_F(TradingBoard, TheProfitOnShowIsTheValueOnShowLessTheBidOnShow) {
+    playOn(LONG_TERM_TECH, {.level = 4});
+    server.rewrite(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, [&](const Value& rows) {
+        for (const Value& row : rows.items()) {
+            if (row["toId"].toInt() == instrumentAt(0)) {
+                row.set("value", 498.5);
+                row.set("profit", -1.5);
+            }
+        }
+        return rows;
+    });
+    buy(0);
+    awaitRefresh();
+    const auto form = panel(0).formView().as<TradeObjectSellView>();
+    ASSERT_TRUE(form);
+    EXPECT_THAT(shownTexts(*form), testing::IsSupersetOf({"$500", "$499", "-$1"}));
+}
+
+/// Whether a short form shows its figure by the one rule: three digits, or the whole of its units, and no trailing
+/// zero.
+bool followsTheShortFormRule(const std::string& text) {
+    static const std::regex SHORT_FORM(R"(^[<>]?[+-]?\$?([\d,]+)(?:\.(\d+))?[KMB]%?$)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, SHORT_FORM))
+        return true;
+    const std::string whole = std::regex_replace(parts[1].str(), std::regex(","), "");
+    const std::string decimals = parts[2].str();
+    const bool hasTrailingZero = !decimals.empty() && decimals.back() == '0';
+    return !hasTrailingZero && whole.size() + decimals.size() <= std::max<size_t>(3, whole.size());
+}
+
+// The figures of one board in units read alike, and a huge daily change leaves the price label readable.
+TEST_F(TradingBoard, HugeFiguresTakeTheirShortFormsByOneRule) {
+    playWithStillPrices({.level = 30, .coins = 1e12}, LONG_TERM_TECH);
+    controls().givePosition(accountId(), instrumentAt(0), 1'000'000'000'000, 1000);
+    controls().givePosition(accountId(), instrumentAt(1), 999'999'999, 300, standin::DOWN);
+    advance(1s);
+    setChange(0, 40);
+    setChange(1, 30);
+    setChange(2, 1e300);
+    openBoard(LONG_TERM_TECH);
+    tap(panel(2), "tab1");
+    awaitRefresh();
+
+    for (const std::string& text : shownTexts(stage()))
+        EXPECT_TRUE(followsTheShortFormRule(text)) << text;
+    EXPECT_TRUE(shows(panel(0), "$1,000B"));
+    EXPECT_TRUE(shows(panel(1), "$1B"));
+
+    const auto fields = findAll<TextField>(panel(2));
+    const auto label = std::ranges::find_if(fields, [](const auto& field) { return field->text().ends_with(")"); });
+    ASSERT_NE(label, fields.end());
+    EXPECT_THAT((*label)->text(), testing::HasSubstr("(>999,999B)"));
+    EXPECT_LT((*label)->text().size(), 40u);
+}
+
+// A board's badges come from its own figures: from the first poll that brings them after the board opens, however
+// the panels are refreshed, and then from every 60th poll. The records still carry the flags of an earlier visit.
+TEST_F(TradingBoard, TheBadgesComeFromTheBoardsOwnFirstFiguresAndThenEverySixtiethPoll) {
+    const auto badgeOf = [&](int index) { return findNamed(panel(index), "best").as<MovieClip>()->currentFrame(); };
+    const auto badges = [&] { return std::vector{badgeOf(0), badgeOf(1), badgeOf(2), badgeOf(3)}; };
+    // Far beyond the moves of the day, whatever the instruments' own.
+    const auto rank = [&](double first, double last) {
+        controls().setPrice(instrumentAt(0), START_PRICE * first);
+        controls().setPrice(instrumentAt(3), START_PRICE * last);
+    };
+    constexpr int NONE = TradeObjectHeaderView::BADGE_NONE;
+    constexpr int GAIN = TradeObjectHeaderView::BADGE_BIGGEST_GAINING;
+    constexpr int LOSS = TradeObjectHeaderView::BADGE_BIGGEST_LOSING;
+
+    playWithStillPrices({}, TECH);
+    rank(10, 0.1);
+    openBoard(TECH);
+    awaitRefresh();
+    ASSERT_EQ(badgeOf(0), GAIN);
+    ASSERT_EQ(badgeOf(3), LOSS);
+
+    openBoard(LONG_TERM_TECH);
+    rank(0.1, 10);
+    server.failNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, 500);
+    openBoard(TECH);
+    awaitRefresh();
+    EXPECT_EQ(badgeOf(0), LOSS) << testing::PrintToString(badges());
+    EXPECT_EQ(badgeOf(3), GAIN) << testing::PrintToString(badges());
+
+    // Polls every four seconds: the badges hold for sixty of them, and then follow the prices.
+    rank(10, 0.1);
+    advance(200s);
+    EXPECT_EQ(badgeOf(0), LOSS);
+    advance(50s);
+    EXPECT_EQ(badgeOf(0), GAIN);
+    EXPECT_EQ(badgeOf(3), LOSS);
+    EXPECT_EQ(std::ranges::count(badges(), NONE), 1) << "one popular, one plain";
 }
 
 TEST_F(TradingBoard, TheHelpIconsAndTheBadgeExplainThemselves) {

@@ -1,3 +1,4 @@
+#include "board/forms/TradeObjectSellView.h"
 #include "board/panel/TradeObjectView.h"
 #include "core/events/AppEventBus.h"
 #include "data/model/GameBoardModel.h"
@@ -168,14 +169,12 @@ TEST_F(TutorialIntro, TellsOneStoryWithThePracticeTradesFigures) {
             << phase << " " << figuresOf(card).percent << "% " << figuresOf(card).profit;
     };
 
-    // By the time that the mascot speaks, the card shows the phase it speaks of.
+    // Each phase starts from where the last one ended, and the next poll shows it under way.
     followIntroTo(Intro::LOSING);
-    advance(2s);
-    EXPECT_LT(figuresOf(card).profit, 0) << "The price is falling";
+    EXPECT_TRUE(advanceUntil([&] { return figuresOf(card).profit < 0; }, 5s)) << "The price is falling";
     expectTheCardToAgree("losing");
     followIntroTo(Intro::WINNING);
-    advance(2s);
-    EXPECT_GT(figuresOf(card).profit, 0) << "The price is rising";
+    EXPECT_TRUE(advanceUntil([&] { return figuresOf(card).profit > 0; }, 5s)) << "The price is rising";
     expectTheCardToAgree("winning");
     awaitState(Intro::KEY, Intro::SELL);
     expectTheCardToAgree("selling");
@@ -184,9 +183,39 @@ TEST_F(TutorialIntro, TellsOneStoryWithThePracticeTradesFigures) {
     tap(card, "sellBtn");
     awaitState(Intro::KEY, Intro::LEVEL_UP);
     advance(5s);
-    EXPECT_GT(figuresOf(card).percent, 4.0);
-    EXPECT_LT(figuresOf(card).percent, 4.75);
+    const double dailyChange = figuresOf(card).percent;
+    EXPECT_GT(dailyChange, 3.5);
+    EXPECT_LT(dailyChange, 4.75);
+    advance(10s);
+    EXPECT_EQ(figuresOf(card).percent, dailyChange);
     EXPECT_TRUE(std::isnan(figuresOf(card).profit)) << "The card offers a new buy";
+}
+
+// The practice falls to a tenth of the bid and ends at three times it, with the strongest banners of a loss and of a
+// gain, and the card's percent says the same move as its value.
+TEST_F(TutorialIntro, ThePracticeTradeFallsToATenthOfTheBidAndEndsAtThreeTimesIt) {
+    arrive();
+    followIntroTo(Intro::LOSING);
+    TradeObjectView& card = *findAll<TradeObjectView>(stage()).at(0);
+    const double bid = TutorialModel::instance().investment;
+    const auto expectTheCardAt = [&](double share, const char* phase) {
+        const auto valueOnShow = [&] {
+            const auto form = card.formView().as<TradeObjectSellView>();
+            return form ? form->currentValueValue() : NOT_A_NUMBER;
+        };
+        EXPECT_TRUE(advanceUntil([&] { return valueOnShow() == bid * share; }, 8s)) << phase << " " << valueOnShow();
+        EXPECT_EQ(figuresOf(card).profit, bid * (share - 1)) << phase;
+        EXPECT_EQ(figuresOf(card).percent, (share - 1) * 100) << phase;
+        const auto form = card.formView().as<TradeObjectSellView>();
+        EXPECT_EQ(form->status(), TradeObjectSellView::STATUS_3) << phase << ": the strongest banner";
+        EXPECT_EQ(form->profit(), share > 1) << phase;
+    };
+    advance(10s);
+    expectTheCardAt(0.1, "losing");
+
+    followIntroTo(Intro::WINNING);
+    awaitState(Intro::KEY, Intro::SELL);
+    expectTheCardAt(3, "winning");
 }
 
 TEST_F(TutorialIntro, OffersThePracticeTradeWhileTheMarketIsClosed) {

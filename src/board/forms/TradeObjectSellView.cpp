@@ -41,6 +41,11 @@ const char* symbolFor(TradeObjectSellView::Skin skin, int time) {
     return time != 0 ? "Asset_TradingObject_SellFormLosing_timed" : "Asset_TradingObject_SellFormLosing";
 }
 
+/// The whole coins that a label of the form shows of a figure.
+double asShown(double value) {
+    return std::copysign(std::floor(std::abs(value) + 0.5), value);
+}
+
 void showFigure(TextField& label, double value, int signs) {
     FigureForms::showCurrency(label, value, "$", LONG_FIGURE | signs, std::abs(value) < MILLION ? 0 : 2);
 }
@@ -78,6 +83,7 @@ void TradeObjectSellView::setBidValue(double value) {
         FigureForms::showCurrency(*m_bidLabel, value, "$", StringUtils::CURRENCY_USE_COMMA, 0);
     else
         FigureForms::showCurrency(*m_bidLabel, value, "$", LONG_FIGURE | StringUtils::CURRENCY_USE_KILO, 2);
+    showProfit();
 }
 
 void TradeObjectSellView::setLeverageValue(double value) {
@@ -88,6 +94,15 @@ void TradeObjectSellView::setLeverageValue(double value) {
 void TradeObjectSellView::setCurrentValueValue(double value) {
     m_currentValueValue = value;
     showFigure(*m_currentValueLabel, value, StringUtils::CURRENCY_SIGN_MINUS);
+    showProfit();
+}
+
+/// The profit on show is the value on show less the bid on show, so that the three figures add up: a value of 498.5
+/// reads $499 beside a bid of $500, and the profit -$1, where the server's -1.5 would read -$2. Before the first
+/// value the form shows no profit.
+void TradeObjectSellView::showProfit() {
+    if (m_currentValueTarget)
+        setPriceValue(asShown(m_currentValueValue) - asShown(m_bidValue));
 }
 
 void TradeObjectSellView::setPriceValue(double value) {
@@ -100,18 +115,10 @@ void TradeObjectSellView::setCurrentValue(double value) {
             m_currentValueTarget, value);
 }
 
-void TradeObjectSellView::setCurrentPrice(double value) {
-    countTo(property<&TradeObjectSellView::priceValue, &TradeObjectSellView::setPriceValue>, m_priceTarget, value);
-}
-
 void TradeObjectSellView::continueFrom(const TradeObjectSellView& before) {
     if (before.m_currentValueTarget) {
-        setCurrentValueValue(before.currentValueValue());
         m_currentValueTarget = before.currentValueValue();
-    }
-    if (before.m_priceTarget) {
-        setPriceValue(before.priceValue());
-        m_priceTarget = before.priceValue();
+        setCurrentValueValue(before.currentValueValue());
     }
 }
 

@@ -25,10 +25,9 @@ public:
 
     bool profit() const { return m_profit; }
     void setBid(const BidData& position) override;
-    /// These two count to the new figure, from the one on show; the first figures of a form show at once. The price
-    /// is the position's profit.
+    /// Counts to the new value, from the one on show; the first value of a form shows at once. The profit that the
+    /// form shows follows the value on show.
     void setCurrentValue(double value);
-    void setCurrentPrice(double value);
     /// A form built in place of another for the same position (a new skin, a new level) goes on from the figures that
     /// the other showed, rather than counting up from nothing.
     void continueFrom(const TradeObjectSellView& before);
@@ -44,11 +43,13 @@ public:
     void setLeverageValue(double value);
     double currentValueValue() const { return m_currentValueValue; }
     void setCurrentValueValue(double value);
+    /// The profit on show.
     double priceValue() const { return m_priceValue; }
     void setPriceValue(double value);
 
 private:
     void buildProfitLabel();
+    void showProfit();
     void countTo(Property figure, std::optional<double>& target, double value);
     Ref<MovieClip> makeBanner() const;
     void sell();
@@ -61,9 +62,8 @@ private:
     double m_leverageValue = 0;
     double m_currentValueValue = 0;
     double m_priceValue = 0;
-    // What the figures count to; none before the first figures.
+    // What the value counts to; none before the first figures.
     std::optional<double> m_currentValueTarget;
-    std::optional<double> m_priceTarget;
 };
 
 } // namespace vq

@@ -278,7 +278,6 @@ void TradeObjectView::refreshSellForm(const TradeStatus& figures, bool profitCha
     const auto form = m_formView.as<TradeObjectSellView>();
     if (hasWrongSkin && profitChanged)
         form->setStatus(TradeObjectSellView::STATUS_0);
-    form->setCurrentPrice(figures.profit);
     form->setCurrentValue(figures.value);
     if (m_needFxAnimation)
         form->setStatus(figures.status);

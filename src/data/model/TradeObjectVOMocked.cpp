@@ -15,7 +15,8 @@ using VolatileData = TradingObjectVolytileDataVO;
 
 /// The day's change, in percent, while the player looks at the instrument.
 constexpr std::array DAILY_CHANGES{2.3, 2.4, 2.5, 2.41, 2.65, 2.7, 2.44, 2.11, 2.05, 2.56, 2.5, 2.32};
-// How far the day's change moves after the buy, in percentage points: a little to and fro, then a fall and a rise.
+// The position's move after the buy, as a share of the bid: a little to and fro, then a fall to a tenth of the bid and
+// a rise to three times it.
 constexpr std::array OPENING_MOVES{0.0, -0.1, -0.2, -0.11, -0.12, -0.13, -0.07, 0.03, 0.14, 0.24, 1.07, 0.35, 0.16};
 constexpr int SWING_SECONDS = 10;
 constexpr double DEEPEST_LOSS = -0.9;
@@ -23,7 +24,6 @@ constexpr double FINAL_GAIN = 2;
 constexpr double OPENING_DAILY_CHANGE = 2.3;
 constexpr double OPENING_PRICE = 100;
 constexpr double PERCENT = 100;
-constexpr int BUY_DOWN = 2;
 
 // The bus would run a callback that is added from inside its own run at once, without end.
 constexpr Milliseconds LISTEN_AGAIN_DELAY = 100ms;
@@ -60,28 +60,25 @@ double priceAt(double dailyChange) {
     return OPENING_PRICE * (1 + dailyChange / PERCENT) / (1 + OPENING_DAILY_CHANGE / PERCENT);
 }
 
-/// Falls to the deepest loss over the swing, and then climbs back, quickly at first, to the final gain, so that the
-/// position is back in profit by the time that the mascot says the price is rising. Each swing takes its first step at
-/// once, so that the card moves the way the mascot says as soon as it speaks.
+/// The fall and the rise each take ten seconds, from the start of their state.
 double scriptedMove(int tutorialState, int seconds) {
-    const double progress = static_cast<double>(std::min(seconds + 1, SWING_SECONDS)) / SWING_SECONDS;
+    const double progress = static_cast<double>(std::min(seconds, SWING_SECONDS)) / SWING_SECONDS;
     switch (tutorialState) {
     case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_B:
         return OPENING_MOVES[seconds % OPENING_MOVES.size()];
     case TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_C:
         return DEEPEST_LOSS * progress;
     default:
-        return DEEPEST_LOSS + (FINAL_GAIN - DEEPEST_LOSS) * (1 - (1 - progress) * (1 - progress));
+        return DEEPEST_LOSS + (FINAL_GAIN - DEEPEST_LOSS) * progress;
     }
 }
 
-/// The position's change is the price's, enlarged by the power play and turned by the direction.
-void showPosition(VolatileData& figures, double priceAtBuy) {
-    const double powerPlay = std::max(1.0, figures.leverage / PERCENT);
-    const double direction = figures.buyTypeId == BUY_DOWN ? -1 : 1;
-    figures.change = direction * powerPlay * (figures.price / priceAtBuy - 1) * PERCENT;
+/// The card shows the position's change in percent, as of every position, so that -0.9 of the bid reads -90 %.
+void showPosition(VolatileData& figures, double move) {
+    figures.change = move * PERCENT;
     const double investment = std::max(0.0, figures.investment);
-    figures.value = cutToOneDecimal(investment * (1 + figures.change / PERCENT));
+    // The bid and its share apart, so that a fall of 0.9 leaves 100 of 1000 and not 99.9, as 1 - 0.9 in binary would.
+    figures.value = cutToOneDecimal(investment + investment * move);
     figures.profit = cutToOneDecimal(figures.value - investment);
 }
 
@@ -110,11 +107,13 @@ const Ref<TradingObjectVolytileDataVO>& TradeObjectVOMocked::volytileData() {
     // After the sale the figures rest where the practice ended, until the panel shows the buy form again.
     if (state <= TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D) {
         m_moveSinceBuy = scriptedMove(state, seconds);
+        m_movesTheDay = state != TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_B;
         figures->state = VolatileData::STATE_RUNNING;
     }
-    figures->dailyChange = *m_dailyChangeAtBuy + m_moveSinceBuy;
+    // The fall and the rise move the day's change too, from the one at the buy rather than from the last read.
+    figures->dailyChange = m_movesTheDay ? cutToOneDecimal(*m_dailyChangeAtBuy + m_moveSinceBuy) : *m_dailyChangeAtBuy;
     figures->price = priceAt(figures->dailyChange);
-    showPosition(*figures, priceAt(*m_dailyChangeAtBuy));
+    showPosition(*figures, m_moveSinceBuy);
     return figures;
 }
 

@@ -8,8 +8,8 @@
 namespace vq {
 
 /// The fixed instrument of the tutorial's first trade. Its figures follow a script, by the tutorial's state and the
-/// seconds since that state began. The script moves the instrument's price; the day's change, the position's change,
-/// its value and its profit all follow from that price as the server's would, so the card tells one story.
+/// seconds since that state began: the position moves by a share of the bid, falls to a tenth of it and rises to three
+/// times it, and its value, profit and change in percent all follow from that move, so the card tells one story.
 class TradeObjectVOMocked : public TradeObjectVO {
 public:
     TradeObjectVOMocked();
@@ -25,8 +25,10 @@ private:
     Timer m_clock;
     /// The day's change, in percent, at the moment of the practice buy; none before it.
     std::optional<double> m_dailyChangeAtBuy;
-    /// How far the day's change has moved since the buy, in percentage points.
+    /// The position's move since the buy, as a share of the bid.
     double m_moveSinceBuy = 0;
+    /// Whether the move is the fall or the rise, which move the day's change by as much.
+    bool m_movesTheDay = false;
 };
 
 } // namespace vq

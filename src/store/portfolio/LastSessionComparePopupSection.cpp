@@ -3,9 +3,11 @@
 #include "core/Logger.h"
 #include "core/config/Config.h"
 #include "core/stats/Report.h"
+#include "core/text/CurrencyFormater.h"
 #include "core/text/Lexicon.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/SocialRequests.h"
+#include "data/model/Model.h"
 #include "runtime/text/TextField.h"
 #include "store/PopupBackdrop.h"
 #include "store/Sharing.h"
@@ -112,6 +114,7 @@ Ref<DisplayObject> LastSessionComparePopupSection::buildMainBoard() {
 
 void LastSessionComparePopupSection::resume() {
     resign();
+    Model::shared().addEventListener(Event::CHANGE, {this, &LastSessionComparePopupSection::handleFiguresChange});
     m_portfolioRequest = make<SrvActionUpdatePortfolio>(
         SrvActionUpdatePortfolio::OWN_ACCOUNT, WITH_STATIC_DATA,
         Callback{this, &LastSessionComparePopupSection::handleData},
@@ -120,6 +123,7 @@ void LastSessionComparePopupSection::resume() {
 }
 
 void LastSessionComparePopupSection::resign() {
+    Model::shared().removeEventListener(Event::CHANGE, {this, &LastSessionComparePopupSection::handleFiguresChange});
     if (m_portfolioRequest)
         std::exchange(m_portfolioRequest, nullptr)->cancel();
 }
@@ -140,10 +144,18 @@ void LastSessionComparePopupSection::showCount(int count) {
     m_moreLink->setPosition(LINK_TOP_RIGHT.x - m_moreLink->width(), LINK_TOP_RIGHT.y);
 }
 
+/// The player's figures come with every poll, and the toolbar behind the popup shows them: the totals follow, so that
+/// the two agree.
+void LastSessionComparePopupSection::handleFiguresChange() {
+    if (m_showsTotals)
+        showTotals();
+}
+
 void LastSessionComparePopupSection::showTotals() {
+    m_showsTotals = true;
     // The lexicon spells it this way.
-    m_totalBoard->init(text("TOTTAL_ASSETS_LABEL"), BiggestBoard::GAINER, m_user->totalAssets + m_user->coins,
-                       NOT_A_NUMBER);
+    m_totalBoard->init(text("TOTTAL_ASSETS_LABEL"), BiggestBoard::GAINER,
+                       CurrencyFormater::sum(m_user->totalAssets, m_user->coins), NOT_A_NUMBER);
 
     const double difference = std::trunc(m_user->totalAssets - m_logoutTotalAssets);
     const double percent = difference / m_logoutTotalAssets * 100;

@@ -23,6 +23,7 @@ private:
     Ref<DisplayObject> buildMainBoard();
     void handleData(const Value& rows);
     void showCount(int count);
+    void handleFiguresChange();
     void showTotals();
     void showLogos(const std::vector<Value>& records);
     void showExtremes(const std::vector<Value>& records);
@@ -39,6 +40,7 @@ private:
     Ref<BiggestBoard> m_loserBoard;
     Ref<BiggestBoard> m_gainerBoard;
     Ref<SrvBaseAction> m_portfolioRequest;
+    bool m_showsTotals = false;
 };
 
 } // namespace vq

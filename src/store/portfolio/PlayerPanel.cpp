@@ -65,8 +65,15 @@ void PlayerPanel::showName(const UserModel& player) {
 
 // The art's names are misleading: "xp" holds the level's title, and "levelNick" the experience.
 
+/// The player's level reads as its number, as on the toolbar; the record names it by its id, which need not be the
+/// same. A level that the world does not hold keeps its id.
+int PlayerPanel::levelNumberOf(int levelId) {
+    const Value level = Universe::shared().getLevelByID(levelId);
+    return level["number"] ? level["number"].toInt() : levelId;
+}
+
 void PlayerPanel::showLevel(int levelId) {
-    child<TextField>("level")->setText(std::to_string(levelId));
+    child<TextField>("level")->setText(std::to_string(levelNumberOf(levelId)));
     child<TextField>("xp")->setText(Universe::shared().getLevelByID(levelId)["title"].toText());
 }
 
@@ -77,7 +84,8 @@ void PlayerPanel::showExperience(int xp) {
 void PlayerPanel::showShield(int levelId) {
     if (m_shield)
         m_shield->removeFromParent();
-    m_shield = SkinAssets::createByName("LEVEL_UP_SHIELD_" + std::to_string(ABRangeTestLevelShield(levelId).value()));
+    const int shield = ABRangeTestLevelShield(levelNumberOf(levelId)).value();
+    m_shield = SkinAssets::createByName("LEVEL_UP_SHIELD_" + std::to_string(shield));
     m_shield->setScale(SHIELD_SCALE);
     m_shield->setPosition(SHIELD_POSITION);
     addChildAt(m_shield, 0);

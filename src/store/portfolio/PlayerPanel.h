@@ -31,6 +31,8 @@ public:
     Ref<Sprite> pictureHolder() const { return child<Sprite>("icon_container"); }
 
 private:
+    static int levelNumberOf(int levelId);
+
     Ref<DisplayObject> m_shield;
 };
 

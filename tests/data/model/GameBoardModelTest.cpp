@@ -165,24 +165,28 @@ TEST_F(Board, TheTutorialsInstrumentStandsFirstAndFollowsItsScriptOnly) {
     advance(14500ms);
     EXPECT_EQ(mocked->volytileData()->dailyChange, 2.5);
 
-    // A buy of 1000 at x3. The day's change goes on from the one at the buy, and the position follows the price.
+    // A buy of 1000 at x3. The position falls to a tenth of the bid over ten seconds, and its change reads in percent.
     mocked->volytileData()->investment = 1000;
     mocked->volytileData()->leverage = 300;
     TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_C);
     advance(5500ms);
     const auto& falling = *mocked->volytileData();
-    const double priceAtBuy = 100 * 1.025 / 1.023;
-    EXPECT_NEAR(falling.dailyChange, 2.5 - 0.54, 1e-9);
-    EXPECT_NEAR(falling.change, 3 * (falling.price / priceAtBuy - 1) * 100, 1e-9);
-    EXPECT_NEAR(falling.change, -1.58, 0.01);
-    EXPECT_NEAR(falling.profit, -15.9, 0.11);
-    EXPECT_NEAR(falling.value - falling.profit, 1000, 0.11);
+    EXPECT_NEAR(falling.change, -45, 1e-9);
+    EXPECT_NEAR(falling.value, 550, 1e-9);
+    EXPECT_NEAR(falling.profit, -450, 1e-9);
+    EXPECT_NEAR(falling.dailyChange, 2.0, 1e-9) << "2.5 - 0.45, cut to one decimal";
+    advance(6s);
+    EXPECT_NEAR(mocked->volytileData()->value, 100, 1e-9);
+    EXPECT_NEAR(mocked->volytileData()->change, -90, 1e-9);
 
+    // It rises to three times the bid, and the day's change goes on from the one at the buy.
     TutorialModel::instance().setState(TutorialModel::STATE_MOCKED_DATA_LEVEL_1_TRADE_D);
     advance(30s);
     for (int read = 0; read < 3; ++read)
         EXPECT_NEAR(mocked->volytileData()->dailyChange, 4.5, 1e-9) << "It does not grow at every read";
-    EXPECT_NEAR(mocked->volytileData()->value, 1058.5, 0.11);
+    EXPECT_NEAR(mocked->volytileData()->value, 3000, 1e-9);
+    EXPECT_NEAR(mocked->volytileData()->profit, 2000, 1e-9);
+    EXPECT_NEAR(mocked->volytileData()->change, 200, 1e-9);
 }
 
 } // namespace
