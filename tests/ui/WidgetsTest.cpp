@@ -72,8 +72,8 @@ TEST_F(Widgets, ABoardFormatsItsFiguresAndKeepsItsValueAtTheRight) {
     EXPECT_TRUE(shows(*board, "Biggest loss") && !shows(*board, "%"));
     // The amount keeps its right edge, and shortens rather than run into the percentage.
     board->init({}, BiggestBoard::LOSER, -5e9, -12.5);
-    EXPECT_THAT(shownTexts(*board), ElementsAre("Biggest loss", "-$5.00B", "-12.5%"));
-    const auto value = findText(*board, "-$5.00B");
+    EXPECT_THAT(shownTexts(*board), ElementsAre("Biggest loss", "-$5B", "-12.5%"));
+    const auto value = findText(*board, "-$5B");
     EXPECT_NEAR(value->bounds().right(), 312 - 30, 0.001);
     EXPECT_LE(findText(*board, "-12.5%")->bounds().right(), value->bounds().x);
 
