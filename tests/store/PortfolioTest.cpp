@@ -378,6 +378,22 @@ TEST_F(LastSession, ComparesThePositionsAndBearsALevelThatTheWorldLacks) {
     EXPECT_FALSE(shows(top(), "more to see"));
 }
 
+// The toolbar behind the popup shows the player's figures of each poll, and the popup's totals follow them.
+TEST_F(LastSession, ItsTotalsAgreeWithTheToolbarAsThePricesMove) {
+    prepare({.coins = 300});
+    controls().givePosition(accountId(), 1, 1000);
+    play();
+    run([] { openPopup(make<LastSessionComparePopupSection>(2000)); });
+    const auto toolbarTotal = [&] { return findNamed(stage(), "balanceTF").as<TextField>()->text(); };
+    ASSERT_EQ(boards().at(1), (Names{"Total assets", toolbarTotal()}));
+
+    const std::string before = toolbarTotal();
+    controls().movePrice(1, +30);
+    advance(10s);
+    ASSERT_NE(toolbarTotal(), before);
+    EXPECT_EQ(boards().at(1), (Names{"Total assets", toolbarTotal()}));
+}
+
 TEST_F(LastSession, LinksToThePositionsBeyondTheFourth) {
     prepare({});
     givePositions(7);
