@@ -42,6 +42,16 @@ Value failure(const std::string& itemId, int errorID, const char* text) {
     return Value::record({{"errorID", errorID}, {"text", text}, {"itemId", itemId}});
 }
 
+/// What the sheets call the product: the coins of one of this server's packs, or the product's own id.
+std::string productName(const CoinPack* pack, const std::string& itemId) {
+    return pack ? StringUtils::currencyFormat(pack->coins, "") + " coins" : itemId;
+}
+
+const CoinPack* findPack(const std::string& itemId) {
+    const auto* pack = std::ranges::find(COIN_PACKS, itemId, &CoinPack::productId);
+    return pack == std::end(COIN_PACKS) ? nullptr : pack;
+}
+
 } // namespace
 
 void LocalBilling::startService(const std::string&) {
@@ -58,13 +68,12 @@ void LocalBilling::purchaseItem(const std::string& itemId) {
     const Task confirm{this, [this, itemId] { confirmPurchase(itemId); }};
     const Task cancel{
         this, [this, itemId] { refusePurchase(itemId, BillingNotice::USER_CANCELED, "The purchase was cancelled."); }};
-    const auto* pack = std::ranges::find(COIN_PACKS, itemId, &CoinPack::productId);
-    const bool isOwnPack = pack != std::end(COIN_PACKS);
+    const CoinPack* pack = findPack(itemId);
     Sheet::show({.icon = "standin_icon_purchase",
                  .title = "Confirm your purchase",
-                 .heading = isOwnPack ? StringUtils::currencyFormat(pack->coins, "") + " coins" : itemId,
-                 .message = isOwnPack ? fmt::format("Listed at ${:.2f}, but {}", pack->dollars, PRETEND_TEXT)
-                                      : fmt::format("As listed by your game, but {}", PRETEND_TEXT),
+                 .heading = productName(pack, itemId),
+                 .message = pack ? fmt::format("Listed at ${:.2f}, but {}", pack->dollars, PRETEND_TEXT)
+                                 : fmt::format("As listed by your game, but {}", PRETEND_TEXT),
                  .choices = {{"Buy", confirm}, {"Cancel", cancel}}});
 }
 
@@ -81,8 +90,17 @@ void LocalBilling::confirmPurchase(const std::string& itemId) {
     notify(BillingNotice::PURCHASE_SUCCEEDED, Value::record({{"purchases", Value::list({purchase})}}));
 }
 
+// As a device's store does, it says why on its own sheet, and the game hears of it once the player has read it. The
+// game shows nothing of its own.
 void LocalBilling::refusePurchase(const std::string& itemId, int errorID, const char* text) {
-    notify(BillingNotice::PURCHASE_FAILED, failure(itemId, errorID, text));
+    const Task tell{this, [this, itemId, errorID, text] {
+                        notify(BillingNotice::PURCHASE_FAILED, failure(itemId, errorID, text));
+                    }};
+    Sheet::show({.icon = "standin_icon_purchase",
+                 .title = "No purchase",
+                 .heading = isProductId(itemId) ? productName(findPack(itemId), itemId) : "This item",
+                 .message = text,
+                 .choices = {{"OK", tell}}});
 }
 
 void LocalBilling::loadInventory() {

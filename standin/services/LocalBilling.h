@@ -5,7 +5,8 @@
 namespace vq::standin {
 
 /// A store that sells for nothing whatever product the game server's packs name. What is bought stays owned, also
-/// across restarts, until it is consumed.
+/// across restarts, until it is consumed. Like a device's store it tells the player on its own sheet why it did not
+/// sell (cancelled, already owned, not for sale) before the game hears of it.
 class LocalBilling : public BillingExtension {
 public:
     bool isSupported() const override { return true; }

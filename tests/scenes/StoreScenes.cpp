@@ -3,6 +3,7 @@
 #include "data/model/TradeObjectVO.h"
 #include "store/StoreCommands.h"
 #include "store/rewards/LevelUpPopupSection.h"
+#include "store/shop/PromotionBuyCoinsBestPopup.h"
 #include "support/StoreTest.h"
 
 #include <fmt/format.h>
@@ -55,17 +56,22 @@ TEST_P(StoreScene, TheStores) {
     take("power-play-refused");
 }
 
+// Buy closes the store at once; the device's store asks, and says itself why it did not sell.
 TEST_P(StoreScene, APurchaseThatTheStoreRefusesAndOneThatWaitsForTheServer) {
     enter();
     play();
     open("buyCoinsButton");
     tap(top(), "buyBtn");
     advance(1200ms);
+    take("coins-sheet");
     tap(stage().overlay(), "cancel");
     advance(1200ms);
     take("coins-refused");
+    tap(stage().overlay(), "confirm");
+    advance(1200ms);
 
     server.dropNext(REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT);
+    open("buyCoinsButton");
     tap(top(), "buyBtn");
     advance(1200ms);
     tap(stage().overlay(), "confirm");
@@ -111,8 +117,11 @@ TEST_P(StoreScene, ARefusedBestOffer) {
     tap(stage().overlay(), "cancel");
     advance(1200ms);
     take("best-offer-refused");
+    tap(stage().overlay(), "confirm");
+    advance(1200ms);
 
-    // The longest reason, in two lines: the pack list broke off on its way.
+    // The offer's own reason, in two lines: the pack list broke off on its way.
+    run([] { openPopup(make<PromotionBuyCoinsBestPopup>()); });
     server.dropNext(REQUEST_TYPE_GET_BUY_COINS_DATA);
     tap(top(), "buyBtn");
     advance(1200ms);

@@ -105,7 +105,9 @@ TEST_F(PromotionPopups, TheBestOfferBuysNothingOnceItIsClosing) {
     EXPECT_EQ(server.count(REQUEST_TYPE_PLACE_ORDER), 0);
 }
 
-TEST_F(PromotionPopups, TheBestOfferSaysWhyItsPurchaseWasRefusedAndCanBeTriedAgain) {
+// A refused purchase closes the offer, which shows nothing: the device's store has said why on its own sheet. A pack
+// list that does not come is the offer's to tell, and it can be tried again.
+TEST_F(PromotionPopups, TheBestOfferClosesOnARefusedPurchaseAndRetriesAMissingPackList) {
     enum class Refusal { Cancel, AlreadyOwned, StoreNotStarted, OrderRefused, NoPackList };
     const std::pair<Refusal, const char*> cases[] = {
         {Refusal::Cancel, "The purchase was cancelled."},
@@ -136,24 +138,25 @@ TEST_F(PromotionPopups, TheBestOfferSaysWhyItsPurchaseWasRefusedAndCanBeTriedAga
         advance(1200ms);
         if (refusal == Refusal::Cancel)
             answerSheet("cancel");
-        EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
-        EXPECT_TRUE(shows(top(), reason));
-
-        tap(top(), "buyBtn");
-        advance(1200ms);
-        if (refusal == Refusal::StoreNotStarted) {
+        if (refusal == Refusal::Cancel || refusal == Refusal::AlreadyOwned) {
+            EXPECT_TRUE(shows(stage().overlay(), reason));
+            answerSheet("confirm");
+        }
+        if (refusal == Refusal::NoPackList) {
+            EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
             EXPECT_TRUE(shows(top(), reason));
-            closeTop();
-        } else {
+            tap(top(), "buyBtn");
+            advance(1200ms);
             EXPECT_FALSE(shows(top(), reason));
             answerSheet("confirm");
         }
+        EXPECT_FALSE(shows(stage(), reason));
         // Either way the message is marked shown, and the chain goes on.
         EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsPopup"});
         advance(3s);
-        // The owned pack was handed in when the store refused it, so the second purchase adds the second pack.
-        const int packs = refusal == Refusal::StoreNotStarted ? 0 : refusal == Refusal::AlreadyOwned ? 2 : 1;
-        EXPECT_EQ(account().coins, 5000 + packs * OFFERED_COINS);
+        // The owned pack was handed in when the store refused it.
+        const bool isBought = refusal == Refusal::NoPackList || refusal == Refusal::AlreadyOwned;
+        EXPECT_EQ(account().coins, 5000 + (isBought ? OFFERED_COINS : 0));
     }
 }
 
@@ -183,20 +186,19 @@ TEST_F(PromotionPopups, TheBestOfferTakesNoSecondTapWhileItsOrderIsUnderWay) {
     }
 }
 
-TEST_F(PromotionPopups, TheStoreThatTheOfferOpensSaysWhyAndTheChainWaitsForIt) {
+TEST_F(PromotionPopups, TheStoreThatTheOfferOpensClosesAtBuyAndTheChainGoesOn) {
     playWithOffers({"buy_coins", "buy_coins_promo"});
     tap(top());
     advance(1s);
-    tap(top(), "buyBtn");
-    advance(1200ms);
-    answerSheet("cancel");
     EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
-    EXPECT_TRUE(shows(top(), "The purchase was cancelled."));
-
     tap(top(), "buyBtn");
     advance(1200ms);
+    EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
+    answerSheet("cancel");
+    EXPECT_TRUE(shows(stage().overlay(), "The purchase was cancelled."));
     answerSheet("confirm");
     EXPECT_EQ(openPopups(), Names{"PromotionBuyCoinsBestPopup"});
+    EXPECT_FALSE(shows(stage(), "The purchase was cancelled."));
 }
 
 // On the device a closed popup gives way to the next one at once, under the finger that is still tapping.

@@ -1,7 +1,7 @@
 #include "core/bridges/AndroidBilling.h"
 #include "core/bridges/Proxies.h"
+#include "runtime/display/ColorTransform.h"
 #include "runtime/storage/LocalStore.h"
-#include "store/shop/StoreParts.h"
 #include "support/StoreTest.h"
 
 namespace vq {
@@ -101,8 +101,8 @@ TEST_F(Purchase, APackWhoseReceiptIsRefusedStaysOwnedUntilALaterLoginHasItCredit
     // Buying it again hands the receipt in again, and the second refusal leaves it owned too.
     server.failNext(RECEIPT, RESPONSE_ERROR_PROCCESSING_FAILD, NOT_YOURS);
     buyPopularPack();
-    EXPECT_TRUE(shows(top(), "You already own this item."));
-    closeTop();
+    EXPECT_TRUE(shows(stage().overlay(), "You already own this item."));
+    answerSheet("confirm");
     goToBackground();
     advance(AndroidBilling::LONGEST_RETRY * 2);
     EXPECT_EQ(server.count(RECEIPT), 2);
@@ -118,11 +118,14 @@ TEST_F(Purchase, APackWhoseReceiptIsRefusedStaysOwnedUntilALaterLoginHasItCredit
     EXPECT_FALSE(isOwned(POPULAR_PACK));
 }
 
-TEST_F(Purchase, ARefusalShowsTheStoresReasonAndLeavesTheStoreUsable) {
-    enum class Refusal { Cancel, AlreadyOwned, StoreNotStarted, OrderRefused };
+// Buy closes the coin store at once. A refusal of the device's store is told on the store's own sheet, and the game
+// shows nothing of its own, neither of the store's refusal nor of the game server's.
+TEST_F(Purchase, ARefusalIsToldByTheStoresOwnSheetAndTheCoinStoreIsGoneAtOnce) {
+    enum class Refusal { Cancel, AlreadyOwned, NotForSale, StoreNotStarted, OrderRefused };
     const std::pair<Refusal, const char*> cases[] = {
         {Refusal::Cancel, "The purchase was cancelled."},
         {Refusal::AlreadyOwned, "You already own this item."},
+        {Refusal::NotForSale, "This item is not for sale."},
         {Refusal::StoreNotStarted, "The store can't take payments right now. Please try again later."},
         {Refusal::OrderRefused, "The shop is closed for stocktaking."},
     };
@@ -133,32 +136,29 @@ TEST_F(Purchase, ARefusalShowsTheStoresReasonAndLeavesTheStoreUsable) {
             MobileStoreProxy::setStore(make<AndroidBilling>());
         if (refusal == Refusal::OrderRefused)
             server.failNext(ORDER, RESPONSE_ERROR_PROCCESSING_FAILD, reason);
+        if (refusal == Refusal::NotForSale)
+            server.reply(REQUEST_TYPE_GET_BUY_COINS_DATA,
+                         json(R"([{"id": 3, "extId": "coins 3", "price": 9.99, "coins": 50000, "bonusPercent": 0}])"));
         if (refusal == Refusal::AlreadyOwned) {
             server.dropNext(RECEIPT);
             buyPopularPack();
             answerSheet("confirm");
         }
-        buyPopularPack();
+        open("buyCoinsButton");
+        tap(top(), "buyBtn");
+        advance(1200ms);
+        EXPECT_TRUE(openPopups().empty()) << "before the store answers";
         if (refusal == Refusal::Cancel)
             answerSheet("cancel");
-        EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
-        EXPECT_TRUE(shows(top(), reason));
-        EXPECT_EQ(top().colorTransform(), ColorTransform{});
-
-        if (refusal == Refusal::StoreNotStarted) {
-            closeTop();
-            EXPECT_TRUE(openPopups().empty());
-        } else {
-            tap(top(), "buyBtn");
-            advance(1200ms);
-            EXPECT_FALSE(shows(top(), reason));
+        const bool isStoresOwn = refusal != Refusal::StoreNotStarted && refusal != Refusal::OrderRefused;
+        EXPECT_EQ(shows(stage().overlay(), reason), isStoresOwn);
+        if (isStoresOwn)
             answerSheet("confirm");
-            EXPECT_TRUE(openPopups().empty());
-        }
         advance(3s);
-        // The owned pack was handed in when the store refused it, so the second purchase adds the second pack.
-        const int packs = refusal == Refusal::StoreNotStarted ? 0 : refusal == Refusal::AlreadyOwned ? 2 : 1;
-        EXPECT_EQ(account().coins, 5000 + packs * POPULAR_COINS);
+        EXPECT_FALSE(shows(stage(), reason));
+        EXPECT_TRUE(openPopups().empty());
+        // The owned pack was handed in when the store refused it.
+        EXPECT_EQ(account().coins, 5000 + (refusal == Refusal::AlreadyOwned ? POPULAR_COINS : 0));
         restartClient();
     }
 }

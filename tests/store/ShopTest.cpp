@@ -2,9 +2,9 @@
 #include "core/bridges/Proxies.h"
 #include "core/config/Config.h"
 #include "data/model/Model.h"
+#include "runtime/display/ColorTransform.h"
 #include "store/StoreCommands.h"
 #include "store/shop/PromotionBuyCoinsBestPopup.h"
-#include "store/shop/StoreParts.h"
 #include "support/StoreTest.h"
 
 namespace vq {
@@ -51,15 +51,13 @@ protected:
     }
 };
 
-TEST_F(CoinStore, OnTheDeviceAPackIsPaidOnceAndCanBeBoughtAgain) {
+TEST_F(CoinStore, OnTheDeviceAPackIsPaidOnceAfterThePopupHasGoneAndCanBeBoughtAgain) {
     play({.coins = 5000});
     for (const int purchases : {1, 2}) {
         buyPopularPack();
-        EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
-        EXPECT_EQ(top().colorTransform(), ORDERING_DIM);
+        EXPECT_TRUE(openPopups().empty());
         EXPECT_TRUE(shows(stage().overlay(), "50,000 coins"));
         answerSheet("confirm");
-        EXPECT_TRUE(openPopups().empty());
         advance(3s);
         EXPECT_EQ(server.count(RECEIPT), purchases);
         EXPECT_EQ(account().coins, 5000 + purchases * POPULAR_COINS);
@@ -80,12 +78,13 @@ TEST_F(CoinStore, CancellingChangesNothing) {
     play({.coins = 5000});
     buyPopularPack();
     answerSheet("cancel");
+    answerSheet("confirm");
     EXPECT_EQ(server.count(RECEIPT), 0);
     EXPECT_EQ(account().coins, 5000);
-    EXPECT_EQ(openPopups(), Names{"BuyCoinsPopupSection"});
+    EXPECT_TRUE(openPopups().empty());
 }
 
-TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOnce) {
+TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOutlivesThePopup) {
     play({.layout = Layout::Web, .coins = 5000});
     open("buyCoinsButton");
     tap(top(), "free5");
@@ -94,14 +93,13 @@ TEST_F(CoinStore, InTheWebLayoutTheOrderGoesFirstAndOnce) {
     tap(payLogos);
     tap(payLogos);
     advance(4s);
-    EXPECT_EQ(top().colorTransform(), ORDERING_DIM);
+    EXPECT_TRUE(openPopups().empty());
     EXPECT_FALSE(shows(stage().overlay(), "4,200 coins"));
     ASSERT_EQ(server.count(ORDER), 1);
     EXPECT_EQ(server.requests(ORDER)[0]["entityId"].toInt(), 1);
 
     advance(2s);
     answerSheet("confirm");
-    EXPECT_TRUE(openPopups().empty());
     EXPECT_EQ(account().coins, 9200);
     EXPECT_EQ(analytics().all(Service::Web, "Buy coins").back()["label"], Value("pacgakge ID:1"));
 }
@@ -133,11 +131,9 @@ TEST_F(CoinStore, TheFourthPackIsChosenAtFirstOrElseTheFirst) {
         EXPECT_EQ(findNamed(top(), "line3") != nullptr, count > 3);
         tap(top(), "buyBtn");
         advance(2s);
+        EXPECT_TRUE(openPopups().empty());
         const auto orders = server.requests(ORDER);
         EXPECT_EQ(orders.empty() ? 0 : orders[0]["entityId"].toInt(), chosen);
-        if (count > 0) // A refused order leaves the store open.
-            closeTop();
-        EXPECT_TRUE(openPopups().empty());
     }
 }
 

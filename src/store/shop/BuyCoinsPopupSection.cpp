@@ -168,35 +168,24 @@ void BuyCoinsPopupSection::showPack(const Value& pack) {
     bonusLabel->setMouseEnabled(false);
 }
 
+// The popup closes at once and the purchase goes on without it: the device's store shows its own dialog, and says
+// itself why it refused.
 void BuyCoinsPopupSection::handleBuyButton() {
     if (std::exchange(m_isBuying, true))
         return;
-    showStoreMessage(*m_art, "");
     setColorTransform(ORDERING_DIM);
     setEnabled(false);
 
     const auto pack =
         std::ranges::find(m_packs, m_lines->value(), [](const Value& each) { return each["id"].toText(); });
-    if (pack == m_packs.end())
-        return PopupBase::handleCloseButtonClick();
-    // The report outlives the popup; the close does not need to.
-    const Callback report = detached([price = (*pack)["price"].toNumber()](const Value& storeReply) {
-        if (storeReply["receipt"])
-            CoinPurchase::reportBought(price);
-    });
-    const Callback close{this, [this] { PopupBase::handleCloseButtonClick(); }};
-    CoinPurchase::order(Value(*pack), stage(), detached([report, close](const Value& storeReply) {
-                            report(storeReply);
-                            close(storeReply);
-                        }),
-                        ErrorCallback{this, &BuyCoinsPopupSection::handleRefusal});
-}
-
-void BuyCoinsPopupSection::handleRefusal(const Error& error) {
-    m_isBuying = false;
-    setColorTransform({});
-    setEnabled(true);
-    showStoreMessage(*m_art, CoinPurchase::refusalText(error));
+    if (pack != m_packs.end()) {
+        const auto report = detached([price = (*pack)["price"].toNumber()](const Value& storeReply) {
+            if (storeReply["receipt"])
+                CoinPurchase::reportBought(price);
+        });
+        CoinPurchase::order(Value(*pack), stage(), report);
+    }
+    PopupBase::handleCloseButtonClick();
 }
 
 void BuyCoinsPopupSection::handleCloseButtonClick() {

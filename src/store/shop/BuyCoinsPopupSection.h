@@ -8,8 +8,8 @@ namespace vq {
 class PackLines;
 class SrvBaseAction;
 
-/// The coin store. It waits while the device's store takes the payment, closes once the store has it, and shows the
-/// store's reason when it says no, ready for another try. The coins come with the game server's confirmation.
+/// The coin store. Buy closes it at once, and the device's store takes the payment without it: a refusal is the
+/// store's to explain. The coins come with the game server's confirmation.
 class BuyCoinsPopupSection : public PopupBase {
 public:
     static constexpr int MAX_ITEMS = 6;
@@ -31,7 +31,6 @@ private:
     void handlePacks(const Value& packs);
     void showPack(const Value& pack);
     void handleBuyButton();
-    void handleRefusal(const Error& error);
     void cancelPackRequest();
 
     Ref<PromotionMessageVO> m_message;

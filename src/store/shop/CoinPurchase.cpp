@@ -1,7 +1,6 @@
 #include "store/shop/CoinPurchase.h"
 
 #include "core/Logger.h"
-#include "core/bridges/IMobileStore.h"
 #include "core/bridges/ReceiptRequests.h"
 #include "core/stats/Report.h"
 #include "core/text/Lexicon.h"
@@ -45,8 +44,8 @@ void CoinPurchase::order(const Value& pack, const Stage* stage, const Callback& 
 }
 
 std::string CoinPurchase::refusalText(const Error& error) {
-    const bool saysWhy = dynamic_cast<const PurchaseFailure*>(&error) || SrvBaseActionError::from(error);
-    return saysWhy && !error.message().empty() ? error.message() : Lexicon::get("BuyCoinsPopup.STORE_UNAVAILABLE");
+    const bool saysWhy = SrvBaseActionError::from(error) && !error.message().empty();
+    return saysWhy ? error.message() : Lexicon::get("BuyCoinsPopup.STORE_UNAVAILABLE");
 }
 
 void CoinPurchase::reportBought(double price) {

@@ -18,7 +18,8 @@ void order(const Value& pack, const Stage* stage, const Callback& success, const
 
 void reportBought(double price);
 
-/// What to tell the player when a purchase was not made: the store's own reason where it gives one.
+/// What to tell the player when the game server would not list the packs: its own reason where it gives one. A
+/// refusal of the device's store is the store's to show.
 std::string refusalText(const Error& error);
 
 } // namespace CoinPurchase

@@ -77,9 +77,10 @@ void PromotionBuyCoinsBestPopup::buy(const Value& pack) {
         CoinPurchase::reportBought(price);
         close();
     });
-    const ErrorCallback handleError{this, [this](const Error& error) {
+    // The device's store says itself why it refused.
+    const ErrorCallback handleError{this, [this] {
                                         Logger::debug("Error FB Buy Conins");
-                                        handleRefusal(error);
+                                        handleCloseButtonClick();
                                     }};
     CoinPurchase::order(pack, stage(), handleBought, handleError);
 }

@@ -9,8 +9,8 @@ class MovieClip;
 class SrvBaseAction;
 
 /// The promotion "buy_coins_promo": one click buys the promotion pack. It stays open, its offer dead, until the store
-/// has the payment. When the store says no, or the pack list does not come, it shows why and can be tried again. Its
-/// close button works throughout, and the message is marked shown when it goes.
+/// answers, and then closes; a refusal is the store's to explain. When the pack list does not come, it says so and can
+/// be tried again. Its close button works throughout, and the message is marked shown when it goes.
 class PromotionBuyCoinsBestPopup : public PopupBase {
 public:
     explicit PromotionBuyCoinsBestPopup(Ref<PromotionMessageVO> data = nullptr);
