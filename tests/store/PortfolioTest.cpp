@@ -1,6 +1,7 @@
 #include "core/events/AppEventDispatcher.h"
 #include "core/events/EventWithData.h"
 #include "data/model/GameBoardModel.h"
+#include "data/model/TradingObjectVolytileDataVO.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/text/TextField.h"
 #include "store/StoreCommands.h"
@@ -165,6 +166,34 @@ TEST_F(Portfolio, ARefusedSaleShowsWhyAndCanBeTriedAgain) {
     advance(1s);
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(positions().empty());
+}
+
+// A position that blew up on its board can only be restarted, which sells it; RESTART stays live while its sale is out.
+TEST_F(Portfolio, EveryTapOnASellButtonSoundsAlsoOneThatSendsNoSale) {
+    prepare({.settings = {abTest("AB_TEST_PORTFOLIO_SELL_RESTART", false)}});
+    givePositions(1);
+    for (const int type : {REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, POLL, REQUEST_TYPE_STATIC_PORTFOLIO_LIST}) {
+        server.rewrite(type, [](const Value& rows) {
+            for (const Value& row : rows.items()) {
+                if (row.has("state"))
+                    row.set("state", TradingObjectVolytileDataVO::STATE_BOMBED);
+            }
+            return rows;
+        });
+    }
+    play();
+    open("portfolioButton");
+    ASSERT_TRUE(shows(top(), "RESTART"));
+    const auto sounds = [] { return std::ranges::count(Mixer::shared().history(), "Sound_SellLose"); };
+    const auto soundsBefore = sounds();
+    server.delayNext(SELL, 1s);
+    tapText(top(), "RESTART");
+    pauseBetweenTaps();
+    tapText(top(), "RESTART");
+    advance(2s);
+    EXPECT_EQ(server.count(SELL), 1);
+    EXPECT_EQ(sounds() - soundsBefore, 2);
+    EXPECT_TRUE(rows().empty());
 }
 
 // The row of a sale that met a line fault stays locked until the next poll tells whether it went through: then a sold

@@ -10,4 +10,7 @@ enum class SaleCelebration { Coins, Stars, Gain, Loss };
 /// of a sale or a side game's collection goes through here, so that each can be held to the one sale it is for.
 void celebrateSale(int tradeObjectId, SaleCelebration celebration);
 
+/// Only the result's sound, for a control that answers a tap with it whether or not a sale went out.
+void playSaleSound(SaleCelebration celebration);
+
 } // namespace vq

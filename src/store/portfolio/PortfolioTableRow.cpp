@@ -178,12 +178,17 @@ void PortfolioTableRow::handleBoardLink() {
 }
 
 void PortfolioTableRow::handleSell() {
-    // A tap that sends no sale has no result to celebrate.
-    if (!m_controller || !m_controller->sell(m_data["id"].toInt()))
-        return;
+    const int tradeObjectId = m_data["id"].toInt();
+    const bool isSent = m_controller && m_controller->sell(tradeObjectId);
     const double profit = m_data["profit"].toNumber();
-    if (isTruthy(profit))
-        celebrateSale(m_data["id"].toInt(), profit > 0 ? SaleCelebration::Gain : SaleCelebration::Loss);
+    if (!isTruthy(profit))
+        return;
+    // Every tap sounds; only a tap that sends a sale celebrates one.
+    const SaleCelebration celebration = profit > 0 ? SaleCelebration::Gain : SaleCelebration::Loss;
+    if (isSent)
+        celebrateSale(tradeObjectId, celebration);
+    else
+        playSaleSound(celebration);
 }
 
 void PortfolioTableRow::enableSellButtons(bool enabled) {
