@@ -46,7 +46,7 @@ SrvActionGetHourlyBonus::SrvActionGetHourlyBonus(const Callback& success, const 
 
 int SrvActionGetHourlyBonus::statusOf(const Value& reply) {
     const Value status = reply["status"];
-    return status.isNumber() ? status.toInt() : 0;
+    return readsAsNumber(status) ? status.toInt() : 0;
 }
 
 bool SrvActionGetHourlyBonus::isCollectionHeld() {

@@ -22,7 +22,8 @@ public:
     explicit SrvActionGetHourlyBonus(const Callback& success = {}, const ErrorCallback& error = {},
                                      bool checkStatus = true, Lazy lazy = Lazy::No);
 
-    /// The "status" of a reply; 0, a status that means nothing, when it is not a number.
+    /// The "status" of a reply, also when it comes as text ("1"); 0, a status that means nothing, when it reads as no
+    /// number at all (true, "x").
     static int statusOf(const Value& reply);
     static bool isCollectable(int status) { return status == STATUS_READY || status == STATUS_ALSO_READY; }
     /// Whether a collection in this login is under way, done or in doubt, and no status read has freed it since.

@@ -54,6 +54,32 @@ TEST_F(Strip, TheBonusAsksAgainWhenItsTimeRunsOutButNeverTwiceInASecond) {
     EXPECT_EQ(bonusText().text(), "$1,500");
 }
 
+// A status that comes as text counts as the number it reads as; what is no number at all is a status that means
+// waiting, with no new read when the count ends.
+TEST_F(Strip, AStatusCountsAsTheNumberItReadsAs) {
+    struct Case {
+        const char* reply;
+        bool offers;
+        bool asksAgain;
+    };
+    for (const auto& [reply, offers, asksAgain] :
+         {Case{R"({"status":"1"})", true, false}, Case{R"({"status":"3"})", true, false},
+          Case{R"({"status":"2","timeLeft":"3"})", false, true}, Case{R"({"status":true,"timeLeft":3})", false, false},
+          Case{R"({"status":"x","timeLeft":3})", false, false}}) {
+        SCOPED_TRACE(reply);
+        restartClient();
+        prepare({});
+        server.reply(REQUEST_TYPE_GET_HOURLY_BONUS, json(reply));
+        play();
+        advance(1s);
+        EXPECT_EQ(offersBonus(), offers);
+        EXPECT_EQ(bonusText().text() == "$500", offers);
+        const int requests = bonusRequests();
+        advance(5s);
+        EXPECT_EQ(bonusRequests() > requests, asksAgain);
+    }
+}
+
 TEST_F(Strip, AFailedCollectionIsOfferedAgainByTheFiveMinuteCheck) {
     play({.level = 2});
     server.failNext(REQUEST_TYPE_GET_HOURLY_BONUS, 500);
