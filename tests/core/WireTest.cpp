@@ -20,6 +20,9 @@ protected:
         m_server.Get("/moved/fbcanvas/env/env.js", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/settings/env.js");
         });
+        m_server.Get("/twice/fbcanvas/env/env.js", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/moved/fbcanvas/env/env.js");
+        });
         m_server.Get("/away/fbcanvas/env/env.js", [this](const httplib::Request&, httplib::Response& response) {
             response.set_redirect(fmt::format("http://localhost:{}/settings/env.js", m_port));
         });
@@ -85,6 +88,7 @@ TEST_F(Wire, TheEnvelopeAndTheTokenArriveIntact) {
 
 TEST_F(Wire, TheEnvironmentFileIsFollowedOnlyWithinItsHost) {
     EXPECT_EQ(gatewayOf("moved"), "http://gateway.test/");
+    EXPECT_EQ(gatewayOf("twice"), "http://gateway.test/");
     EXPECT_EQ(gatewayOf("away"), "") << "another host could hand the client another gateway";
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/base/Globals.h"
 #include "runtime/host/RealTimeLoop.h"
 
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -14,12 +15,23 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Speaks TLS with a certificate of its own making, which no authority vouches for, and answers anything it reads.
+/// Speaks TLS with a certificate of its own making, which no authority vouches for, and answers anything it reads:
+/// "/down" with a redirect to the address given, and all else with "ok".
 class UntrustedServer : public QTcpServer {
 public:
     UntrustedServer() { listen(QHostAddress::LocalHost); }
 
+    /// Lets every exchange of this process trust the server, until the returned guard goes.
+    static std::shared_ptr<void> trust() {
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = before;
+        trusting.addCaCertificate(QSslCertificate(CERTIFICATE));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        return {nullptr, [before](void*) { QSslConfiguration::setDefaultConfiguration(before); }};
+    }
+
     int requests = 0;
+    std::string downTo;
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -29,7 +41,11 @@ protected:
         socket.setPrivateKey(QSslKey(KEY, QSsl::Ec));
         QObject::connect(&socket, &QSslSocket::readyRead, [this, &socket] {
             ++requests;
-            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            if (socket.readAll().startsWith("GET /down "))
+                socket.write(QByteArray::fromStdString(
+                    fmt::format("HTTP/1.1 302 X\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", downTo)));
+            else
+                socket.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
         });
         socket.startServerEncryption();
     }
@@ -60,13 +76,16 @@ class Http : public testing::Test {
 protected:
     Http() {
         m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(*socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
-            }
-        });
+        m_otherHost.listen(QHostAddress(OTHER_HOST));
+        for (QTcpServer* server : {&m_server, &m_otherHost}) {
+            QObject::connect(server, &QTcpServer::newConnection, [this, server] {
+                while (QTcpSocket* socket = server->nextPendingConnection()) {
+                    ++connections;
+                    QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(*socket); });
+                    QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
+                }
+            });
+        }
     }
     ~Http() override {
         realTime.reset();
@@ -82,7 +101,10 @@ protected:
     ErrorCallback noteError() {
         return detached([this](const Error& error) { outcomes.push_back(fmt::format("error {}", error.errorID())); });
     }
-    Ref<HttpExchange> get(const std::string& address) { return httpGet(address, noteBody(), noteError()); }
+    Ref<HttpExchange> get(const std::string& address,
+                          HttpRequest::Redirects redirects = HttpRequest::Redirects::SameServer) {
+        return httpGet(address, noteBody(), noteError(), redirects);
+    }
     Ref<HttpExchange> send(const std::string& path) {
         return httpPost(url(path), {{"request", "1+1 & é%"}}, noteBody(), noteError());
     }
@@ -91,6 +113,7 @@ protected:
     }
 
     std::unique_ptr<RealTimeLoop> realTime = std::make_unique<RealTimeLoop>();
+    UntrustedServer secureServer;
     std::vector<std::string> outcomes;
     std::vector<std::string> paths;
     int connections = 0;
@@ -124,12 +147,27 @@ private:
             reply(302, "", fmt::format("Location: http://localhost:{}/echo\r\n", m_server.serverPort()));
         else if (path == "/trickle")
             trickle(socket);
+        else if (path.starts_with("/hops/") || path.starts_with("/more/")) // So many redirects from here.
+            hop(socket, path);
+        else if (path == "/up")
+            reply(302, "", fmt::format("Location: https://127.0.0.1:{}/echo\r\n", secureServer.serverPort()));
         else if (path == "/to-file")
             reply(302, "", "Location: file:///etc/passwd\r\n");
         else if (path == "/huge")
             reply(200, std::string(MAX_HTTP_REPLY_BYTES + 1, 'x'));
         else if (path != "/stall")
             reply(500, "broken");
+    }
+
+    /// The first hop leads to another host, and the rest stay there.
+    void hop(QTcpSocket& socket, const std::string& path) const {
+        const bool isFirst = path.starts_with("/hops/");
+        const int left = std::stoi(path.substr(path.rfind('/') + 1));
+        const std::string host = isFirst ? fmt::format("http://{}:{}", OTHER_HOST, m_otherHost.serverPort()) : "";
+        const std::string next = fmt::format("{}/more/{}", host, left - 1);
+        socket.write(QByteArray::fromStdString(
+            left == 0 ? std::string("HTTP/1.1 200 X\r\nContent-Length: 7\r\n\r\nno form")
+                      : fmt::format("HTTP/1.1 302 X\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", next)));
     }
 
     /// A byte a second of a long reply, so that the line never falls silent.
@@ -140,7 +178,11 @@ private:
         byte->start(1000);
     }
 
+    /// Another address of this machine, which a redirect reaches as another host.
+    static constexpr const char* OTHER_HOST = "127.0.0.2";
+
     QTcpServer m_server;
+    QTcpServer m_otherHost;
 };
 
 TEST_F(Http, APostReachesTheServerOnceWhenThePeerHangsUp) {
@@ -222,6 +264,27 @@ TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
         outcomes.clear();
         get(address);
         EXPECT_TRUE(outcomes.empty()) << "no notice from inside the call";
+        ASSERT_TRUE(awaitOutcomes(1));
+        EXPECT_EQ(outcomes.front(), outcome) << address;
+    }
+}
+
+// Whatever decides whom the client talks to keeps to its server, though it may step up to https there; pictures and
+// sounds may come from another host, as from a content network, within five hops and never down to http.
+TEST_F(Http, ARedirectLeadsOnlyWhereItsRequestAllows) {
+    using enum HttpRequest::Redirects;
+    const auto trusted = UntrustedServer::trust();
+    secureServer.downTo = url("/echo");
+    const std::string secure = fmt::format("https://127.0.0.1:{}", secureServer.serverPort());
+    const std::tuple<std::string, HttpRequest::Redirects, std::string> cases[] = {
+        {url("/up"), SameServer, "ok"},          {url("/elsewhere"), SameServer, "error 1"},
+        {url("/elsewhere"), AnyHost, "no form"}, {url("/more/2"), SameServer, "no form"},
+        {url("/hops/5"), AnyHost, "no form"},    {url("/hops/6"), AnyHost, "error 1"},
+        {secure + "/down", AnyHost, "error 1"},  {url("/to-file"), AnyHost, "error 1"},
+    };
+    for (const auto& [address, redirects, outcome] : cases) {
+        outcomes.clear();
+        get(address, redirects);
         ASSERT_TRUE(awaitOutcomes(1));
         EXPECT_EQ(outcomes.front(), outcome) << address;
     }

@@ -137,7 +137,7 @@ void SrvBaseAction::send() {
     if (!authToken().empty())
         form.push_back({KEY_AUTH_TOKEN, authToken()});
     m_exchange = httpPost(m_gatewayURL, form, {this, &SrvBaseAction::handleReply},
-                          {this, &SrvBaseAction::handleTransportFailure});
+                          {this, &SrvBaseAction::handleTransportFailure}, m_timeout);
     // Through its time-out the loop holds the request for exactly as long as it is in flight.
     m_timeoutTicket = loop().schedule(loop().now() + m_timeout, held(this, &SrvBaseAction::handleTimeout));
 }

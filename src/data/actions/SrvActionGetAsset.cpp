@@ -18,8 +18,9 @@ void SrvActionGetAsset::start() {
     }
     if (SrvBaseAction::logRequest())
         Logger::log("RSActionGetAsset " + m_address);
+    // The image server may hand its pictures to a content network.
     m_load = httpGet(m_address, held(this, &SrvActionGetAsset::handleContent),
-                     held(this, &SrvActionGetAsset::handleLoadError));
+                     held(this, &SrvActionGetAsset::handleLoadError), HttpRequest::Redirects::AnyHost);
 }
 
 void SrvActionGetAsset::cancel() {

@@ -55,7 +55,9 @@ Ref<Sound> Sound::named(std::string_view name) {
 void Sound::load(std::string_view url) {
     close();
     m_name = url;
-    m_loading = httpGet(url, {this, &Sound::handleLoaded}, {this, &Sound::handleLoadFailed});
+    // A sound is content, which a content network may serve.
+    m_loading =
+        httpGet(url, {this, &Sound::handleLoaded}, {this, &Sound::handleLoadFailed}, HttpRequest::Redirects::AnyHost);
 }
 
 void Sound::close() {

@@ -84,14 +84,19 @@ void HttpExchange::fail(const Error& error) {
     }));
 }
 
-Ref<HttpExchange> httpGet(std::string_view url, const BodyCallback& onComplete, const ErrorCallback& onError) {
-    return make<HttpExchange>(HttpRequest{HttpRequest::Method::Get, std::string(url), ""}, onComplete, onError);
+Ref<HttpExchange> httpGet(std::string_view url, const BodyCallback& onComplete, const ErrorCallback& onError,
+                          HttpRequest::Redirects redirects) {
+    return make<HttpExchange>(
+        HttpRequest{.method = HttpRequest::Method::Get, .url = std::string(url), .redirects = redirects}, onComplete,
+        onError);
 }
 
 Ref<HttpExchange> httpPost(std::string_view url, const Form& form, const BodyCallback& onComplete,
-                           const ErrorCallback& onError) {
-    return make<HttpExchange>(HttpRequest{HttpRequest::Method::Post, std::string(url), encodeForm(form)}, onComplete,
-                              onError);
+                           const ErrorCallback& onError, std::optional<Milliseconds> timeout) {
+    return make<HttpExchange>(
+        HttpRequest{
+            .method = HttpRequest::Method::Post, .url = std::string(url), .body = encodeForm(form), .timeout = timeout},
+        onComplete, onError);
 }
 
 void setHttpTransport(const HttpTransport& transport) {

@@ -5,6 +5,9 @@
 #include "runtime/base/Timer.h"
 #include "runtime/net/HttpMessage.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace vq {
 
 /// The error id of an exchange that broke off, was too large, or had a status other than 2xx.
@@ -14,10 +17,19 @@ inline constexpr int HTTP_SECURITY_ERROR = 2;
 
 inline constexpr std::size_t MAX_HTTP_REPLY_BYTES = 16 << 20;
 
-/// An exchange that has not ended by then fails, however steadily its bytes trickle in. A POST's deadline lies beyond
-/// the time-out of every server request, so that the request's own time-out comes first.
+/// How long after the caller's own time-out a limit of the transport may end the exchange, so that the caller's
+/// time-out comes first.
+inline constexpr Milliseconds BEYOND_OWN_TIMEOUT = 30s;
+
+/// The limit, moved beyond the request's own time-out where it would come first.
+inline Milliseconds beyondOwnTimeout(const HttpRequest& request, Milliseconds limit) {
+    return request.timeout ? std::max(limit, *request.timeout + BEYOND_OWN_TIMEOUT) : limit;
+}
+
+/// An exchange that has not ended by then fails, however steadily its bytes trickle in. It lies beyond the request's
+/// own time-out, so that the time-out comes first.
 inline Milliseconds httpDeadline(const HttpRequest& request) {
-    return request.method == HttpRequest::Method::Get ? 60s : 300s;
+    return beyondOwnTimeout(request, request.method == HttpRequest::Method::Get ? 60s : 300s);
 }
 
 using BodyCallback = Handler<const std::string&>;
@@ -54,10 +66,11 @@ private:
     bool m_hasEnded = false;
 };
 
-Ref<HttpExchange> httpGet(std::string_view url, const BodyCallback& onComplete, const ErrorCallback& onError);
-/// The form reaches the server at most once.
+Ref<HttpExchange> httpGet(std::string_view url, const BodyCallback& onComplete, const ErrorCallback& onError,
+                          HttpRequest::Redirects redirects = HttpRequest::Redirects::SameServer);
+/// The form reaches the server at most once. With a time-out of its own, the exchange lasts beyond it.
 Ref<HttpExchange> httpPost(std::string_view url, const Form& form, const BodyCallback& onComplete,
-                           const ErrorCallback& onError);
+                           const ErrorCallback& onError, std::optional<Milliseconds> timeout = std::nullopt);
 
 /// Carries exchanges: it is given each new one, and calls its `finish` now, later or never. The host sets it.
 using HttpTransport = Handler<const Ref<HttpExchange>&>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,17 @@ using Form = std::vector<FormField>;
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    /// Where a redirect may lead. An answer that decides whom the client talks to (the environment file, the gateway)
+    /// keeps to its server; a picture or a sound may come from another host, as a content network serves it.
+    enum class Redirects { SameServer, AnyHost };
 
     Method method = Method::Get;
     std::string url;
     /// The encoded form of a POST.
     std::string body;
+    Redirects redirects = Redirects::SameServer;
+    /// The caller's own time-out, if it keeps one; no limit of the transport comes before it.
+    std::optional<std::chrono::duration<double, std::milli>> timeout;
 
     /// The decoded path of the address, without its query.
     std::string path() const;

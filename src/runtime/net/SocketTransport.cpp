@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+
 namespace vq {
 
 namespace {
@@ -38,16 +41,29 @@ private:
     QByteArray m_rest;
 };
 
-/// Whether a redirect keeps to the scheme, host and port of the address that was asked for, so that the server of the
-/// environment file cannot hand the client another gateway. An address without a port has its scheme's own.
-bool isSameOrigin(const QUrl& from, const QUrl& to) {
-    const auto portOf = [](const QUrl& url) { return url.port(url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT); };
-    return from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
+/// At most this many redirects lead to an answer.
+constexpr int MAX_REDIRECTS = 5;
+
+int portOf(const QUrl& url) {
+    return url.port(url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT);
 }
 
-QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request) {
-    QNetworkRequest wire(QUrl(QString::fromStdString(request.url)));
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+/// Whether a redirect from one hop to the next may be followed. Any address may step up from http to https on its
+/// host, and none steps down from https to http. Beyond that, an answer that decides whom the client talks to keeps to
+/// the scheme, host and port that were asked for, so that the server of the environment file cannot hand the client
+/// another gateway; content may come from any host. An address without a port has its scheme's own.
+bool isRedirectAllowed(HttpRequest::Redirects redirects, const QUrl& from, const QUrl& to) {
+    const bool isWeb = to.scheme() == "http" || to.scheme() == "https";
+    if (!isWeb || (from.scheme() == "https" && to.scheme() == "http"))
+        return false;
+    const bool isSameServer = from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
+    const bool isStepUp = from.scheme() == "http" && to.scheme() == "https" && from.host() == to.host();
+    return isSameServer || isStepUp || redirects == HttpRequest::Redirects::AnyHost;
+}
+
+QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request, const QUrl& url) {
+    QNetworkRequest wire(url);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setTransferTimeout(SocketTransport::silenceLimitMs(request));
     if (request.method == HttpRequest::Method::Get)
@@ -60,6 +76,20 @@ QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request)
     QNetworkReply* reply = manager.post(wire, body.get());
     body.release()->setParent(reply);
     return reply;
+}
+
+/// Where a finished exchange leads on, if it is a redirect that may be followed. A POST follows none, since that would
+/// send its form again.
+std::optional<QUrl> nextHop(const QNetworkReply& reply, const HttpRequest& request, int hops) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute);
+    const bool isRedirect = reply.error() == QNetworkReply::NoError && status / 100 == 3 && target.isValid();
+    if (!isRedirect || request.method != HttpRequest::Method::Get || hops >= MAX_REDIRECTS)
+        return std::nullopt;
+    const QUrl to = reply.url().resolved(target.toUrl());
+    if (!isRedirectAllowed(request.redirects, reply.url(), to))
+        return std::nullopt;
+    return to;
 }
 
 HttpReply resultOf(QNetworkReply& reply) {
@@ -96,27 +126,31 @@ SocketTransport::Lane& SocketTransport::freeLane() {
 void SocketTransport::send(const Ref<HttpExchange>& exchange) {
     Lane& lane = freeLane();
     ++lane.exchanges;
-    QNetworkReply* reply = begin(lane.manager, exchange->request());
+    const auto current = std::make_shared<QPointer<QNetworkReply>>();
+    exchange->onCancel(detached([current] {
+        if (*current)
+            QTimer::singleShot(0, current->data(), &QNetworkReply::abort);
+    }));
+    carry(lane, exchange, QUrl(QString::fromStdString(exchange->request().url)), current, 0);
+}
 
+// Qt follows redirects by itself, but a chain of two broke off at random at its third exchange, so each hop is an
+// exchange of its own.
+void SocketTransport::carry(Lane& lane, const Ref<HttpExchange>& exchange, const QUrl& url,
+                            const std::shared_ptr<QPointer<QNetworkReply>>& current, int hops) {
+    QNetworkReply* reply = begin(lane.manager, exchange->request(), url);
+    *current = reply;
     QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
         if (reply->bytesAvailable() > static_cast<qint64>(MAX_HTTP_REPLY_BYTES))
             QTimer::singleShot(0, reply, &QNetworkReply::abort);
     });
-    QObject::connect(reply, &QNetworkReply::redirected, &lane.manager, [reply, origin = reply->url()](const QUrl& to) {
-        if (isSameOrigin(origin, to))
-            Q_EMIT reply->redirectAllowed();
-        else
-            QTimer::singleShot(0, reply, &QNetworkReply::abort);
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &lane.manager, [this, reply, exchange, &lane] {
-        --lane.exchanges;
+    QObject::connect(reply, &QNetworkReply::finished, &lane.manager, [this, reply, exchange, &lane, current, hops] {
         reply->deleteLater();
+        if (const std::optional<QUrl> next = nextHop(*reply, exchange->request(), hops))
+            return carry(lane, exchange, *next, current, hops + 1);
+        --lane.exchanges;
         m_runTurn([&] { exchange->finish(resultOf(*reply)); });
     });
-    exchange->onCancel(detached([reply = QPointer(reply)] {
-        if (reply)
-            QTimer::singleShot(0, reply.data(), &QNetworkReply::abort);
-    }));
 }
 
 } // namespace vq

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "runtime/base/Numbers.h"
 #include "runtime/net/Http.h"
 
 #include <functional>
 #include <list>
+#include <memory>
 
 class QNetworkReply;
+class QUrl;
+template <typename T>
+class QPointer;
 
 namespace vq {
 
 /// Carries HTTP exchanges over real sockets. No exchange waits for another, a POST is never sent twice, and a redirect
-/// is followed only within the scheme, host and port that were asked for.
+/// is followed only as far as the request's `Redirects` allow: up to five hops, never from https to http.
 class SocketTransport {
 public:
     /// Runs a function as a turn of the loop.
@@ -19,10 +24,10 @@ public:
     explicit SocketTransport(TurnRunner runTurn);
     ~SocketTransport();
 
-    /// An exchange that stays silent this long is broken off, even before its deadline (`httpDeadline`). Requests
-    /// have time-outs of their own, but files have none, and the player is waiting for them.
+    /// An exchange that stays silent this long is broken off, even before its deadline (`httpDeadline`), but never
+    /// before its own time-out. Files have no time-out, and the player is waiting for them.
     static int silenceLimitMs(const HttpRequest& request) {
-        return request.method == HttpRequest::Method::Get ? 30'000 : 300'000;
+        return toInt(beyondOwnTimeout(request, request.method == HttpRequest::Method::Get ? 30s : 300s).count());
     }
 
     void send(const Ref<HttpExchange>& exchange);
@@ -31,6 +36,9 @@ private:
     struct Lane;
 
     Lane& freeLane();
+    /// One hop of the exchange; `current` is the reply that a cancel breaks off.
+    void carry(Lane& lane, const Ref<HttpExchange>& exchange, const QUrl& url,
+               const std::shared_ptr<QPointer<QNetworkReply>>& current, int hops);
 
     TurnRunner m_runTurn;
     std::list<Lane> m_lanes;

@@ -131,6 +131,29 @@ TEST_F(RequestCatalogue, ASocialLoginCarriesTheTrackerAndTheTokensLifetime) {
               json(R"({"fbToken":"t","tokenExpTime":3600,"tracker":"12","extAppId":1,"deviceId":3})"));
 }
 
+// The game feeds wait 2000 s for their answer, longer than the line holds an exchange of its own accord; the line then
+// waits as long, and the request's own time-out is what ends it.
+TEST_F(RequestCatalogue, ARequestWaitsForItsAnswerAsLongAsItsOwnTimeOut) {
+    constexpr int FEED_TIMEOUT = 2000;
+    server.replyJson(REQUEST_TYPE_GET_GAME_FEED, "[]");
+    server.replyJson(REQUEST_TYPE_GET_GAME_FEED_AGGREGATED, "[]");
+    for (const bool isAnswered : {true, false}) {
+        SCOPED_TRACE(isAnswered);
+        outcomes = {};
+        server.hold();
+        make<SrvActionGetGameFeed>("0", "", outcomes.success(), outcomes.error(), FEED_TIMEOUT);
+        make<SrvActionGetGameFeedAggregated>("0", "", "1", outcomes.success(), outcomes.error(), FEED_TIMEOUT);
+        advance(Seconds(FEED_TIMEOUT) - 1s);
+        EXPECT_THAT(outcomes.errorMessages(), testing::IsEmpty());
+        if (!isAnswered)
+            advance(1s);
+        server.release();
+        settle();
+        EXPECT_EQ(outcomes.results.size(), isAnswered ? 2u : 0u);
+        EXPECT_EQ(outcomes.errorMessages(), isAnswered ? Texts{} : Texts(2, "Request Timeout reached"));
+    }
+}
+
 TEST_F(RequestCatalogue, EveryReplyHookBearsRepliesOfTheWrongKind) {
     loadWorld();
     const char* const replies[] = {"null",
