@@ -164,6 +164,9 @@ TEST_F(DeviceStandIns, APurchaseWhoseReceiptWasLostIsMadeGoodWhenTheStoreStartsA
     settle();
     buy();
     cancel();
+    settle();
+    confirm(); // The store says why it did not sell, and then the game hears of it.
+    settle();
     EXPECT_EQ(outcomes.errors.at(0).errorID(), BillingNotice::USER_CANCELED);
     EXPECT_EQ(server.count(420), 3);
 }
@@ -189,7 +192,6 @@ TEST_F(DeviceStandIns, EveryServiceAnswersOnALaterTurn) {
         {[&] { services.billing->startService("key"); }, BillingNotice::SERVICE_READY},
         {[&] { services.billing->loadInventory(); }, BillingNotice::INVENTORY_LOADED},
         {[&] { services.billing->consumeItem("coins_1"); }, BillingNotice::CONSUME_FAILED},
-        {[&] { services.billing->purchaseItem("no such item"); }, BillingNotice::PURCHASE_FAILED},
     };
     for (const auto& [act, answer] : cases) {
         heard.clear();
@@ -198,6 +200,14 @@ TEST_F(DeviceStandIns, EveryServiceAnswersOnALaterTurn) {
         settle();
         EXPECT_THAT(heard, testing::ElementsAre(answer));
     }
+
+    // A refusal waits until the player has read on the store's sheet why.
+    heard.clear();
+    services.billing->purchaseItem("no such item");
+    settle();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    confirm();
+    EXPECT_THAT(heard, testing::ElementsAre(BillingNotice::PURCHASE_FAILED));
 }
 
 TEST_F(DeviceStandIns, TheRatingPromptWaitsForThreeLaunchesAndADay) {
