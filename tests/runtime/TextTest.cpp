@@ -4,6 +4,7 @@
 #include "runtime/text/HtmlView.h"
 #include "runtime/text/PerformanceMonitor.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
 #include "support/HeadlessTest.h"
 
 #include <QFile>
@@ -334,6 +335,25 @@ TEST_F(Text, TheCaretStepsOverWholeLettersAndBlinksOnlyWithTheFocus) {
     host().paint();
     advance(600ms);
     EXPECT_FALSE(host().paint());
+}
+
+TEST_F(Text, AnEditTakesWorkInProportionToTheFieldsLength) {
+    constexpr int LENGTH = 100'000;
+    /// Qt walks a line from its start for each position asked for, so finding a few positions is linear.
+    constexpr uint64_t UNITS_WALKED_PER_UNIT = 8;
+    const auto field = addField(std::string(LENGTH, 'a'));
+    field->setInput(true);
+    stage().setFocus(field);
+    host().paint();
+
+    const uint64_t before = TextLayout::unitsWalked();
+    type("b");
+    host().paint();
+    EXPECT_LE(TextLayout::unitsWalked() - before, UNITS_WALKED_PER_UNIT * LENGTH);
+    EXPECT_EQ(field->text(), std::string(LENGTH, 'a') + "b");
+    pressKey(Key::Left);
+    pressKey(Key::Backspace);
+    EXPECT_EQ(field->text(), std::string(LENGTH - 1, 'a') + "b");
 }
 
 std::string redPicture() {

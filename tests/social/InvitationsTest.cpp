@@ -1,5 +1,6 @@
 #include "core/events/AppEventBus.h"
 #include "data/model/TutorialModel.h"
+#include "runtime/text/TextField.h"
 #include "social/SocialPopupCommands.h"
 #include "social/friends/UserWithCBItemRender.h"
 #include "store/StoreCommands.h"
@@ -83,6 +84,15 @@ TEST_F(Invitations, TheSearchIgnoresCaseInAnyScriptAndLimitsSelectAll) {
     chooseText("Select all");
     EXPECT_THAT(shownTexts(selected()), ElementsAre("Al Философ", "СОФИЯ Lee"));
     EXPECT_TRUE(shows(top(), "Unselect all"));
+}
+
+TEST_F(Invitations, TheSearchTakesAFullNameAndNoMore) {
+    play();
+    openSelector();
+    tap(top(), "search");
+    const std::string search(200, 'o');
+    type(search);
+    EXPECT_EQ(findNamed(top(), "search").as<TextField>()->text(), search.substr(0, 64));
 }
 
 /// The lexicon's label of the invite button, a friend's name and the search are all written in one script.

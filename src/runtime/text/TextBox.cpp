@@ -103,7 +103,9 @@ Rect TextBox::firstLinkBounds() const {
 
 Rect TextBox::caretBounds(int position) const {
     const Line& line = *(std::ranges::upper_bound(m_layout.lines(), position, {}, &Line::start) - 1);
-    const double x = line.caretStops[std::min<size_t>(position - line.start, line.caretStops.size() - 1)];
+    if (!m_caretX || m_caretX->first != position)
+        m_caretX = {position, m_layout.caretX(line, position)};
+    const double x = m_caretX->second;
     return boundsOf(line, x - CARET_WIDTH / 2, x + CARET_WIDTH / 2);
 }
 
@@ -111,9 +113,7 @@ int TextBox::caretPositionAt(Point point) const {
     const std::vector<Line>& lines = m_layout.lines();
     const Line& line = *std::find_if(lines.begin(), lines.end() - 1,
                                      [point](const Line& each) { return point.y < GUTTER + each.bottom(); });
-    const double x = point.x - placementOf(line).tx;
-    const auto nearest = std::ranges::min_element(line.caretStops, {}, [x](double stop) { return std::abs(stop - x); });
-    return line.start + int(nearest - line.caretStops.begin());
+    return m_layout.caretPositionAt(line, point.x - placementOf(line).tx);
 }
 
 void TextBox::reveal(int position) {

@@ -50,6 +50,8 @@ private:
     bool m_isEditable;
     Size m_size;
     double m_scroll = 0;
+    /// The last caret that was placed, since finding one walks its line, and a field asks for it several times a frame.
+    mutable std::optional<std::pair<int, double>> m_caretX;
     bool m_shrinksWithoutLimit = false;
 };
 

@@ -28,6 +28,14 @@ constexpr double UNDERLINE_OFFSET = 0.09;
 constexpr double UNDERLINE_THICKNESS = 0.07;
 constexpr quint32 MISSING_LETTER = 0; // The first glyph of every font.
 
+thread_local uint64_t walked = 0;
+
+/// Where a position lies on a shaped line, counting the units that Qt walks to find it.
+double xOf(const QTextLine& shaped, int position) {
+    walked += std::max(0, position - shaped.textStart()) + 1;
+    return shaped.cursorToX(position);
+}
+
 double emOf(const TextFormat& format) {
     return std::max(1.0, format.size) * faceOf(format.font).sizeFactor;
 }
@@ -115,21 +123,30 @@ public:
           m_format(runs[paragraph.pieces[0].run].format),
           m_scale(SHAPING_EM / emOf(m_format)) {}
 
-    void appendTo(std::vector<TextLayout::Line>& lines, int start) const {
+    /// Keeps the shaped paragraph among the shapers when the layout is to place a caret.
+    void appendTo(std::vector<TextLayout::Line>& lines, int start,
+                  std::vector<std::unique_ptr<QTextLayout>>& shapers) const {
         if (m_paragraph.text.isEmpty()) {
             TextLayout::Line line = blankLine(m_format.indent);
             makeRoomFor(m_format, line);
-            line.caretStops = {0};
             append(std::move(line), start, lines);
             return;
         }
-        QTextLayout shaper(m_paragraph.text, fontFor(m_format));
-        configure(shaper);
-        breakLines(shaper);
-        for (int index = 0; index < shaper.lineCount(); ++index) {
-            const QTextLine shaped = shaper.lineAt(index);
-            append(readLine(shaped), start + shaped.textStart(), lines);
+        auto shaper = std::make_unique<QTextLayout>(m_paragraph.text, fontFor(m_format));
+        configure(*shaper);
+        breakLines(*shaper);
+        for (int index = 0; index < shaper->lineCount(); ++index) {
+            const QTextLine shaped = shaper->lineAt(index);
+            TextLayout::Line line = readLine(shaped);
+            if (m_options.withCaretStops) {
+                line.shaper = shapers.size();
+                line.shapedLine = index;
+                line.shapingScale = m_scale;
+            }
+            append(std::move(line), start + shaped.textStart(), lines);
         }
+        if (m_options.withCaretStops)
+            shapers.push_back(std::move(shaper));
     }
 
 private:
@@ -190,7 +207,7 @@ private:
         TextLayout::Line line = blankLine(indentOf(shaped));
         const int lineEnd = shaped.textStart() + shaped.textLength();
         // Blanks at the end of an unwrapped text count, since labels are joined by them.
-        const double lastStop = m_options.wrapWidth ? 0 : shaped.cursorToX(lineEnd);
+        const double lastStop = m_options.wrapWidth ? 0 : xOf(shaped, lineEnd);
         line.width = line.indent + std::max(shaped.naturalTextWidth(), lastStop) / m_scale;
         for (const Paragraph::Piece& piece : m_paragraph.pieces) {
             const int start = std::max(piece.start, shaped.textStart());
@@ -200,14 +217,12 @@ private:
             makeRoomFor(m_runs[piece.run].format, line);
             line.spans.push_back(readSpan(shaped, {piece.run, start, end}));
         }
-        for (int at = shaped.textStart(); m_options.withCaretStops && at <= lineEnd; ++at)
-            line.caretStops.push_back(shaped.cursorToX(at) / m_scale);
         return line;
     }
 
     TextLayout::Span readSpan(const QTextLine& shaped, const Paragraph::Piece& piece) const {
-        const double from = shaped.cursorToX(piece.start);
-        const double to = shaped.cursorToX(piece.end);
+        const double from = xOf(shaped, piece.start);
+        const double to = xOf(shaped, piece.end);
         TextLayout::Span span;
         span.run = piece.run;
         span.left = std::max(0.0, std::min(from, to)) / m_scale;
@@ -237,9 +252,27 @@ private:
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& options) {
     int start = 0;
     for (const Paragraph& paragraph : splitParagraphs(runs)) {
-        ParagraphSetter(paragraph, runs, options).appendTo(m_lines, start);
+        ParagraphSetter(paragraph, runs, options).appendTo(m_lines, start, m_shapers);
         start += int(paragraph.text.size()) + 1;
     }
+}
+
+TextLayout::~TextLayout() = default;
+
+double TextLayout::caretX(const Line& line, int position) const {
+    if (!line.shaper)
+        return 0;
+    const QTextLine shaped = m_shapers[*line.shaper]->lineAt(line.shapedLine);
+    const int paragraphStart = line.start - shaped.textStart();
+    return xOf(shaped, position - paragraphStart) / line.shapingScale;
+}
+
+int TextLayout::caretPositionAt(const Line& line, double x) const {
+    if (!line.shaper)
+        return line.start;
+    const QTextLine shaped = m_shapers[*line.shaper]->lineAt(line.shapedLine);
+    walked += shaped.textLength() + 1;
+    return line.start - shaped.textStart() + shaped.xToCursor(x * line.shapingScale);
 }
 
 double TextLayout::width() const {
@@ -253,6 +286,10 @@ QTransform TextLayout::placementOf(const Glyph& glyph, const TextFormat& format)
     const double em = emOf(format);
     const double lean = qTan(qDegreesToRadians(format.italic ? ITALIC_DEGREES : faceOf(format.font).slantDegrees)) * em;
     return {em, 0, -lean, em, glyph.position.x() - lean * SLANT_PIVOT, glyph.position.y()};
+}
+
+uint64_t TextLayout::unitsWalked() {
+    return walked;
 }
 
 QRectF TextLayout::underlineOf(const Span& span, const TextFormat& format) {

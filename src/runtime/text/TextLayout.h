@@ -6,6 +6,11 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <memory>
+#include <optional>
+
+class QTextLayout;
+
 namespace vq {
 
 /// Text shaped and broken into lines, in design pixels, whatever size it is painted at. Internal to the runtime.
@@ -34,7 +39,10 @@ public:
         TextAlign align = TextAlign::Left;
         int start = 0; ///< In UTF-16 units of the whole text.
         std::vector<Span> spans;
-        std::vector<double> caretStops; ///< One for each UTF-16 position, when asked for.
+        /// With caret stops: the line as Qt shaped it, in TextLayout's own shapers; none for an empty paragraph.
+        std::optional<size_t> shaper;
+        int shapedLine = 0;
+        double shapingScale = 1;
 
         double baseline() const { return top + ascent; }
         double bottom() const { return baseline() + descent; }
@@ -47,6 +55,9 @@ public:
 
     /// There must be at least one run; an empty text has one empty line.
     TextLayout(const std::vector<TextRun>& runs, const Options& options);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
 
     const std::vector<Line>& lines() const { return m_lines; }
     double width() const;
@@ -56,8 +67,20 @@ public:
     static QTransform placementOf(const Glyph& glyph, const TextFormat& format);
     static QRectF underlineOf(const Span& span, const TextFormat& format);
 
+    /// The UTF-16 units that this thread's layouts have walked to find where a position lies on its line, since Qt
+    /// walks the line from its start each time: the measure of the work that caret stops take.
+    static uint64_t unitsWalked();
+
+    // For a layout with caret stops. Each is found when it is asked for, in one walk of its line, so that an edit of a
+    // long text takes time in proportion to its length, and not to its square.
+    /// Where the caret stands before a position of the line, from the line's start.
+    double caretX(const Line& line, int position) const;
+    /// The position of the line whose caret stands nearest to x.
+    int caretPositionAt(const Line& line, double x) const;
+
 private:
     std::vector<Line> m_lines;
+    std::vector<std::unique_ptr<QTextLayout>> m_shapers;
 };
 
 } // namespace vq

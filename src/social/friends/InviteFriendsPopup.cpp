@@ -43,6 +43,8 @@ constexpr double ANNOUNCEMENT_SIZE = 15.5;
 constexpr double TUTORIAL_ANNOUNCEMENT_SIZE = 20;
 constexpr double ANNOUNCEMENT_STROKE = 8;
 constexpr uint32_t SEARCH_COLOR = 0x2B2350;
+/// A first and a last name, with room to spare: a search that no friend's name holds finds nobody.
+constexpr int LONGEST_SEARCH = 64;
 constexpr uint32_t SEND_BUTTON_COLOR = 0xFF8000;
 
 } // namespace
@@ -107,6 +109,7 @@ void InviteFriendsPopup::buildSearchField(Sprite& content) {
     m_searchField = addLabel(content, SEARCH_BOX, {.color = SEARCH_COLOR}, text("SEARCH_HINT"));
     m_searchField->setName("search");
     m_searchField->setInput(true);
+    m_searchField->setMaxChars(LONGEST_SEARCH);
     m_searchField->setMouseEnabled(true);
     addDecoration(content, SkinAssets::SEARCH_ICON, SEARCH_ICON_PLACE);
 
