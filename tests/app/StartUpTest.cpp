@@ -372,6 +372,7 @@ const HostileAdvert HOSTILE_ADVERTS[] = {
     {"TwoThousandNestedTables", repeated("<table><tr><td>", 2000) + "x", std::nullopt},
     {"MostlyPlainText", mostlyPlainText(), std::nullopt},
     {"TooLong", repeated("<p>Fizz!</p>", 20000), std::nullopt},
+    {"HugeLetters", R"(<p style="font-size: 2048px">)" + repeated("Fizz! ", 5000), std::nullopt},
 };
 
 class Adverts : public StartUp, public testing::WithParamInterface<HostileAdvert> {};

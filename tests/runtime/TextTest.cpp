@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 
 namespace vq {
 
@@ -370,6 +371,72 @@ TEST_F(Text, AnHtmlViewReportsWebLinksOnlyAndShowsNoScript) {
     EXPECT_THAT(links, ElementsAre("https://example.test/offer"));
     EXPECT_EQ(view->text(), "Offer");
 }
+
+struct PageOfLetters {
+    const char* name;
+    int size;
+    int letterSpacing;
+    int wordSpacing;
+    int length;
+    const char* word;
+    bool isShown;
+};
+
+void PrintTo(const PageOfLetters& page, std::ostream* out) {
+    *out << page.name;
+}
+
+const PageOfLetters PAGES_OF_LETTERS[] = {
+    {"Ordinary", 16, 0, 0, 8000, "Buy two, get one free. ", true},
+    {"LongAtTheDefaultSize", 16, 0, 0, 30000, "Buy two, get one free. ", true},
+    {"TinyLetters", 0, 0, 0, 30000, "Buy two. ", true},
+    {"Headline", 64, 2, 8, 400, "Free coins! ", true},
+    {"LargestLetters", 256, 0, 0, 1500, "Win! ", true},
+    {"WideSpacing", 16, 256, 256, 1500, "Win big. ", true},
+    {"NegativeSpacing", 16, -8, -20, 8000, "Win big. ", true},
+    {"AWordThatFillsLines", 16, 0, 0, 1500, "x", true},
+    {"HugeLetters", 2048, 0, 0, 30000, "Win! ", false},
+    {"HugeLettersAndSpacing", 2048, 2048, 2048, 11000, "Win! ", false},
+    {"HugeSpacing", 16, 2048, 2048, 11000, "Win big. ", false},
+    {"ManyLargestLetters", 256, 0, 0, 30000, "Win! ", false},
+    {"AWordThatFillsAThousandLines", 16, 0, 0, 30000, "x", false},
+};
+
+class PagesOfLetters : public Text, public testing::WithParamInterface<PageOfLetters> {};
+
+/// The longest stretch of the text within which no line may break.
+qsizetype longestUnbreakable(const std::string& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QString::fromStdString(text));
+    qsizetype longest = 0;
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to >= 0; from = to, to = breaks.toNextBoundary())
+        longest = std::max(longest, to - from);
+    return longest;
+}
+
+TEST_P(PagesOfLetters, LayOutWithinAFixedBoundOfWork) {
+    /// A quarter of the extent at which Qt's layout loses its precision and never ends.
+    constexpr double LARGEST_EXTENT = 1 << 21;
+    /// In letters walked to break the lines, each line walking on to where it may break: a few milliseconds.
+    constexpr double MOST_BREAKING_WORK = 4e6;
+    const PageOfLetters& page = GetParam();
+    std::string text;
+    while (text.size() < size_t(page.length))
+        text += page.word;
+    const std::string html =
+        fmt::format(R"(<p style="font-size: {}px; letter-spacing: {}px; word-spacing: {}px">{}</p>)", page.size,
+                    page.letterSpacing, page.wordSpacing, text);
+    EXPECT_EQ(HtmlView::holds(html), page.isShown);
+
+    const auto view = stage().addChild(make<HtmlView>(320, 205, 1.5));
+    view->loadString(html);
+    ASSERT_EQ(!view->text().empty(), page.isShown);
+    EXPECT_LE(view->pageSize().width + view->pageSize().height, LARGEST_EXTENT);
+    EXPECT_LE(double(view->lineCount()) * double(longestUnbreakable(view->text())), MOST_BREAKING_WORK);
+    host().paint();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PagesOfLetters, testing::ValuesIn(PAGES_OF_LETTERS),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Text, AnHtmlViewLoadsPicturesFromTheWebButNoLocalFile) {
     const QTemporaryDir folder;

@@ -5,16 +5,12 @@
 #include "runtime/net/Http.h"
 #include "runtime/text/Faces.h"
 #include "runtime/text/HtmlBounds.h"
+#include "runtime/text/PageBounds.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 
-#include <cmath>
 #include <map>
 
 namespace vq {
@@ -23,81 +19,6 @@ namespace {
 
 constexpr int DEFAULT_TEXT_SIZE = 16;
 constexpr size_t MOST_PICTURES = 16;
-/// In the page's pixels. A page's layout is in fixed point, which far larger lengths overflow.
-constexpr double LARGEST_LENGTH = 2048;
-constexpr double LARGEST_PERCENT = 100;
-
-enum class Sign { Positive, Any };
-
-QTextLength boundedLength(const QTextLength& length) {
-    const double largest = length.type() == QTextLength::PercentageLength ? LARGEST_PERCENT : LARGEST_LENGTH;
-    const double value = length.rawValue();
-    return QTextLength(length.type(), std::isnan(value) ? 0 : std::clamp(value, 0.0, largest));
-}
-
-/// Brings every length of a format within sane ranges, whether the page took it from an attribute or from a style.
-/// Tells whether any changed.
-bool boundLengths(QTextFormat& format, Sign sign) {
-    const double smallest = sign == Sign::Positive ? 0 : -LARGEST_LENGTH;
-    bool changed = false;
-    const QMap<int, QVariant> properties = format.properties();
-    for (auto property = properties.begin(); property != properties.end(); ++property) {
-        QVariant bounded = property.value();
-        if (bounded.typeId() == QMetaType::Double) {
-            const double value = bounded.toDouble();
-            bounded = std::isnan(value) ? 0.0 : std::clamp(value, smallest, LARGEST_LENGTH);
-        } else if (bounded.typeId() == qMetaTypeId<QTextLength>()) {
-            bounded = QVariant::fromValue(boundedLength(bounded.value<QTextLength>()));
-        } else if (bounded.typeId() == qMetaTypeId<QList<QTextLength>>()) {
-            QList<QTextLength> lengths = bounded.value<QList<QTextLength>>();
-            std::ranges::transform(lengths, lengths.begin(), boundedLength);
-            bounded = QVariant::fromValue(lengths);
-        }
-        if (bounded != property.value()) {
-            format.setProperty(property.key(), bounded);
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-void boundCells(QTextTable& table) {
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int column = 0; column < table.columns(); ++column) {
-            QTextTableCell cell = table.cellAt(row, column);
-            QTextCharFormat format = cell.format();
-            if (cell.row() == row && cell.column() == column && boundLengths(format, Sign::Positive))
-                cell.setFormat(format);
-        }
-    }
-}
-
-void boundFrames(QTextFrame& frame) {
-    QTextFrameFormat format = frame.frameFormat();
-    if (boundLengths(format, Sign::Positive))
-        frame.setFrameFormat(format);
-    if (auto* table = qobject_cast<QTextTable*>(&frame))
-        boundCells(*table);
-    for (QTextFrame* child : frame.childFrames())
-        boundFrames(*child);
-}
-
-void boundBlocks(QTextDocument& page) {
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        if (boundLengths(format, Sign::Any))
-            QTextCursor(block).setBlockFormat(format);
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            QTextCharFormat pieceFormat = piece.fragment().charFormat();
-            if (!boundLengths(pieceFormat, Sign::Any))
-                continue;
-            QTextCursor cursor(&page);
-            cursor.setPosition(piece.fragment().position());
-            cursor.setPosition(piece.fragment().position() + piece.fragment().length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(pieceFormat);
-        }
-    }
-}
 
 /// Stands in for a picture that is missing. Given none at all, Qt would open the address as a local file.
 QImage blankPicture() {
@@ -106,19 +27,23 @@ QImage blankPicture() {
     return blank;
 }
 
+/// Reads outside HTML into a page, bounded. Tells whether the page can be laid out at once; when not, it is left empty.
+bool readPage(std::string_view html, QTextDocument& page) {
+    page.setDefaultFont(fontOf(font_arial, DEFAULT_TEXT_SIZE, false));
+    page.setUseDesignMetrics(true);
+    page.setDocumentMargin(0);
+    const std::optional<std::string> bounded = boundHtml(html);
+    page.setHtml(QString::fromStdString(bounded.value_or("")));
+    return boundPage(page) && bounded;
+}
+
 } // namespace
 
 /// A rich-text document that loads nothing by itself.
 class HtmlPage : public QTextDocument {
 public:
     HtmlPage(std::string_view html, double width, const Handler<const std::string&>& fetch) : m_fetch(fetch) {
-        setDefaultFont(fontOf(font_arial, DEFAULT_TEXT_SIZE, false));
-        setUseDesignMetrics(true);
-        setDocumentMargin(0);
-        const std::string bounded = boundHtml(html).value_or("");
-        setHtml(QString::fromStdString(bounded));
-        boundFrames(*rootFrame());
-        boundBlocks(*this);
+        readPage(html, *this);
         setTextWidth(width);
     }
 
@@ -158,7 +83,8 @@ HtmlView::HtmlView(double width, double height, double zoom) : m_size{width, hei
 HtmlView::~HtmlView() = default;
 
 bool HtmlView::holds(std::string_view html) {
-    return boundHtml(html).has_value();
+    QTextDocument page;
+    return readPage(html, page);
 }
 
 void HtmlView::loadString(std::string_view html) {
@@ -170,6 +96,15 @@ void HtmlView::loadString(std::string_view html) {
 
 std::string HtmlView::text() const {
     return m_page->toPlainText().toStdString();
+}
+
+Size HtmlView::pageSize() const {
+    const QSizeF size = m_page->size();
+    return {size.width(), size.height()};
+}
+
+int HtmlView::lineCount() const {
+    return m_page->lineCount();
 }
 
 void HtmlView::fetchPicture(const std::string& address) {

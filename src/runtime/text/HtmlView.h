@@ -18,12 +18,16 @@ public:
     HtmlView(double width, double height, double zoom = 1);
     ~HtmlView() override;
 
-    /// Whether a page can be made of the HTML at once; one that cannot shows empty. See boundHtml().
+    /// Whether a page can be made of the HTML and laid out at once; one that cannot shows empty. See boundHtml() and
+    /// boundPage().
     static bool holds(std::string_view html);
 
     void loadString(std::string_view html);
     /// What the page says, without its tags.
     std::string text() const;
+    /// The laid-out page, in its own pixels.
+    Size pageSize() const;
+    int lineCount() const;
 
 protected:
     Rect contentBounds() const override { return {0, 0, m_size.width, m_size.height}; }

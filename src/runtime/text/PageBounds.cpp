@@ -1,0 +1,234 @@
+#include "runtime/text/PageBounds.h"
+
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vq {
+
+namespace {
+
+/// In the page's pixels. A page's layout is in fixed point, which far larger lengths overflow.
+constexpr double LARGEST_LENGTH = 2048;
+constexpr double LARGEST_PERCENT = 100;
+/// Larger than an advert's whole view, and than any letter that a page needs.
+constexpr int LARGEST_TEXT_SIZE = 256;
+constexpr int SMALLEST_TEXT_SIZE = 1;
+constexpr double PIXELS_PER_POINT = 4.0 / 3;
+/// No gap between letters or words wider than the largest letter.
+constexpr double LARGEST_SPACING = LARGEST_TEXT_SIZE;
+constexpr double LARGEST_SPACING_PERCENT = 1000;
+/// How far one letter can push its line on or the lines apart, in ems: a wide letter's advance, or a line's height,
+/// with room for the widest letters of all.
+constexpr double LETTER_REACH = 2;
+/// A quarter of the extent at which Qt's layout loses its precision and never ends.
+constexpr double LARGEST_EXTENT = 1 << 21;
+/// In letters walked, each walk of an unbreakable stretch counted as many times as it may fill a line. A page that
+/// takes all of it lays out in a few milliseconds.
+constexpr double MOST_BREAKING_WORK = 4e6;
+
+enum class Sign { Positive, Any };
+
+QTextLength boundedLength(const QTextLength& length) {
+    const double largest = length.type() == QTextLength::PercentageLength ? LARGEST_PERCENT : LARGEST_LENGTH;
+    const double value = length.rawValue();
+    return QTextLength(length.type(), std::isnan(value) ? 0 : std::clamp(value, 0.0, largest));
+}
+
+/// Brings every length of a format within sane ranges, whether the page took it from an attribute or from a style.
+/// Tells whether any changed.
+bool boundLengths(QTextFormat& format, Sign sign) {
+    const double smallest = sign == Sign::Positive ? 0 : -LARGEST_LENGTH;
+    bool changed = false;
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto property = properties.begin(); property != properties.end(); ++property) {
+        QVariant bounded = property.value();
+        if (bounded.typeId() == QMetaType::Double) {
+            const double value = bounded.toDouble();
+            bounded = std::isnan(value) ? 0.0 : std::clamp(value, smallest, LARGEST_LENGTH);
+        } else if (bounded.typeId() == qMetaTypeId<QTextLength>()) {
+            bounded = QVariant::fromValue(boundedLength(bounded.value<QTextLength>()));
+        } else if (bounded.typeId() == qMetaTypeId<QList<QTextLength>>()) {
+            QList<QTextLength> lengths = bounded.value<QList<QTextLength>>();
+            std::ranges::transform(lengths, lengths.begin(), boundedLength);
+            bounded = QVariant::fromValue(lengths);
+        }
+        if (bounded != property.value()) {
+            format.setProperty(property.key(), bounded);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+/// Font sizes and the spacing of letters and words. Tells whether any changed.
+bool boundLetters(QTextCharFormat& format) {
+    const QTextCharFormat before = format;
+    if (format.hasProperty(QTextFormat::FontPixelSize)) {
+        const int size = format.intProperty(QTextFormat::FontPixelSize);
+        format.setProperty(QTextFormat::FontPixelSize, std::clamp(size, SMALLEST_TEXT_SIZE, LARGEST_TEXT_SIZE));
+    }
+    if (format.hasProperty(QTextFormat::FontPointSize)) {
+        format.setFontPointSize(std::clamp(format.fontPointSize(), SMALLEST_TEXT_SIZE / PIXELS_PER_POINT,
+                                           LARGEST_TEXT_SIZE / PIXELS_PER_POINT));
+    }
+    if (format.hasProperty(QTextFormat::FontLetterSpacing)) {
+        const bool isPercent = format.fontLetterSpacingType() == QFont::PercentageSpacing;
+        const double spacing = format.fontLetterSpacing();
+        format.setFontLetterSpacing(isPercent ? std::clamp(spacing, 0.0, LARGEST_SPACING_PERCENT)
+                                              : std::clamp(spacing, -LARGEST_SPACING, LARGEST_SPACING));
+    }
+    if (format.hasProperty(QTextFormat::FontWordSpacing))
+        format.setFontWordSpacing(std::clamp(format.fontWordSpacing(), -LARGEST_SPACING, LARGEST_SPACING));
+    return format != before;
+}
+
+void boundCells(QTextTable& table) {
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextCharFormat format = cell.format();
+            if (cell.row() == row && cell.column() == column && boundLengths(format, Sign::Positive))
+                cell.setFormat(format);
+        }
+    }
+}
+
+void boundFrames(QTextFrame& frame) {
+    QTextFrameFormat format = frame.frameFormat();
+    if (boundLengths(format, Sign::Positive))
+        frame.setFrameFormat(format);
+    if (auto* table = qobject_cast<QTextTable*>(&frame))
+        boundCells(*table);
+    for (QTextFrame* child : frame.childFrames())
+        boundFrames(*child);
+}
+
+void boundBlocks(QTextDocument& page) {
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (boundLengths(format, Sign::Any))
+            QTextCursor(block).setBlockFormat(format);
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            QTextCharFormat pieceFormat = piece.fragment().charFormat();
+            const bool changed = boundLengths(pieceFormat, Sign::Any);
+            if (!boundLetters(pieceFormat) && !changed)
+                continue;
+            QTextCursor cursor(&page);
+            cursor.setPosition(piece.fragment().position());
+            cursor.setPosition(piece.fragment().position() + piece.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(pieceFormat);
+        }
+    }
+}
+
+double fixedLength(const QTextLength& length) {
+    return length.type() == QTextLength::FixedLength ? length.rawValue() : 0;
+}
+
+/// What a bounded page asks of the layout, added up.
+class PageDemand {
+public:
+    explicit PageDemand(const QTextDocument& page) : m_page(page) {}
+
+    bool keepsWithinBudget() {
+        addFrame(*m_page.rootFrame());
+        for (QTextBlock block = m_page.begin(); block.isValid() && isWithinBudget(); block = block.next())
+            addBlock(block);
+        return isWithinBudget();
+    }
+
+private:
+    bool isWithinBudget() const { return m_extent <= LARGEST_EXTENT && m_breakingWork <= MOST_BREAKING_WORK; }
+
+    void addFrame(QTextFrame& frame) {
+        const QTextFrameFormat format = frame.frameFormat();
+        m_extent += format.topMargin() + format.bottomMargin() + format.leftMargin() + format.rightMargin();
+        m_extent +=
+            2 * (format.padding() + format.border()) + fixedLength(format.width()) + fixedLength(format.height());
+        if (const auto* table = qobject_cast<QTextTable*>(&frame))
+            addCells(*table);
+        for (QTextFrame* child : frame.childFrames())
+            addFrame(*child);
+    }
+
+    void addCells(const QTextTable& table) {
+        const QTextTableFormat format = table.format();
+        for (const QTextLength& width : format.columnWidthConstraints())
+            m_extent += fixedLength(width);
+        const double eachCell = format.cellSpacing() + 2 * (format.border() + format.cellPadding());
+        for (int row = 0; row < table.rows(); ++row) {
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCellFormat cell = table.cellAt(row, column).format().toTableCellFormat();
+                m_extent +=
+                    eachCell + cell.topPadding() + cell.bottomPadding() + cell.leftPadding() + cell.rightPadding();
+            }
+        }
+    }
+
+    void addBlock(const QTextBlock& block) {
+        const QTextBlockFormat format = block.blockFormat();
+        m_extent += std::abs(format.topMargin()) + std::abs(format.bottomMargin()) + std::abs(format.leftMargin()) +
+                    std::abs(format.rightMargin()) + std::abs(format.textIndent());
+        const int type = format.lineHeightType();
+        const bool isProportional = type == QTextBlockFormat::ProportionalHeight;
+        const double lineShare = isProportional ? std::max(1.0, format.lineHeight() / 100) : 1;
+        const double lineLength =
+            type == QTextBlockFormat::SingleHeight || isProportional ? 0 : std::abs(format.lineHeight());
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            addLetters(piece.fragment(), lineShare, lineLength);
+        addBreaking(block);
+    }
+
+    void addLetters(const QTextFragment& piece, double lineShare, double lineLength) {
+        const QTextCharFormat format = piece.charFormat();
+        if (format.isImageFormat()) {
+            const QTextImageFormat picture = format.toImageFormat();
+            m_extent += std::abs(picture.width()) + std::abs(picture.height());
+        }
+        const QFont font = format.font().resolve(m_page.defaultFont());
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * PIXELS_PER_POINT;
+        const double letterSpacing = format.fontLetterSpacingType() == QFont::PercentageSpacing
+                                         ? em * std::abs(format.fontLetterSpacing() / 100 - 1)
+                                         : std::abs(format.fontLetterSpacing());
+        const double reach = std::max(0.0, em) * LETTER_REACH * lineShare + lineLength + letterSpacing +
+                             std::abs(format.fontWordSpacing());
+        m_extent += piece.length() * reach;
+    }
+
+    /// Each table lays the blocks within it out twice.
+    void addBreaking(const QTextBlock& block) {
+        double repeats = 1;
+        for (const QTextFrame* frame = m_page.frameAt(block.position()); frame; frame = frame->parentFrame())
+            repeats *= qobject_cast<const QTextTable*>(frame) ? 2 : 1;
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        double work = text.size();
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to >= 0; from = to, to = breaks.toNextBoundary())
+            work += double(to - from) * double(to - from);
+        m_breakingWork += repeats * work;
+    }
+
+    const QTextDocument& m_page;
+    double m_extent = 0;
+    double m_breakingWork = 0;
+};
+
+} // namespace
+
+bool boundPage(QTextDocument& page) {
+    boundFrames(*page.rootFrame());
+    boundBlocks(page);
+    if (PageDemand(page).keepsWithinBudget())
+        return true;
+    page.clear();
+    return false;
+}
+
+} // namespace vq
