@@ -9,7 +9,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <map>
 
@@ -104,7 +106,11 @@ Size HtmlView::pageSize() const {
 }
 
 int HtmlView::lineCount() const {
-    return m_page->lineCount();
+    m_page->size(); // Lays the page out.
+    int lines = 0;
+    for (QTextBlock block = m_page->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
 }
 
 void HtmlView::fetchPicture(const std::string& address) {

@@ -27,6 +27,7 @@ public:
     std::string text() const;
     /// The laid-out page, in its own pixels.
     Size pageSize() const;
+    /// The lines of all its paragraphs, also those in tables.
     int lineCount() const;
 
 protected:

@@ -17,7 +17,7 @@ namespace {
 /// In the page's pixels. A page's layout is in fixed point, which far larger lengths overflow.
 constexpr double LARGEST_LENGTH = 2048;
 constexpr double LARGEST_PERCENT = 100;
-/// Larger than an advert's whole view, and than any letter that a page needs.
+/// Larger than any letter that an advert needs.
 constexpr int LARGEST_TEXT_SIZE = 256;
 constexpr int SMALLEST_TEXT_SIZE = 1;
 constexpr double PIXELS_PER_POINT = 4.0 / 3;
@@ -29,9 +29,14 @@ constexpr double LARGEST_SPACING_PERCENT = 1000;
 constexpr double LETTER_REACH = 2;
 /// A quarter of the extent at which Qt's layout loses its precision and never ends.
 constexpr double LARGEST_EXTENT = 1 << 21;
-/// In letters walked, each walk of an unbreakable stretch counted as many times as it may fill a line. A page that
-/// takes all of it lays out in a few milliseconds.
-constexpr double MOST_BREAKING_WORK = 4e6;
+/// The work of laying a page out, in letters walked. Qt walks each unbreakable stretch of text again for every line
+/// that it fills, and at most one line a letter; each paragraph, each change of format within one and each forced line
+/// break counts as PIECE_WORK, as pages of many paragraphs, cells and line breaks measured. The most that a page may
+/// ask, such as 1,900 paragraphs, a table of 950 rows or a word of 1,700 letters, takes the optimised build some 20
+/// milliseconds, and reading the longest page about as long again, which keeps every advert well within the 100
+/// milliseconds that it may hold the loop.
+constexpr double MOST_LAYOUT_WORK = 3e6;
+constexpr double PIECE_WORK = 1500;
 
 enum class Sign { Positive, Any };
 
@@ -145,7 +150,7 @@ public:
     }
 
 private:
-    bool isWithinBudget() const { return m_extent <= LARGEST_EXTENT && m_breakingWork <= MOST_BREAKING_WORK; }
+    bool isWithinBudget() const { return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK; }
 
     void addFrame(QTextFrame& frame) {
         const QTextFrameFormat format = frame.frameFormat();
@@ -183,7 +188,7 @@ private:
             type == QTextBlockFormat::SingleHeight || isProportional ? 0 : std::abs(format.lineHeight());
         for (auto piece = block.begin(); !piece.atEnd(); ++piece)
             addLetters(piece.fragment(), lineShare, lineLength);
-        addBreaking(block);
+        addWork(block);
     }
 
     void addLetters(const QTextFragment& piece, double lineShare, double lineLength) {
@@ -194,30 +199,36 @@ private:
         }
         const QFont font = format.font().resolve(m_page.defaultFont());
         const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * PIXELS_PER_POINT;
-        const double letterSpacing = format.fontLetterSpacingType() == QFont::PercentageSpacing
-                                         ? em * std::abs(format.fontLetterSpacing() / 100 - 1)
-                                         : std::abs(format.fontLetterSpacing());
+        const bool isPercent = format.fontLetterSpacingType() == QFont::PercentageSpacing;
+        const double spacing = format.fontLetterSpacing();
+        const double letterSpacing = !format.hasProperty(QTextFormat::FontLetterSpacing) ? 0
+                                     : isPercent ? em * std::abs(spacing / 100 - 1)
+                                                 : std::abs(spacing);
         const double reach = std::max(0.0, em) * LETTER_REACH * lineShare + lineLength + letterSpacing +
                              std::abs(format.fontWordSpacing());
         m_extent += piece.length() * reach;
     }
 
-    /// Each table lays the blocks within it out twice.
-    void addBreaking(const QTextBlock& block) {
+    /// Each table lays the paragraphs within it out twice.
+    void addWork(const QTextBlock& block) {
         double repeats = 1;
         for (const QTextFrame* frame = m_page.frameAt(block.position()); frame; frame = frame->parentFrame())
             repeats *= qobject_cast<const QTextTable*>(frame) ? 2 : 1;
         const QString text = block.text();
+        int pieces = 0;
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            ++pieces;
+        const qsizetype lineBreaks = text.count(QChar::LineSeparator);
+        double work = PIECE_WORK * double(std::max(1, pieces) + lineBreaks) + double(text.size());
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        double work = text.size();
         for (qsizetype from = 0, to = breaks.toNextBoundary(); to >= 0; from = to, to = breaks.toNextBoundary())
             work += double(to - from) * double(to - from);
-        m_breakingWork += repeats * work;
+        m_work += repeats * work;
     }
 
     const QTextDocument& m_page;
     double m_extent = 0;
-    double m_breakingWork = 0;
+    double m_work = 0;
 };
 
 } // namespace
