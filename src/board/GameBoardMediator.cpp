@@ -83,6 +83,7 @@ void GameBoardMediator::addListeners() {
     listen(ViewStackManager::instance(), ViewStackEvent::TOP_CHANGE, {this, &GameBoardMediator::handleTopChange});
     AppEventDispatcher::addEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
                                          {this, &GameBoardMediator::handleAutoSale});
+    AppEventDispatcher::addEventListener(AppEventDispatcher::WORK_SETTLED, {this, &GameBoardMediator::handleSettled});
     m_clues->setView(view());
     m_bonusGames->watch();
 }
@@ -91,6 +92,8 @@ void GameBoardMediator::unbind() {
     BoardMediator::unbind();
     AppEventDispatcher::removeEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
                                             {this, &GameBoardMediator::handleAutoSale});
+    AppEventDispatcher::removeEventListener(AppEventDispatcher::WORK_SETTLED,
+                                            {this, &GameBoardMediator::handleSettled});
     m_clues->setView(nullptr);
     m_bonusGames->stop();
 }
@@ -305,35 +308,28 @@ void GameBoardMediator::handleRestart(int index, const Value&) {
 void GameBoardMediator::sendSale(int index, SellOptions options) {
     const int id = tradeObjectAt(index)->id;
     panelAt(index).lockForm();
-    m_sales[id] = false;
-    make<SrvActionSell>(id, Callback{this, [this, id] { handleSaleEnd(id); }},
-                        ErrorCallback{this, [this, id](const Error& error) { handleSaleError(id, error); }}, options);
+    make<SrvActionSell>(id, Callback{this, &GameBoardMediator::pollNow},
+                        ErrorCallback{this, &GameBoardMediator::handleSaleError}, options);
 }
 
-void GameBoardMediator::handleSaleEnd(int tradeObjectId) {
-    if (const auto sale = m_sales.find(tradeObjectId); sale != m_sales.end())
-        sale->second = true;
-    pollNow();
-}
-
-void GameBoardMediator::handleSaleError(int tradeObjectId, const Error& error) {
+void GameBoardMediator::handleSaleError(const Error& error) {
     // A sale whose reply was lost may have gone through: the positions are counted again.
     if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
         screen->updateAutoSale();
-    handleSaleEnd(tradeObjectId);
+    pollNow();
 }
 
-// Only a board update that comes after a sale has ended shows whether its position is still open, and one of a sale in
-// doubt only once a read of the positions has settled it.
+void GameBoardMediator::handleSettled(EventWithData& event) {
+    if (event.data["work"].toText() == SrvActionSell::WORK)
+        m_settledSales.insert(event.data["id"].toInt());
+}
+
+// Only a board update that comes after a sale has settled shows whether its position is still open. A sale in doubt
+// settles once a read of the positions has told whether it went through.
 void GameBoardMediator::rearmAfterSales() {
-    for (auto sale = m_sales.begin(); sale != m_sales.end();) {
-        if (!sale->second || SrvActionSell::isInDoubt(sale->first)) {
-            ++sale;
-            continue;
-        }
-        if (const int index = indexOfTradeObject(sale->first); index >= 0)
+    for (const int tradeObjectId : std::exchange(m_settledSales, {})) {
+        if (const int index = indexOfTradeObject(tradeObjectId); index >= 0)
             panelAt(index).rearmForm();
-        sale = m_sales.erase(sale);
     }
 }
 
@@ -359,15 +355,16 @@ void GameBoardMediator::flyAwaitedStars() {
     const Model& model = Model::shared();
     const bool hasNewXp = !model.data()["currentXp"].looselyEquals(model.previousData()["currentXp"]);
     // The stars of a tap's sale wait for its reply, since the experience that comes while it is on its way may be
-    // another result's. After a sale that failed, by a tap or the automatic sale, it surely is.
+    // another result's. Only a sale known to be done has stars: after one that was refused, or is in doubt, the
+    // experience surely is another result's.
     std::vector<Ref<TradeObjectView>> flights;
     std::erase_if(m_awaitingStars, [&](const Weak<TradeObjectView>& panel) {
         if (!panel)
             return true;
         const int id = panel->tradeObjectId();
-        if (const auto sale = m_sales.find(id); sale != m_sales.end() && !sale->second)
+        if (SrvActionSell::isUnderWay(id))
             return false;
-        if (hasNewXp && SrvActionSell::isUnderWayOrDone(id))
+        if (hasNewXp && SrvActionSell::isDone(id))
             flights.push_back(panel.lock());
         return true;
     });

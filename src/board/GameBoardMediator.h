@@ -3,7 +3,7 @@
 #include "board/BoardMediator.h"
 #include "data/actions/TradingRequests.h"
 
-#include <map>
+#include <set>
 
 namespace vq {
 
@@ -50,10 +50,10 @@ private:
     void showLeverageOffer(double leverage, double coins);
     void handleSell(int index, const Value&);
     void handleRestart(int index, const Value&);
-    /// Locks the panel's form and sends the sale; the form stays locked until a board update after its end.
+    /// Locks the panel's form and sends the sale; the form stays locked until a board update after it has settled.
     void sendSale(int index, SellOptions options);
-    void handleSaleEnd(int tradeObjectId);
-    void handleSaleError(int tradeObjectId, const Error& error);
+    void handleSaleError(const Error& error);
+    void handleSettled(EventWithData& event);
     void rearmAfterSales();
     void handleAutoSale(EventWithData& event);
     /// A trade object has one position at a time, so the stars of its new sale take the place of any older ones.
@@ -68,8 +68,8 @@ private:
     Ref<LeveragePackOffer> m_leverageOffer;
     /// Panels that sold without a gain, once each: their stars wait for the player's next figures.
     std::vector<Weak<TradeObjectView>> m_awaitingStars;
-    /// The trade objects whose sale is in flight (false) or has ended and waits for the board to show it (true).
-    std::map<int, bool> m_sales;
+    /// The trade objects whose sale has settled since the last board update, which re-arms their panels.
+    std::set<int> m_settledSales;
 };
 
 } // namespace vq

@@ -109,6 +109,23 @@ void Controls::givePosition(int accountId, int instrumentId, int64_t bid, int po
     m_game.positions.open(position, m_now);
 }
 
+void Controls::startBonusGame(int accountId, int sideGameId, int64_t bid) {
+    const SideGame* game = findSideGame(sideGameId);
+    if (!game || game->categoryId != 0)
+        throw std::invalid_argument("no bonus game " + std::to_string(sideGameId));
+    const std::lock_guard lock(m_game.mutex);
+    for (const int instrumentId : game->instrumentIds) {
+        Position position{.accountId = accountId,
+                          .instrumentId = instrumentId,
+                          .gameType = BONUS_GAME,
+                          .sideGameId = sideGameId,
+                          .isMaster = instrumentId == game->instrumentIds.front(),
+                          .direction = UP,
+                          .bid = bid};
+        m_game.positions.open(position, m_now);
+    }
+}
+
 void Controls::endSideGame(int accountId, int sideGameId) {
     changeAccount(accountId, [&](Account& account) {
         for (const Position& position : m_game.positions.of(accountId, m_now)) {

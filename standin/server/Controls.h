@@ -42,6 +42,9 @@ public:
     /// Opens an ordinary position at the present price, free of charge and of the level's limits.
     void givePosition(int accountId, int instrumentId, int64_t bid, int powerPlay = 100, Direction direction = UP);
 
+    /// Opens the account's round of a bonus game as a server that runs such games by itself would: its first instrument
+    /// is the pick, and the round is free of charge.
+    void startBonusGame(int accountId, int sideGameId, int64_t bid);
     /// Ends the account's round of a side game as a server that settles games by itself would: the player's pick is
     /// paid what it is worth now, and every position of the round closes.
     void endSideGame(int accountId, int sideGameId);

@@ -8,7 +8,6 @@
 #include "core/config/Config.h"
 #include "core/protocol/Protocol.h"
 #include "core/text/Lexicon.h"
-#include "data/actions/SideGameRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/SideGamesModel.h"
@@ -514,8 +513,8 @@ TEST_F(TradingBoard, ABonusGameOfTheServerIsWatchedUntilItIsCollected) {
     playWithStillPrices({.layout = Layout::Web}, TECH);
     const auto game =
         std::ranges::find(standin::sideGames(), std::vector{instrumentAt(2)}, &standin::SideGame::instrumentIds);
-    // No screen starts or collects one.
-    make<SrvActionSideGameBuyUpDown>(game->id, true, 100, GameBoardModel::GAME_TYPE_BONUS_SIDE_GAME);
+    // No screen starts or collects one: the server runs it.
+    controls().startBonusGame(accountId(), game->id, 100);
     openBoard(TECH);
     setChange(2, 7);
     awaitRefresh();
@@ -523,7 +522,7 @@ TEST_F(TradingBoard, ABonusGameOfTheServerIsWatchedUntilItIsCollected) {
     EXPECT_FALSE(find<FXFirework>(stage()));
     ASSERT_TRUE(advanceUntil([&] { return find<FXFirework>(stage()) != nullptr; }, 40s));
 
-    make<SrvActionSideGameSellUpDown>(game->id, GameBoardModel::GAME_TYPE_BONUS_SIDE_GAME);
+    controls().endSideGame(accountId(), game->id);
     advance(12s);
     EXPECT_FALSE(find<FXFirework>(stage()));
     EXPECT_EQ(panel(2).tradeState(), Panel::TRADE_STATE_BUY);

@@ -243,7 +243,7 @@ TEST_F(UpDown, AReadSentBeforeTheFaultLeavesTheGameInDoubt) {
     advance(1500ms);
     loop().runTurn([&] { make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id); });
     advance(100ms);
-    EXPECT_TRUE(SrvActionSideGameTurn::isInDoubt(id));
+    EXPECT_TRUE(SrvActionSideGameTurn::awaitsRead(id));
     EXPECT_TRUE(isLoading(0));
     EXPECT_EQ(server.count(COLLECT), 1);
     dismissAlert("Error #0");

@@ -74,6 +74,7 @@ TEST_F(ClientOnStandin, ABoardFollowsAPositionToItsBomb) {
 TEST_F(ClientOnStandin, ARaceShowsItsMasterItsClockAndItsEnd) {
     logIn();
     board().setActiveCategotyId(TECH_DERBY);
+    settle(); // No race is started before the board's read has shown it.
     const Ref<SideGameVO> race = board().activeSideGames().at(0);
     make<SrvActionPairRaceBuyUpDown>(race->id, race->tradingObjects[1]->id, 1000);
     settle();

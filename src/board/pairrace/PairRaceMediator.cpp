@@ -167,7 +167,7 @@ void PairRaceMediator::handleBoardUpdate() {
     adjustGraphPolling();
 
     const bool isNewState = std::exchange(m_polledState, state) != state;
-    const bool isSettled = std::exchange(m_awaitsRead, SrvActionSideGameTurn::isInDoubt(race->id)) && !m_awaitsRead;
+    const bool isSettled = std::exchange(m_awaitsRead, SrvActionSideGameTurn::awaitsRead(race->id)) && !m_awaitsRead;
     if (state == PairRaceView::STATE_INGAME)
         return showRunningRace(*race);
     m_view->setVolantileData(0);
@@ -283,13 +283,13 @@ void PairRaceMediator::handleSellError(const Error& error) {
 }
 
 bool PairRaceMediator::awaitsRead() {
-    m_awaitsRead = m_view && SrvActionSideGameTurn::isInDoubt(m_view->id());
+    m_awaitsRead = m_view && SrvActionSideGameTurn::awaitsRead(m_view->id());
     return m_awaitsRead;
 }
 
 /// A race in doubt keeps its buttons off until a read settles it.
 void PairRaceMediator::enableButtons() {
-    if (m_view && !SrvActionSideGameTurn::isInDoubt(m_view->id()))
+    if (m_view && !SrvActionSideGameTurn::awaitsRead(m_view->id()))
         m_view->setButtonsEnabled(true);
 }
 

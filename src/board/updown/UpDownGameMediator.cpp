@@ -85,7 +85,7 @@ void UpDownGameMediator::updateVolytileData(int index) {
     TradeObjectView& panel = panelAt(index);
     // A game in doubt keeps its locked form until a read settles it: a poll sent before may be out of date.
     if (panel.tradeState() != polledStateAt(index) && !freezeErrorState() &&
-        !SrvActionSideGameTurn::isInDoubt(gameAt(index).id))
+        !SrvActionSideGameTurn::awaitsRead(gameAt(index).id))
         showPolledState(index);
     showBidData(index);
 
@@ -119,7 +119,7 @@ void UpDownGameMediator::reportGraphTab(int index, int tab) {
 void UpDownGameMediator::handleBoardUpdate() {
     BoardMediator::handleBoardUpdate();
     for (const int gameId : std::set(m_gamesAwaitingRead)) {
-        if (SrvActionSideGameTurn::isInDoubt(gameId))
+        if (SrvActionSideGameTurn::awaitsRead(gameId))
             continue;
         m_gamesAwaitingRead.erase(gameId);
         if (const int index = indexOfGame(gameId); index >= 0 && panelAt(index).tradeState() != polledStateAt(index))
@@ -135,7 +135,7 @@ void UpDownGameMediator::awaitRead(int index, int gameId) {
 
 void UpDownGameMediator::handleStart(int index, bool up, double bid) {
     const int id = gameAt(index).id;
-    if (SrvActionSideGameTurn::isInDoubt(id))
+    if (SrvActionSideGameTurn::awaitsRead(id))
         return awaitRead(index, id);
     make<SrvActionSideGameBuyUpDown>(
         id, up, bid, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
@@ -145,7 +145,7 @@ void UpDownGameMediator::handleStart(int index, bool up, double bid) {
 
 void UpDownGameMediator::handleCollect(int index, const Value&) {
     const int id = gameAt(index).id;
-    if (SrvActionSideGameTurn::isInDoubt(id))
+    if (SrvActionSideGameTurn::awaitsRead(id))
         return awaitRead(index, id);
     if (gameAt(index).state() == TradingObjectVolytileDataVO::STATE_SIDE_GAME_WIN)
         panelAt(index).showCoinsAnimation({.start = COLLECT_POINT});
@@ -181,7 +181,7 @@ void UpDownGameMediator::handleCollectError(int gameId, const Error& error) {
 /// A refusal re-arms the form at once; after a failure of the line the game is in doubt, and its form waits.
 void UpDownGameMediator::settleOrAwaitRead(int gameId) {
     const int index = indexOfGame(gameId);
-    if (!SrvActionSideGameTurn::isInDoubt(gameId))
+    if (!SrvActionSideGameTurn::awaitsRead(gameId))
         rearmGame(gameId);
     else if (index >= 0)
         awaitRead(index, gameId);

@@ -20,6 +20,9 @@ public:
     /// A sale's result is celebrated: the data names the trade object as "id", and the "kind" as "coins", "stars",
     /// "gain" or "loss". Each result is to be celebrated once, and this says which one.
     static constexpr const char* RESULT_CELEBRATED = "RESULT_CELEBRATED";
+    /// An entry of a work ledger has settled: the data names the "work" ("sale", "sideGame", "gift" or "hourlyBonus"),
+    /// the "id" of what it was done to, and whether it is "done"; when not, it may be asked for again.
+    static constexpr const char* WORK_SETTLED = "WORK_SETTLED";
     static constexpr const char* WORLDS_RESUMED = "WORLDS_RESUMED";
     static constexpr const char* CATEGORIES_RESUMED = "CATEGORIES_RESUMED";
     static constexpr const char* POPUP_BLOCKER_CLICK = "POPUP_BLOCKER_CLICK";

@@ -43,7 +43,8 @@ std::string SrvBaseAction::authToken() {
 
 void SrvBaseAction::setAuthToken(const std::string& token) {
     Secrets::add(token);
-    if (!gateway().authToken.empty() && token != gateway().authToken)
+    // A token given where there was none begins a login too: what was asked while nobody was logged in is of none.
+    if (token != gateway().authToken)
         ++gateway().loginGeneration;
     gateway().authToken = token;
 }

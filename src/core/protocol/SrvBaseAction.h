@@ -24,7 +24,7 @@ public:
     static std::string authToken();
     /// Clearing or replacing a token ends its login: the replies of requests sent in it are then dropped.
     static void setAuthToken(const std::string& token);
-    /// Rises each time a login ends.
+    /// Rises each time a login ends or begins.
     static int loginGeneration();
     /// Rises with each request that goes out. A request sent after another has a higher number than it.
     static int sendCount();

@@ -3,12 +3,12 @@
 #include "core/Logger.h"
 #include "core/stats/Report.h"
 #include "data/Analytics.h"
+#include "data/actions/WorkLedger.h"
 #include "data/model/GiftModel.h"
 #include "data/model/Records.h"
 #include "runtime/base/Globals.h"
 
-#include <map>
-#include <set>
+#include <utility>
 
 namespace vq {
 
@@ -29,46 +29,38 @@ void reportGiftAccepted(const GiftVO& gift) {
     reportGiftStep(AnalyticsConstants::ACCEPT_GIFT, gift.packageId);
 }
 
-/// The actions asked of each received gift, and the login they were asked in.
-struct GiftActionsAsked {
-    std::set<int> actions;
-    int login = 0;
+using GiftActionKey = std::pair<int, int>;
+
+/// The actions of this login on each received gift, keyed by gift and action.
+struct GiftLedger : WorkLedger<GiftActionKey> {
+    GiftLedger()
+        : WorkLedger(SrvActionGiftAction::WORK,
+                     {.lineFault = WorkPolicy::LineFault::TakesBack, .outlivesLogin = false}) {}
 };
 
-struct GiftLedger {
-    std::map<int, GiftActionsAsked> byGift;
-};
-
-std::map<int, GiftActionsAsked>& giftLedger() {
-    return global<GiftLedger>().byGift;
-}
-
-/// The entry of a gift in this login, begun anew in a new one.
-GiftActionsAsked& entryOf(int giftId) {
-    GiftActionsAsked& asked = giftLedger()[giftId];
-    if (asked.login != SrvBaseAction::loginGeneration())
-        asked = {.actions = {}, .login = SrvBaseAction::loginGeneration()};
-    return asked;
+WorkLedger<GiftActionKey>& giftLedger() {
+    return global<GiftLedger>();
 }
 
 /// What a gift's status says was done to it, whenever and in whichever login that was: a gift sent back in an earlier
-/// login and collected in this one is gone.
-void noteStatus(int giftId, int status) {
+/// login and collected in this one is gone. `sendNumber` is that of the read that told it.
+void noteStatus(int giftId, int status, int sendNumber) {
     using Action = SrvActionGiftAction;
-    std::set<int>& actions = entryOf(giftId).actions;
+    const auto done = [&](int action) { giftLedger().noteDone({giftId, action}, sendNumber); };
     switch (status) {
     case GiftVO::STATUS_COLLECTED:
-        actions.insert(Action::GIFT_ACTION_COLLECT);
+        done(Action::GIFT_ACTION_COLLECT);
         break;
     case GiftVO::STATUS_GIFTED_BACK:
-        actions.insert(Action::GIFT_ACTION_BACK);
+        done(Action::GIFT_ACTION_BACK);
         break;
     case GiftVO::STATUS_COMPLETED:
-        actions.insert({Action::GIFT_ACTION_COLLECT, Action::GIFT_ACTION_BACK});
+        done(Action::GIFT_ACTION_COLLECT);
+        done(Action::GIFT_ACTION_BACK);
         break;
     case GiftVO::STATUS_REMOVED:
     case GiftVO::STATUS_FINALIZED:
-        actions.insert(Action::GIFT_ACTION_REMOVE);
+        done(Action::GIFT_ACTION_REMOVE);
         break;
     default:
         break;
@@ -122,35 +114,33 @@ SrvActionGiftAction::SrvActionGiftAction(const Ref<GiftVO>& gift, int action, co
       m_action(action) {}
 
 bool SrvActionGiftAction::isUnderWayOrDone(int giftId, int action) {
-    const auto asked = giftLedger().find(giftId);
-    if (asked == giftLedger().end() || asked->second.login != loginGeneration())
-        return false;
-    const std::set<int>& actions = asked->second.actions;
-    const bool isGone = actions.contains(GIFT_ACTION_REMOVE) ||
-                        (actions.contains(GIFT_ACTION_COLLECT) && actions.contains(GIFT_ACTION_BACK));
-    return isGone || actions.contains(action);
+    const auto asked = [giftId](int done) { return giftLedger().holds({giftId, done}); };
+    const bool isGone = asked(GIFT_ACTION_REMOVE) || (asked(GIFT_ACTION_COLLECT) && asked(GIFT_ACTION_BACK));
+    return isGone || asked(action);
 }
 
 void SrvActionGiftAction::start() {
-    noteStatus(m_gift->id, m_gift->status);
+    noteStatus(m_gift->id, m_gift->status, sendCount());
     if (isUnderWayOrDone(m_gift->id, m_action)) {
         Logger::debug(fmt::format("Gift {} has had action {} already", m_gift->id, m_action));
         dispose();
         return;
     }
-    entryOf(m_gift->id).actions.insert(m_action);
-    SrvBaseAction::start();
+    // Made while nobody is logged in, it never goes out, and the next login may ask for it.
+    giftLedger().send({m_gift->id, m_action}, *this, [this] { SrvBaseAction::start(); });
 }
 
-void SrvActionGiftAction::processErrorOrNull(const Error&) {
-    if (const auto asked = giftLedger().find(m_gift->id);
-        asked != giftLedger().end() && asked->second.login == loginGeneration())
-        asked->second.actions.erase(m_action);
+void SrvActionGiftAction::processErrorOrNull(const Error& error) {
+    if (SrvBaseActionError::from(error))
+        giftLedger().takeBack({m_gift->id, m_action});
+    else
+        giftLedger().noteLineFault({m_gift->id, m_action});
 }
 
 Value SrvActionGiftAction::processDataOrNull(const Value& data) {
+    giftLedger().markDone({m_gift->id, m_action});
     if (data.isRecord() && data["status"].isNumber())
-        noteStatus(m_gift->id, data["status"].toInt());
+        noteStatus(m_gift->id, data["status"].toInt(), sendNumber());
     if (m_action == GIFT_ACTION_BACK)
         reportGiftSent(m_gift->packageId, Value::list({m_gift->senderId}));
     else if (m_action == GIFT_ACTION_COLLECT)

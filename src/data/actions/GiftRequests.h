@@ -48,10 +48,13 @@ private:
 /// or both collected and sent back, so an action that is under way or done already, or any action on a gift that is
 /// gone, is work already done, whoever asks for it (a burst of taps, a row drawn from a list that was read before the
 /// action): it is not sent, and none of its callbacks runs. A refusal or a failed line lets it be asked again, and so
-/// does the end of the login; what the gift's own status, or a reply's, says was done to it counts whichever login did
-/// it.
+/// does the end of the login, and an action that never went out holds nothing; what the gift's own status, or a
+/// reply's, says was done to it counts whichever login did it.
 class SrvActionGiftAction : public SrvBaseAction {
 public:
+    /// The gift actions' name in the work ledger's notices.
+    static constexpr const char* WORK = "gift";
+
     static constexpr int GIFT_ACTION_COLLECT = 1;
     static constexpr int GIFT_ACTION_BACK = 2;
     static constexpr int GIFT_ACTION_REMOVE = 3;

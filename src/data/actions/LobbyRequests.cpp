@@ -1,10 +1,9 @@
 #include "data/actions/LobbyRequests.h"
 
 #include "core/Logger.h"
+#include "data/actions/WorkLedger.h"
 #include "data/model/Records.h"
 #include "runtime/base/Globals.h"
-
-#include <optional>
 
 namespace vq {
 
@@ -13,26 +12,17 @@ namespace {
 constexpr int HOURLY_BONUS_COLLECT = 1;
 constexpr int HOURLY_BONUS_STATUS = 2;
 
-/// The last collection of the hourly bonus, as long as it holds.
-struct BonusCollection {
-    int login = 0;
-    /// Once the collection has had its answer or its fault: the first status read that may free it. None while it is
-    /// under way, since a read sent meanwhile may have been served before it.
-    std::optional<int> freeingRead;
+/// The bonus has one collection at a time, so the ledger has one key.
+constexpr int THE_COLLECTION = 0;
+
+struct BonusLedger : WorkLedger<int> {
+    BonusLedger()
+        : WorkLedger(SrvActionGetHourlyBonus::WORK,
+                     {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = false}) {}
 };
 
-struct BonusCollections {
-    std::optional<BonusCollection> held;
-};
-
-BonusCollections& collections() {
-    return global<BonusCollections>();
-}
-
-/// Null when no collection holds in this login.
-BonusCollection* heldCollection() {
-    std::optional<BonusCollection>& held = collections().held;
-    return held && held->login == SrvBaseAction::loginGeneration() ? &*held : nullptr;
+WorkLedger<int>& collections() {
+    return global<BonusLedger>();
 }
 
 } // namespace
@@ -50,7 +40,11 @@ int SrvActionGetHourlyBonus::statusOf(const Value& reply) {
 }
 
 bool SrvActionGetHourlyBonus::isCollectionHeld() {
-    return heldCollection() != nullptr;
+    return collections().holds(THE_COLLECTION);
+}
+
+bool SrvActionGetHourlyBonus::isCollectionInDoubt() {
+    return collections().isInDoubt(THE_COLLECTION);
 }
 
 void SrvActionGetHourlyBonus::start() {
@@ -61,11 +55,8 @@ void SrvActionGetHourlyBonus::start() {
         dispose();
         return;
     }
-    collections().held = BonusCollection{.login = loginGeneration()};
-    SrvBaseAction::start();
-    // Made while nobody is logged in, it never went out.
-    if (!isBusy())
-        collections().held.reset();
+    // Made while nobody is logged in, it never goes out.
+    collections().send(THE_COLLECTION, *this, [this] { SrvBaseAction::start(); });
 }
 
 void SrvActionGetHourlyBonus::cancel() {
@@ -81,25 +72,31 @@ void SrvActionGetHourlyBonus::dispose() {
 }
 
 void SrvActionGetHourlyBonus::settleCollection() {
-    BonusCollection* held = heldCollection();
-    if (!m_checkStatus && held && !held->freeingRead)
-        held->freeingRead = sendCount() + 1;
+    if (!m_checkStatus && collections().isUnderWay(THE_COLLECTION))
+        collections().noteLineFault(THE_COLLECTION);
 }
 
 Value SrvActionGetHourlyBonus::processDataOrNull(const Value& data) {
-    settleCollection();
-    const BonusCollection* held = heldCollection();
-    if (m_checkStatus && held && held->freeingRead && sendNumber() >= *held->freeingRead &&
-        isCollectable(statusOf(data)))
-        collections().held.reset();
+    if (!m_checkStatus) {
+        if (collections().isUnderWay(THE_COLLECTION))
+            collections().markDone(THE_COLLECTION);
+    } else if (collections().holds(THE_COLLECTION) && collections().isToldBy(sendNumber(), THE_COLLECTION)) {
+        // A bonus that can be collected again was collected, or never was; one that cannot, was.
+        if (isCollectable(statusOf(data)))
+            collections().takeBack(THE_COLLECTION);
+        else
+            collections().noteDone(THE_COLLECTION, sendNumber());
+    }
     return data;
 }
 
 void SrvActionGetHourlyBonus::processErrorOrNull(const Error& error) {
-    const BonusCollection* held = heldCollection();
-    if (!m_checkStatus && held && !held->freeingRead && SrvBaseActionError::from(error))
-        collections().held.reset();
-    settleCollection();
+    if (m_checkStatus || !collections().isUnderWay(THE_COLLECTION))
+        return;
+    if (SrvBaseActionError::from(error))
+        collections().takeBack(THE_COLLECTION);
+    else
+        collections().noteLineFault(THE_COLLECTION);
 }
 
 SrvActionGetPromotions::SrvActionGetPromotions(const Callback& success, const ErrorCallback& error, Lazy lazy)

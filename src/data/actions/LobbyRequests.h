@@ -12,9 +12,13 @@ namespace vq {
 /// once: a collection while another is under way, or after one went through or failed on the line (and so may have
 /// gone through), is work already done, whoever asks for it: it is not sent, and none of its callbacks runs. A status
 /// read that went out after the last collection had its answer or its fault, and says the bonus can be collected,
-/// lets it be collected again; so does a refusal, at once, and the end of the login.
+/// lets it be collected again; so does a refusal, at once, and the end of the login. Such a read that says it cannot
+/// be collected settles a collection in doubt as done.
 class SrvActionGetHourlyBonus : public SrvBaseAction {
 public:
+    /// The collections' name in the work ledger's notices.
+    static constexpr const char* WORK = "hourlyBonus";
+
     static constexpr int STATUS_READY = 1;
     static constexpr int STATUS_WAITING = 2;
     static constexpr int STATUS_ALSO_READY = 3;
@@ -28,6 +32,9 @@ public:
     static bool isCollectable(int status) { return status == STATUS_READY || status == STATUS_ALSO_READY; }
     /// Whether a collection in this login is under way, done or in doubt, and no status read has freed it since.
     static bool isCollectionHeld();
+    /// Whether a collection in this login failed on the line, or was called off in flight, and no status read sent
+    /// since has answered.
+    static bool isCollectionInDoubt();
 
     /// A collection called off in flight may have gone through all the same.
     void cancel() override;
@@ -39,7 +46,7 @@ protected:
     void processErrorOrNull(const Error& error) override;
 
 private:
-    /// The collection has had its answer or its fault, or was called off in flight.
+    /// A collection called off in flight is in doubt.
     void settleCollection();
 
     bool m_checkStatus;

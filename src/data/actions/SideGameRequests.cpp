@@ -2,11 +2,11 @@
 
 #include "core/Logger.h"
 #include "data/actions/TradingRequests.h"
+#include "data/actions/WorkLedger.h"
 #include "data/model/GameBoardModel.h"
 #include "runtime/base/Globals.h"
 
-#include <map>
-#include <optional>
+#include <utility>
 
 namespace vq {
 
@@ -36,33 +36,32 @@ void addTag(const Value& record, int tag) {
     record.set("id", tag);
 }
 
-/// The last turn asked of a side game, and the login it was asked in.
-struct TurnAsked {
-    SrvActionSideGameTurn::Turn turn;
-    int login;
-    /// Once the turn has been answered or has failed on the line: the first read whose answer shows how the game
-    /// stands. None while the turn is under way, since a read sent meanwhile may have been served before it.
-    std::optional<int> settlingRead;
-    bool isInDoubt = false;
+using Turn = SrvActionSideGameTurn::Turn;
+using TurnKey = std::pair<int, int>;
+
+/// The turns of each game in this login, keyed by game and turn. Once a read has shown a game, one of its two turns is
+/// held as done (the one the read showed, or the last one answered), and the other one may be asked for.
+struct TurnLedger : WorkLedger<TurnKey> {
+    TurnLedger()
+        : WorkLedger(SrvActionSideGameTurn::WORK,
+                     {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = false}) {}
 };
 
-struct Turns {
-    std::map<int, TurnAsked> byGame;
-};
-
-std::map<int, TurnAsked>& turns() {
-    return global<Turns>().byGame;
+WorkLedger<TurnKey>& turns() {
+    return global<TurnLedger>();
 }
 
-/// The first request to go out from now on.
-int nextRead() {
-    return SrvBaseAction::sendCount() + 1;
+TurnKey keyOf(int sideGameId, Turn turn) {
+    return {sideGameId, static_cast<int>(turn)};
 }
 
-/// Null when no turn of the game has been asked in this login.
-TurnAsked* askedInThisLogin(int sideGameId) {
-    const auto asked = turns().find(sideGameId);
-    return asked != turns().end() && asked->second.login == SrvBaseAction::loginGeneration() ? &asked->second : nullptr;
+Turn otherThan(Turn turn) {
+    return turn == Turn::Start ? Turn::End : Turn::Start;
+}
+
+/// Whether a read of this login has shown how the game stands, or a turn of it has been answered since.
+bool isShown(int sideGameId) {
+    return turns().holds(keyOf(sideGameId, Turn::Start)) || turns().holds(keyOf(sideGameId, Turn::End));
 }
 
 const char* nameOf(SrvActionSideGameTurn::Turn turn) {
@@ -81,56 +80,53 @@ SrvActionSideGameTurn::SrvActionSideGameTurn(int requestType, const Value& data,
       m_turn(turn) {}
 
 bool SrvActionSideGameTurn::isUnderWayOrDone(int sideGameId, Turn turn) {
-    const TurnAsked* asked = askedInThisLogin(sideGameId);
-    return asked && (asked->turn == turn || asked->isInDoubt);
+    return awaitsRead(sideGameId) || turns().holds(keyOf(sideGameId, turn));
 }
 
-bool SrvActionSideGameTurn::isInDoubt(int sideGameId) {
-    const TurnAsked* asked = askedInThisLogin(sideGameId);
-    return asked && asked->isInDoubt;
+bool SrvActionSideGameTurn::awaitsRead(int sideGameId) {
+    return !isShown(sideGameId) || turns().isInDoubt(keyOf(sideGameId, Turn::Start)) ||
+           turns().isInDoubt(keyOf(sideGameId, Turn::End));
 }
 
 void SrvActionSideGameTurn::learnFromRead(int sendNumber, int sideGameId, bool hasOpenRound) {
-    TurnAsked* asked = askedInThisLogin(sideGameId);
-    if (!asked || !asked->settlingRead || sendNumber < *asked->settlingRead)
+    const TurnKey start = keyOf(sideGameId, Turn::Start);
+    const TurnKey end = keyOf(sideGameId, Turn::End);
+    if (!turns().isToldBy(sendNumber, start) || !turns().isToldBy(sendNumber, end))
         return;
     const Turn shown = hasOpenRound ? Turn::Start : Turn::End;
-    if (asked->isInDoubt || asked->turn != shown)
+    if (awaitsRead(sideGameId) || !turns().isDone(keyOf(sideGameId, shown)))
         Logger::debug(fmt::format("Side game {} reads as {}", sideGameId, nameOf(shown)));
-    asked->turn = shown;
-    asked->isInDoubt = false;
+    turns().noteDone(keyOf(sideGameId, shown), sendNumber);
+    turns().takeBack(keyOf(sideGameId, otherThan(shown)));
 }
 
 void SrvActionSideGameTurn::start() {
     if (isUnderWayOrDone(m_sideGameId, m_turn)) {
-        Logger::debug(fmt::format("Side game {} is {} already", m_sideGameId, nameOf(m_turn)));
+        Logger::debug(fmt::format("Side game {} is {} already, or has not been read", m_sideGameId, nameOf(m_turn)));
         dispose();
         return;
     }
-    turns()[m_sideGameId] = {m_turn, loginGeneration()};
-    SrvBaseAction::start();
-    // Made while nobody is logged in, it never went out.
-    if (!isBusy())
-        turns().erase(m_sideGameId);
+    // Made while nobody is logged in, it never goes out.
+    turns().send(keyOf(m_sideGameId, m_turn), *this, [this] { SrvBaseAction::start(); });
 }
 
 Value SrvActionSideGameTurn::processDataOrNull(const Value& data) {
-    if (TurnAsked* asked = askedInThisLogin(m_sideGameId); asked && asked->turn == m_turn)
-        asked->settlingRead = nextRead();
+    if (turns().isUnderWay(keyOf(m_sideGameId, m_turn))) {
+        turns().markDone(keyOf(m_sideGameId, m_turn));
+        turns().takeBack(keyOf(m_sideGameId, otherThan(m_turn)));
+    }
     return data;
 }
 
 void SrvActionSideGameTurn::processErrorOrNull(const Error& error) {
-    TurnAsked* asked = askedInThisLogin(m_sideGameId);
-    if (!asked || asked->turn != m_turn)
+    const TurnKey key = keyOf(m_sideGameId, m_turn);
+    if (!turns().isUnderWay(key))
         return;
-    if (SrvBaseActionError::from(error)) {
-        turns().erase(m_sideGameId);
-        return;
-    }
+    // Refused, the game stands as before: its other turn is held as done, as the read before this one showed it.
+    if (SrvBaseActionError::from(error))
+        return turns().takeBack(key);
     Logger::debug(fmt::format("Side game {} may be {}: it waits for a read", m_sideGameId, nameOf(m_turn)));
-    asked->isInDoubt = true;
-    asked->settlingRead = nextRead();
+    turns().noteLineFault(key);
     GameBoardModel::instance().forceUpdateVolyntileData();
 }
 

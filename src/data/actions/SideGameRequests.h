@@ -15,22 +15,28 @@ public:
 /// start while a start of the same game is under way or done, or an end while an end is, is work already done,
 /// whoever asks for it (a burst of taps, a form re-armed by a board update that was read before the turn, a race
 /// shown again): it is not sent, and none of its callbacks runs. The other turn going through or a refusal lets it be
-/// asked again, and so does the end of the login.
+/// asked again.
 ///
-/// A turn that fails on the line (its reply lost, cut, unreadable or late) may have been carried out all the same: the
-/// game is in doubt, no turn of it is sent, and a read of the side games is asked for at once. The first read that
-/// went out after the fault and answers settles the game as that read shows it: a round that is open (started, running
-/// or decided but not collected) counts as started, and none as ended. A read that went out after a turn went through
-/// does the same, so a game that the server ended by itself, or a round that opened elsewhere, takes turns again.
+/// No turn of a game is sent before a read of this login has shown how the game stands: a game may have been started
+/// in an earlier login, or by another client. A turn that fails on the line (its reply lost, cut, unreadable or late)
+/// may have been carried out all the same: the game is in doubt, no turn of it is sent, and a read of the side games
+/// is asked for at once. The first read that went out after the fault and answers settles the game as that read shows
+/// it: a round that is open (started, running or decided but not collected) counts as started, and none as ended. A
+/// read that went out after a turn went through does the same, so a game that the server ended by itself, or a round
+/// that opened elsewhere, takes turns again.
 class SrvActionSideGameTurn : public SrvBaseAction {
 public:
     enum class Turn { Start, End };
 
-    /// Whether this turn of the game is under way or done in this login, and the other has not followed it. A game in
-    /// doubt counts as under way in both.
+    /// The side games' turns' name in the work ledger's notices.
+    static constexpr const char* WORK = "sideGame";
+
+    /// Whether this turn of the game is under way or done in this login, and the other has not followed it, or the
+    /// game waits for a read.
     static bool isUnderWayOrDone(int sideGameId, Turn turn);
-    /// Whether a turn of the game failed on the line in this login and no read sent since has answered.
-    static bool isInDoubt(int sideGameId);
+    /// Whether no turn of the game may be offered until a read shows it: none of this login has yet, or a turn failed
+    /// on the line and no read sent since has answered.
+    static bool awaitsRead(int sideGameId);
 
     /// What a read of the side games' rounds, sent as `sendNumber`, shows of a game: whether a round of it is open on
     /// the server.

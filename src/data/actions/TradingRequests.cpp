@@ -8,6 +8,7 @@
 #include "data/Analytics.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/StoreRequests.h"
+#include "data/actions/WorkLedger.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/Records.h"
@@ -15,7 +16,6 @@
 #include "runtime/base/Globals.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace vq {
@@ -39,55 +39,35 @@ void updateAutoSale() {
         screen->updateAutoSale();
 }
 
-/// What is known of the latest sale of a trade object's position.
-struct Sale {
-    enum class State { UnderWay, InDoubt, Done };
-    State state = State::UnderWay;
-    int login = 0;     ///< The login in which it went out.
-    int settledAt = 0; ///< The send count when it was done or met its fault: only a read sent later tells more.
+struct SaleLedger : WorkLedger<int> {
+    SaleLedger()
+        : WorkLedger(SrvActionSell::WORK, {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = true}) {}
 };
 
-struct Sales {
-    std::map<int, Sale> byTradeObject;
+struct SaleSettling {
     /// The trade objects whose sale in doubt waits for a read of its own.
     std::set<int> settling;
 };
 
-std::map<int, Sale>& sales() {
-    return global<Sales>().byTradeObject;
+WorkLedger<int>& sales() {
+    return global<SaleLedger>();
 }
-
-/// The automatic sale's read, or the board's or the portfolio's, mostly settles a sale in doubt before this.
-constexpr Milliseconds FIRST_SETTLING_WAIT = 3s;
-constexpr Milliseconds LONGEST_SETTLING_WAIT = 60s;
 
 /// Makes sure that a sale in doubt is settled although no screen reads its position: after the wait, a read of its
 /// own goes out, and goes out again after a growing wait while the line fails and somebody is logged in.
 void settleLater(int tradeObjectId, Milliseconds wait) {
-    if (!global<Sales>().settling.insert(tradeObjectId).second)
+    if (!global<SaleSettling>().settling.insert(tradeObjectId).second)
         return;
     after(wait, detached([tradeObjectId, wait] {
-              global<Sales>().settling.erase(tradeObjectId);
-              if (!SrvActionSell::isInDoubt(tradeObjectId) || SrvBaseAction::authToken().empty())
+              global<SaleSettling>().settling.erase(tradeObjectId);
+              if (!sales().isInDoubt(tradeObjectId) || SrvBaseAction::authToken().empty())
                   return;
-              const Milliseconds next = std::clamp(wait * 2, FIRST_SETTLING_WAIT, LONGEST_SETTLING_WAIT);
+              const Milliseconds next = nextSettlingWait(wait);
               make<SrvActionPortfolioList>(
                   std::vector{tradeObjectId}, GameBoardModel::GAME_TYPE_GENERIC, GameBoardModel::SIDE_GAME_TYPE_ALL,
                   std::vector<int>{}, Callback{},
                   detached([tradeObjectId, next](const Error&) { settleLater(tradeObjectId, next); }));
           }));
-}
-
-/// The reply of a sale whose login has ended is dropped, so nobody will hear whether it went through.
-bool isOrphaned(const Sale& sale) {
-    return sale.state == Sale::State::UnderWay && sale.login != SrvBaseAction::loginGeneration();
-}
-
-/// A read answers in the login that sent it, and so after any login before it had ended.
-bool isTellingOf(const SrvBaseAction& read, const Sale& sale) {
-    if (sale.state == Sale::State::UnderWay)
-        return isOrphaned(sale);
-    return read.sendNumber() > sale.settledAt;
 }
 
 /// A row without a game type is taken for an ordinary position: only those can be sold.
@@ -114,7 +94,7 @@ SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, 
 
 void SrvActionBuy::start() {
     // A buy opens a new position on the trade object, which may be sold again, even if the buy's reply is lost.
-    sales().erase(tradeObjectOf(requestData()["requestData"]));
+    sales().takeBack(tradeObjectOf(requestData()["requestData"]));
     SrvBaseAction::start();
     AppEventBus::fire(AppEventBus::BUY_TRY);
 }
@@ -141,28 +121,32 @@ SrvActionSell::SrvActionSell(int tradeObjectId, const Callback& success, const E
       m_options(options) {}
 
 bool SrvActionSell::isUnderWayOrDone(int tradeObjectId) {
-    return sales().contains(tradeObjectId);
+    return sales().holds(tradeObjectId);
 }
 
 bool SrvActionSell::isInDoubt(int tradeObjectId) {
-    const auto sale = sales().find(tradeObjectId);
-    return sale != sales().end() && (sale->second.state == Sale::State::InDoubt || isOrphaned(sale->second));
+    return sales().isInDoubt(tradeObjectId);
+}
+
+bool SrvActionSell::isUnderWay(int tradeObjectId) {
+    return sales().isUnderWay(tradeObjectId);
+}
+
+bool SrvActionSell::isDone(int tradeObjectId) {
+    return sales().isDone(tradeObjectId);
 }
 
 void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
                                   const std::optional<std::vector<int>>& lookedAt) {
     const std::set<int> open = openPositionsOf(rows);
-    for (auto sale = sales().begin(); sale != sales().end();) {
-        const bool isCovered = !lookedAt || std::ranges::count(*lookedAt, sale->first) > 0;
-        if (!isCovered || !isTellingOf(read, sale->second)) {
-            ++sale;
-        } else if (open.contains(sale->first)) {
-            sale = sales().erase(sale);
-        } else {
-            sale->second.state = Sale::State::Done;
-            sale->second.settledAt = read.sendNumber();
-            ++sale;
-        }
+    for (const int tradeObjectId : sales().keys()) {
+        const bool isCovered = !lookedAt || std::ranges::count(*lookedAt, tradeObjectId) > 0;
+        if (!isCovered || !sales().isToldBy(read.sendNumber(), tradeObjectId))
+            continue;
+        if (open.contains(tradeObjectId))
+            sales().takeBack(tradeObjectId);
+        else
+            sales().noteDone(tradeObjectId, read.sendNumber());
     }
 }
 
@@ -175,20 +159,19 @@ void SrvActionSell::start() {
         dispose();
         return;
     }
-    sales()[m_tradeObjectId] = Sale{.state = Sale::State::UnderWay, .login = loginGeneration()};
-    AppEventBus::fire(AppEventBus::SELL_TRY);
-    SrvBaseAction::start();
-    // Made while nobody is logged in, it never went out, and the next login may sell the position.
-    if (!isBusy()) {
-        sales().erase(m_tradeObjectId);
+    // Made while nobody is logged in, it never goes out, and the next login may sell the position.
+    const auto sending = sales().send(m_tradeObjectId, *this, [this] {
+        AppEventBus::fire(AppEventBus::SELL_TRY);
+        SrvBaseAction::start();
+    });
+    if (sending != WorkLedger<int>::Sending::Sent)
         return;
-    }
     if (IGameScreen* screen = Shell::gameScreen(); screen && m_options.showPostSell)
         screen->testAndShowPostSell(m_tradeObjectId, m_options.firedFromGameboard);
 }
 
 Value SrvActionSell::processDataOrNull(const Value& data) {
-    sales()[m_tradeObjectId] = Sale{.state = Sale::State::Done, .login = loginGeneration(), .settledAt = sendCount()};
+    sales().markDone(m_tradeObjectId);
     countPositions(-1);
     AppEventBus::fire(AppEventBus::SELL_SUCCESS);
     AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
@@ -201,12 +184,11 @@ Value SrvActionSell::processDataOrNull(const Value& data) {
 
 void SrvActionSell::processErrorOrNull(const Error& error) {
     if (SrvBaseActionError::from(error)) {
-        sales().erase(m_tradeObjectId);
+        sales().takeBack(m_tradeObjectId);
         return;
     }
     // The sale may have gone through. The automatic sale's read of the positions, sent after this, tells.
-    sales()[m_tradeObjectId] =
-        Sale{.state = Sale::State::InDoubt, .login = loginGeneration(), .settledAt = sendCount()};
+    sales().noteLineFault(m_tradeObjectId);
     updateAutoSale();
     settleLater(m_tradeObjectId, FIRST_SETTLING_WAIT);
 }

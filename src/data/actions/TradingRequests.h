@@ -39,6 +39,9 @@ struct SellOptions {
 /// object going out, or a refusal, lets it be sold again at once.
 class SrvActionSell : public SrvBaseAction {
 public:
+    /// The sales' name in the work ledger's notices.
+    static constexpr const char* WORK = "sale";
+
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
                            SellOptions options = {});
 
@@ -47,6 +50,10 @@ public:
     static bool isUnderWayOrDone(int tradeObjectId);
     /// Whether nobody knows yet if the sale went through.
     static bool isInDoubt(int tradeObjectId);
+    /// Whether the sale has gone out in this login and has had neither its answer nor its fault.
+    static bool isUnderWay(int tradeObjectId);
+    /// Whether the sale is known to have gone through, by its reply or a read of the positions.
+    static bool isDone(int tradeObjectId);
     /// What a read of the player's own positions showed: `rows` are its position rows, and `lookedAt` names the
     /// trade objects it covered, or is none when it covered all of them. The positions reads call it from their
     /// `processDataOrNull`, before anyone hears of their result.

@@ -6,6 +6,7 @@
 #include "core/text/FigureForms.h"
 #include "core/text/TimeFormatter.h"
 #include "data/actions/LobbyRequests.h"
+#include "data/actions/WorkLedger.h"
 #include "effects/coins/CoinsAnimation.h"
 #include "runtime/display/PointerEvent.h"
 #include "runtime/display/Props.h"
@@ -150,12 +151,23 @@ void HourlyBonusSection::handleCollected() {
 }
 
 /// The button stays hidden until the next status reply, of a check that waited for the collection or of the next
-/// five-minute check.
+/// five-minute check. A collection that failed on the line may have gone through: the status is read again soon, and
+/// again after a growing wait, until a read has settled it.
 void HourlyBonusSection::handleCollectError() {
     m_isCollecting = false;
     handleError();
+    if (SrvActionGetHourlyBonus::isCollectionInDoubt())
+        after(FIRST_SETTLING_WAIT, {this, [this] { readWhileInDoubt(FIRST_SETTLING_WAIT); }});
     if (m_isCheckDue)
         checkStatus();
+}
+
+void HourlyBonusSection::readWhileInDoubt(Milliseconds wait) {
+    if (!SrvActionGetHourlyBonus::isCollectionInDoubt())
+        return;
+    checkStatus();
+    const Milliseconds next = nextSettlingWait(wait);
+    after(next, {this, [this, next] { readWhileInDoubt(next); }});
 }
 
 void HourlyBonusSection::handleError() {

@@ -33,6 +33,8 @@ private:
     void onCollectClick();
     void handleCollected();
     void handleCollectError();
+    /// Reads the status while a collection is in doubt, after a growing wait.
+    void readWhileInDoubt(Milliseconds wait);
     void handleError();
     void cancelRequest();
 

@@ -140,6 +140,8 @@ void PortfolioPopupSection::resume() {
     Model::shared().addEventListener(Event::CHANGE, {this, &PortfolioPopupSection::showOwnFigures});
     AppEventDispatcher::addEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
                                          {this, &PortfolioPopupSection::handleAutoSale});
+    AppEventDispatcher::addEventListener(AppEventDispatcher::WORK_SETTLED,
+                                         {this, &PortfolioPopupSection::handleSettled});
     showOwnFigures();
     startPolling(detached([](const Error& error) { Logger::error("handle portfolio error " + error.toString()); }));
     reportSection("Portfolio/Me");
@@ -149,6 +151,8 @@ void PortfolioPopupSection::resign() {
     Model::shared().removeEventListener(Event::CHANGE, {this, &PortfolioPopupSection::showOwnFigures});
     AppEventDispatcher::removeEventListener(AppEventDispatcher::TRADE_OBJECT_AUTO_SALE,
                                             {this, &PortfolioPopupSection::handleAutoSale});
+    AppEventDispatcher::removeEventListener(AppEventDispatcher::WORK_SETTLED,
+                                            {this, &PortfolioPopupSection::handleSettled});
     stopPolling();
 }
 
@@ -227,7 +231,6 @@ void PortfolioPopupSection::handleData(const Value& rows) {
     if (isReadInThisLogin()) {
         for (const Value& fresh : portfolioRecordsOf(rows))
             updateRecord(fresh);
-        settleSales();
         if (m_columnTitles->value() >= FIRST_LIVE_COLUMN)
             sortAndShow();
         return;
@@ -236,7 +239,6 @@ void PortfolioPopupSection::handleData(const Value& rows) {
     const bool isFirst = !std::exchange(m_hasRecords, true);
     m_recordsLogin = SrvBaseAction::loginGeneration();
     m_records = portfolioRecordsOf(rows);
-    m_sales.clear();
     if (m_loader)
         std::exchange(m_loader, nullptr)->removeFromParent();
     sortAndShow();
@@ -284,12 +286,10 @@ Ref<BaseView> PortfolioPopupSection::cellForPosition(int position) {
         row = getPortfilioTableRow(record);
     row->setBackground(position % 2 == 1);
 
-    if (const auto sale = m_sales.find(idOf(record)); sale != m_sales.end()) {
-        if (sale->second == Sale::Done)
-            row->showSold();
-        else
-            row->showSaleUnderWay();
-    }
+    if (SrvActionSell::isDone(idOf(record)))
+        row->showSold();
+    else if (SrvActionSell::isUnderWayOrDone(idOf(record)))
+        row->showSaleUnderWay();
     return row;
 }
 
@@ -306,24 +306,21 @@ Ref<PortfolioTableRow> PortfolioPopupSection::rowOf(int tradeObjectId) const {
 }
 
 bool PortfolioPopupSection::sell(int tradeObjectId) {
-    if (!isReadInThisLogin() || SrvActionSell::isUnderWayOrDone(tradeObjectId) ||
-        !m_sales.emplace(tradeObjectId, Sale::UnderWay).second)
+    if (!isReadInThisLogin() || SrvActionSell::isUnderWayOrDone(tradeObjectId))
         return false;
     if (const auto row = rowOf(tradeObjectId))
         row->showSaleUnderWay();
-    make<SrvActionSell>(
-        tradeObjectId, Callback{this, [this, tradeObjectId] { handleSold(tradeObjectId); }},
-        ErrorCallback{this, [this, tradeObjectId](const Error& error) { handleSaleError(tradeObjectId, error); }});
+    make<SrvActionSell>(tradeObjectId, Callback{}, ErrorCallback{this, [this, tradeObjectId](const Error& error) {
+                                                                     handleSaleError(tradeObjectId, error);
+                                                                 }});
     if (SrvActionSell::isUnderWayOrDone(tradeObjectId))
         return true;
-    m_sales.erase(tradeObjectId);
     if (const auto row = rowOf(tradeObjectId))
         row->init(row->data());
     return false;
 }
 
 void PortfolioPopupSection::handleSold(int tradeObjectId) {
-    m_sales[tradeObjectId] = Sale::Done;
     if (const auto row = rowOf(tradeObjectId))
         row->showSold();
     after(PortfolioTableRow::FADE_TIME, {this, [this, tradeObjectId] { removeRow(tradeObjectId); }});
@@ -331,35 +328,21 @@ void PortfolioPopupSection::handleSold(int tradeObjectId) {
 
 void PortfolioPopupSection::handleSaleError(int tradeObjectId, const Error& error) {
     // A sale whose reply was lost may have gone through: its row stays locked until a read of the positions tells.
-    if (SrvActionSell::isInDoubt(tradeObjectId)) {
-        m_sales[tradeObjectId] = Sale::InDoubt;
+    if (SrvActionSell::isInDoubt(tradeObjectId))
         return;
-    }
-    m_sales.erase(tradeObjectId);
     if (const auto row = rowOf(tradeObjectId))
         row->showSaleError(error.message());
 }
 
-// This poll's read of the positions has told the sales ledger whether each sale in doubt went through.
-void PortfolioPopupSection::settleSales() {
-    std::vector<int> sold;
-    for (auto sale = m_sales.begin(); sale != m_sales.end();) {
-        const int tradeObjectId = sale->first;
-        if (sale->second != Sale::InDoubt || SrvActionSell::isInDoubt(tradeObjectId)) {
-            ++sale;
-            continue;
-        }
-        if (SrvActionSell::isUnderWayOrDone(tradeObjectId)) {
-            sold.push_back(tradeObjectId);
-            ++sale;
-            continue;
-        }
-        sale = m_sales.erase(sale);
-        if (const auto row = rowOf(tradeObjectId))
-            row->init(row->data());
-    }
-    for (const int tradeObjectId : sold)
-        handleSold(tradeObjectId);
+// The sales ledger tells when a sale has gone through, by its reply or a read of the positions, or may be asked again.
+void PortfolioPopupSection::handleSettled(EventWithData& event) {
+    if (event.data["work"].toText() != SrvActionSell::WORK)
+        return;
+    const int tradeObjectId = event.data["id"].toInt();
+    if (event.data["done"].isTruthy())
+        return handleSold(tradeObjectId);
+    if (const auto row = rowOf(tradeObjectId))
+        row->init(row->data());
 }
 
 void PortfolioPopupSection::handleAutoSale(EventWithData& event) {

@@ -5,8 +5,6 @@
 #include "ui/controls/IListProvider.h"
 #include "ui/popups/PopupBase.h"
 
-#include <map>
-
 namespace vq {
 
 class ConstrainSliderAndList;
@@ -54,8 +52,6 @@ protected:
     void showFooter(double cash, double accountValue);
 
 private:
-    enum class Sale { UnderWay, InDoubt, Done };
-
     Ref<BaseView> buildTable();
     void buildColumnTitles(Sprite& table);
     void buildList(Sprite& table);
@@ -68,13 +64,13 @@ private:
 
     void handleData(const Value& rows);
     bool isReadInThisLogin() const;
-    void settleSales();
     void updateRecord(const Value& fresh);
     void sortAndShow();
     Ref<PortfolioTableRow> rowOf(int tradeObjectId) const;
 
     void handleSold(int tradeObjectId);
     void handleSaleError(int tradeObjectId, const Error& error);
+    void handleSettled(EventWithData& event);
     void handleAutoSale(EventWithData& event);
     void showOwnFigures();
     void handleBuyCoins();
@@ -96,7 +92,6 @@ private:
     int m_recordsLogin = 0;
     Value m_statistics;
     bool m_areResultsShown = false;
-    std::map<int, Sale> m_sales;
 };
 
 } // namespace vq

@@ -152,10 +152,13 @@ TEST_F(Replies, APositionListWithARowThatIsNoPositionIsNoReply) {
 TEST_F(Replies, AnUpDownGameGivesItsTagBack) {
     Value extraData;
     server.fail(286, 721);
+    // No turn goes out before a read has shown the game: here without a round, and then with one.
+    SrvActionSideGameTurn::learnFromRead(SrvBaseAction::sendCount(), 8, false);
     make<SrvActionSideGameBuyUpDown>(8, true, 50, 3, 5, nullptr,
                                      detached([&](const SrvBaseActionError& error) { extraData = error.extraData; }));
     settle();
     EXPECT_EQ(extraData, json(R"({"tradeObjectViewId":5,"id":5})"));
+    SrvActionSideGameTurn::learnFromRead(SrvBaseAction::sendCount() + 1, 8, true);
     EXPECT_EQ(resultOf<SrvActionSideGameSellUpDown>(287, R"({"id":99})", 8, 3, 5), extraData);
 }
 
