@@ -8,6 +8,7 @@
 #include "data/model/Model.h"
 #include "lobby/categories/CategoryItem.h"
 #include "runtime/art/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/text/TextField.h"
 #include "support/LobbyTest.h"
 #include "ui/animation/SnapshotContainer.h"
@@ -192,6 +193,29 @@ TEST_F(PairRace, ANewSessionLearnsThePickFromTheServer) {
     EXPECT_EQ(findNamed(stage(), "tradeObjectState").as<MovieClip>()->currentFrame(), 3);
     EXPECT_EQ(textOf("bidTF"), "$550");
     EXPECT_TRUE(findNamed(stage(), "green"));
+}
+
+// A race that an earlier session began runs on the server: until a read of this session has shown it, the race
+// offers no START, and a tap on it sends nothing.
+TEST_F(PairRace, ARaceOfAnEarlierSessionOffersNothingBeforeTheBoardHasReadIt) {
+    openRace();
+    start(0, 0);
+    restartClient();
+    play();
+    server.clearLog();
+    server.delayNext(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 8s);
+    openWorld(RACE_WORLD);
+    tap(tile(TECH_DERBY));
+    advance(2s);
+    ASSERT_TRUE(screen());
+    EXPECT_FALSE(findNamed(stage(), "startBtn").as<SimpleButton>()->enabled());
+    tap(stage(), "startBtn");
+    advance(2s);
+    EXPECT_EQ(server.count(START), 0);
+    EXPECT_FALSE(shows(stage(), "Buy Error"));
+    awaitState(PairRaceView::STATE_INGAME);
+    EXPECT_EQ(server.count(START), 0);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
 }
 
 TEST_F(PairRace, AFinishedRaceThatIsOpenedAgainShowsItsCurve) {

@@ -8,6 +8,7 @@
 #include "core/config/Config.h"
 #include "core/protocol/Protocol.h"
 #include "core/text/Lexicon.h"
+#include "data/model/EvolutionModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/SideGamesModel.h"
@@ -124,6 +125,67 @@ TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
     EXPECT_EQ(flyingStars(), 1u);
     EXPECT_EQ(flyingCoins(), 0u);
     EXPECT_EQ(timesPlayed("Sound_SellLose"), 5);
+}
+
+// A sale cut off before it reached the server is in doubt until a read of the positions sent after the fault tells:
+// its panel sends nothing meanwhile, whatever a board update read before shows, and experience that comes meanwhile is
+// another result's. Once a read shows the position still open, it is sold, and its stars fly, once.
+TEST_F(TradingBoard, ASaleInDoubtIsNeitherSentAgainNorCelebratedUntilAReadSettlesIt) {
+    playOn(LONG_TERM_TECH);
+    buy(0);
+    setChange(0, -1);
+    awaitRefresh();
+    // The board's next read goes out before the sale and answers after its fault; every read after it lags more.
+    server.clearLog();
+    server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, 2s);
+    ASSERT_TRUE(advanceUntil([&] { return server.count(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID) > 0; }, 10s));
+    for (int read = 0; read < 4; ++read) {
+        server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, 6s);
+        server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, 6s);
+    }
+    server.dropNext(REQUEST_TYPE_SELL_TA);
+    tap(panel(0), "sellBtn");
+    advance(500ms);
+    controls().setXp(accountId(), account().xp + 1);
+    for (int tries = 0; tries < 40; ++tries) {
+        advance(100ms);
+        tap(panel(0), "sellBtn");
+    }
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << "the sale in doubt is not sent again";
+    EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, 2s)) << "the sale in doubt flies no stars";
+
+    for (int tries = 0; tries < 200 && server.count(REQUEST_TYPE_SELL_TA) == 1; ++tries) {
+        advance(100ms);
+        tap(panel(0), "sellBtn");
+    }
+    ASSERT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2) << "a read has shown the position open";
+    controls().setXp(accountId(), account().xp + 1);
+    EXPECT_TRUE(advanceUntil([&] { return flyingStars() > 0; }, 5s));
+    EXPECT_EQ(flyingStars(), 1u);
+    awaitRefresh();
+    EXPECT_THAT(positions(), testing::IsEmpty());
+    EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+// A sale whose reply is lost may have gone through: while the reads of the positions lag, the automatic sale that
+// comes due sends nothing, and the panel shows the position sold once a read tells.
+TEST_F(TradingBoard, ASaleWhoseReplyIsLostIsNotSentAgainByTheAutomaticSale) {
+    playOn(TECH);
+    EvolutionModel::instance().current()->lgShowCustom4 = 15;
+    buy(0);
+    awaitRefresh();
+    server.clearLog();
+    for (int read = 0; read < 8; ++read) {
+        server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID, 10s);
+        server.delayNext(REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, 10s);
+    }
+    server.loseNextReply(REQUEST_TYPE_SELL_TA);
+    tap(panel(0), "sellBtn");
+    advance(30s);
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+    ASSERT_TRUE(advanceUntil([&] { return panel(0).tradeState() == Panel::TRADE_STATE_BUY; }, 30s));
+    EXPECT_THAT(positions(), testing::IsEmpty());
 }
 
 TEST_F(TradingBoard, ARefusedOrLostBuyLeavesTheButtonsUsable) {

@@ -125,6 +125,9 @@ void PairRaceMediator::build() {
     m_view->setMasterTradeObjectIndex(isWaiting ? m_view->selectedTradeObjectIndex() : race->masterTradeObjectIndex());
     m_view->setState(race->state());
     m_polledState = PairRaceView::STATE_NONE;
+    // Nothing is offered before a read of this login has shown how the race stands: it may be running already.
+    if (awaitsRead())
+        m_view->setButtonsEnabled(false);
     adjustGraphPolling();
 }
 
