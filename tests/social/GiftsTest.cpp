@@ -1,3 +1,4 @@
+#include "core/protocol/SrvBaseAction.h"
 #include "data/model/GiftModel.h"
 #include "social/gifts/GiftPackageRenderer.h"
 #include "social/gifts/GiftRenderer.h"
@@ -215,6 +216,25 @@ TEST_F(Gifts, AGiftSentBackInAnEarlierLoginIsGoneOnceCollected) {
     tap(aimAt(*findNamed(rowOfGift(), "removeButton")));
     advance(1s);
     EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1);
+    EXPECT_THAT(controls().repeatedWork(), IsEmpty());
+}
+
+// An action tapped while nobody is logged in never goes out, so it holds nothing: the next login may ask for it.
+TEST_F(Gifts, AnActionTappedWhileNobodyIsLoggedInMayBeAskedForInTheNextLogin) {
+    play();
+    open("collectGiftButton");
+    ASSERT_THAT(buttonsOfRow(1), ElementsAre("Collect", "Gift back"));
+    const std::string token = SrvBaseAction::authToken();
+    server.clearLog();
+    loop().runTurn([] { SrvBaseAction::setAuthToken(""); });
+    tapInRow(1, "Collect");
+    EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 0);
+    choose("closeButton");
+    loop().runTurn([&] { SrvBaseAction::setAuthToken(token); });
+    open("collectGiftButton");
+    tapInRow(1, "Collect");
+    EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1);
+    EXPECT_THAT(buttonsOfRow(1), ElementsAre("Gift back"));
     EXPECT_THAT(controls().repeatedWork(), IsEmpty());
 }
 

@@ -145,6 +145,30 @@ TEST_F(Strip, ACollectionThatNeverArrivedIsOfferedAgainByTheNextStatusRead) {
     EXPECT_EQ(account().coins, 5500);
 }
 
+// A collection cut off on the line is asked about within seconds, not at the five-minute check, and again while the
+// line stays down: one that never arrived is offered again, and one that went through counts down to the next.
+TEST_F(Strip, ACollectionCutOffOnTheLineIsSettledWithinSeconds) {
+    play();
+    advance(1s);
+    const auto collections = [&] {
+        return std::ranges::count(server.requests(REQUEST_TYPE_GET_HOURLY_BONUS), json(R"({"type":1})"));
+    };
+    server.dropNext(REQUEST_TYPE_GET_HOURLY_BONUS);
+    server.dropNext(REQUEST_TYPE_GET_HOURLY_BONUS);
+    tap(strip(), "collectButton");
+    advance(1s);
+    EXPECT_FALSE(offersBonus());
+    ASSERT_TRUE(advanceUntil([&] { return offersBonus(); }, 15s)) << bonusText().text();
+
+    server.loseNextReply(REQUEST_TYPE_GET_HOURLY_BONUS);
+    tap(strip(), "collectButton");
+    ASSERT_TRUE(advanceUntil([&] { return bonusText().text().starts_with("0:59:"); }, 10s)) << bonusText().text();
+    EXPECT_FALSE(offersBonus());
+    EXPECT_EQ(collections(), 2);
+    EXPECT_EQ(account().coins, 5500);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
 TEST_F(Strip, TheLeaderIsTheFirstSocialPlayerAndFifteenFacesAreKept) {
     prepare({});
     std::string leaderId;
