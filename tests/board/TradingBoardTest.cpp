@@ -147,15 +147,17 @@ TEST_F(TradingBoard, ASaleInDoubtIsNeitherSentAgainNorCelebratedUntilAReadSettle
     tap(panel(0), "sellBtn");
     advance(500ms);
     controls().setXp(accountId(), account().xp + 1);
-    for (int tries = 0; tries < 40; ++tries) {
+    bool starsFlew = false;
+    for (int tries = 0; tries < 45; ++tries) {
         advance(100ms);
+        starsFlew = starsFlew || flyingStars() > 0;
         tap(panel(0), "sellBtn");
     }
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << "the sale in doubt is not sent again";
-    EXPECT_FALSE(advanceUntil([&] { return flyingStars() > 0; }, 2s)) << "the sale in doubt flies no stars";
+    EXPECT_FALSE(starsFlew) << "the sale in doubt flies no stars";
 
-    for (int tries = 0; tries < 200 && server.count(REQUEST_TYPE_SELL_TA) == 1; ++tries) {
-        advance(100ms);
+    for (int tries = 0; tries < 40 && server.count(REQUEST_TYPE_SELL_TA) == 1; ++tries) {
+        pauseBetweenTaps();
         tap(panel(0), "sellBtn");
     }
     ASSERT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2) << "a read has shown the position open";
