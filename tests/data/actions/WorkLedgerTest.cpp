@@ -1,0 +1,256 @@
+#include "board/panel/TradeObjectView.h"
+#include "core/protocol/Protocol.h"
+#include "core/protocol/SrvBaseAction.h"
+#include "data/model/GameBoardModel.h"
+#include "social/gifts/GiftRenderer.h"
+#include "standin/content/World.h"
+#include "support/SocialTest.h"
+#include "ui/popups/Alert.h"
+
+namespace vq {
+
+namespace {
+
+// Each kind of work that must be done once, asked for by its own control, in each way its line or its login can let it
+// down. `sent` counts the work's requests on the wire, and `done` whether the server has done it.
+
+enum class Kind { Sale, RaceStart, GiftCollect, BonusCollect };
+enum class Situation { UnderWay, Refused, LostBeforeServer, LostAfterServer, AskedLoggedOut, NewLoginWhileUnderWay };
+
+struct Outcome {
+    int sent;
+    bool done;
+};
+
+struct Case {
+    Kind kind;
+    Situation situation;
+    Outcome expected;
+};
+
+constexpr int TECH_DERBY = 25;
+constexpr int LONG_TERM_TECH = 6;
+constexpr int REFUSAL = 500;
+
+class WorkLedgerTable : public SocialTest, public testing::WithParamInterface<Case> {
+protected:
+    Kind kind() const { return GetParam().kind; }
+
+    int requestType() const {
+        switch (kind()) {
+        case Kind::Sale:
+            return REQUEST_TYPE_SELL_TA;
+        case Kind::RaceStart:
+            return REQUEST_TYPE_PAIR_RACE_UPDOWN_BUY;
+        case Kind::GiftCollect:
+            return REQUEST_TYPE_GIFT_ACTION;
+        case Kind::BonusCollect:
+            break;
+        }
+        return REQUEST_TYPE_GET_HOURLY_BONUS;
+    }
+
+    /// How many times the work went out: a bonus's status reads are not its collections.
+    int sent() const {
+        if (kind() != Kind::BonusCollect)
+            return server.count(requestType());
+        return static_cast<int>(std::ranges::count(server.requests(requestType()), json(R"({"type":1})")));
+    }
+
+    bool isDone() {
+        switch (kind()) {
+        case Kind::Sale:
+            return std::ranges::none_of(
+                positions(), [&](const standin::Position& position) { return position.instrumentId == m_instrument; });
+        case Kind::RaceStart:
+            return std::ranges::any_of(
+                positions(), [&](const standin::Position& position) { return position.sideGameId == m_raceId; });
+        case Kind::GiftCollect:
+        case Kind::BonusCollect:
+            break;
+        }
+        return account().coins > m_coinsAtStart;
+    }
+
+    void begin() {
+        prepare({});
+        m_instrument = standin::instrumentIdsOf(LONG_TERM_TECH).front();
+        if (kind() == Kind::Sale)
+            controls().givePosition(accountId(), m_instrument, 500);
+        play();
+        advance(1s);
+        m_coinsAtStart = account().coins;
+        showControl();
+        if (kind() == Kind::GiftCollect)
+            m_giftId = findAll<GiftRenderer>(top()).at(1)->data()->id;
+        if (kind() == Kind::RaceStart)
+            m_raceId = GameBoardModel::instance().activeSideGames().at(0)->id;
+        server.clearLog();
+    }
+
+    void showControl() {
+        switch (kind()) {
+        case Kind::Sale:
+            openBoard(LONG_TERM_TECH);
+            break;
+        case Kind::RaceStart:
+            openBoard(TECH_DERBY);
+            break;
+        case Kind::GiftCollect:
+            open("collectGiftButton");
+            break;
+        case Kind::BonusCollect:
+            break;
+        }
+        advance(2s);
+    }
+
+    /// The control that asks for the work, if one shows.
+    Ref<DisplayObject> control() {
+        switch (kind()) {
+        case Kind::Sale:
+            for (const Ref<TradeObjectView>& panel : findAll<TradeObjectView>(stage())) {
+                if (panel->tradeObjectId() == m_instrument)
+                    return findNamed(*panel, "sellBtn");
+            }
+            return nullptr;
+        case Kind::RaceStart:
+            return findNamed(stage(), "startBtn");
+        case Kind::GiftCollect:
+            for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
+                if (row->data()->id != m_giftId)
+                    continue;
+                // The label lets presses through to its button.
+                const Ref<DisplayObject> label = findText(*row, "Collect");
+                return label ? Ref<DisplayObject>(label->parent()) : nullptr;
+            }
+            return nullptr;
+        case Kind::BonusCollect:
+            break;
+        }
+        return findNamed(stage(), "collectButton");
+    }
+
+    /// Taps the control where it takes a tap; a control that is hidden, covered or deaf offers nothing.
+    void ask() {
+        if (const Ref<DisplayObject> view = control())
+            if (const std::optional<Point> place = tappablePoint(*view))
+                tap(*place);
+        pauseBetweenTaps();
+    }
+
+    void dismissAlerts() {
+        while (const Ref<Alert> alert = find<Alert>(stage())) {
+            tapText(*alert, "OK");
+            advance(1s);
+        }
+    }
+
+    /// A new login whose board's first read lags: what was done, or may have been, is not offered meanwhile.
+    void logInAgain() {
+        goToBackground();
+        advance(10s);
+        returnToForeground();
+        awaitLobby();
+        advance(1s);
+        server.delayNext(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 8s);
+        showControl();
+        ask();
+    }
+
+    int m_instrument = 0;
+    int m_raceId = 0;
+    int m_giftId = 0;
+    int64_t m_coinsAtStart = 0;
+};
+
+TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
+    begin();
+    const int type = requestType();
+    switch (GetParam().situation) {
+    case Situation::UnderWay:
+        server.delayNext(type, 2s);
+        ask();
+        ask();
+        break;
+    case Situation::Refused:
+        server.failNext(type, REFUSAL);
+        ask();
+        break;
+    case Situation::LostBeforeServer:
+        server.dropNext(type);
+        ask();
+        break;
+    case Situation::LostAfterServer:
+        server.loseNextReply(type);
+        ask();
+        break;
+    case Situation::AskedLoggedOut:
+        loop().runTurn([] { SrvBaseAction::setAuthToken(""); });
+        ask();
+        EXPECT_EQ(sent(), 0) << "nothing goes out without a login";
+        logInAgain();
+        break;
+    case Situation::NewLoginWhileUnderWay:
+        server.delayNext(type, 5s);
+        ask();
+        logInAgain();
+        break;
+    }
+    advance(3s);
+    dismissAlerts();
+    advance(10s);
+    ask();
+    advance(8s);
+    EXPECT_EQ(sent(), GetParam().expected.sent);
+    EXPECT_EQ(isDone(), GetParam().expected.done);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
+constexpr Outcome ONCE{1, true};
+constexpr Outcome AGAIN{2, true};
+
+const Case CASES[] = {
+    {Kind::Sale, Situation::UnderWay, ONCE},
+    {Kind::Sale, Situation::Refused, AGAIN},
+    {Kind::Sale, Situation::LostBeforeServer, AGAIN},
+    {Kind::Sale, Situation::LostAfterServer, ONCE},
+    {Kind::Sale, Situation::AskedLoggedOut, ONCE},
+    {Kind::Sale, Situation::NewLoginWhileUnderWay, ONCE},
+
+    {Kind::RaceStart, Situation::UnderWay, ONCE},
+    {Kind::RaceStart, Situation::Refused, AGAIN},
+    {Kind::RaceStart, Situation::LostBeforeServer, AGAIN},
+    {Kind::RaceStart, Situation::LostAfterServer, ONCE},
+    {Kind::RaceStart, Situation::AskedLoggedOut, ONCE},
+    {Kind::RaceStart, Situation::NewLoginWhileUnderWay, ONCE},
+
+    {Kind::GiftCollect, Situation::UnderWay, ONCE},
+    {Kind::GiftCollect, Situation::Refused, AGAIN},
+    {Kind::GiftCollect, Situation::LostBeforeServer, AGAIN},
+    {Kind::GiftCollect, Situation::LostAfterServer, ONCE},
+    {Kind::GiftCollect, Situation::AskedLoggedOut, ONCE},
+    {Kind::GiftCollect, Situation::NewLoginWhileUnderWay, ONCE},
+
+    {Kind::BonusCollect, Situation::UnderWay, ONCE},
+    // A refused collection is offered again by the five-minute check.
+    {Kind::BonusCollect, Situation::Refused, Outcome{1, false}},
+    {Kind::BonusCollect, Situation::LostBeforeServer, AGAIN},
+    {Kind::BonusCollect, Situation::LostAfterServer, ONCE},
+    {Kind::BonusCollect, Situation::AskedLoggedOut, ONCE},
+    {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
+};
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    static const char* const KINDS[] = {"Sale", "RaceStart", "GiftCollect", "BonusCollect"};
+    static const char* const SITUATIONS[] = {"UnderWay",        "Refused",        "LostBeforeServer",
+                                             "LostAfterServer", "AskedLoggedOut", "NewLoginWhileUnderWay"};
+    return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
+           SITUATIONS[static_cast<int>(info.param.situation)];
+}
+
+INSTANTIATE_TEST_SUITE_P(FourKinds, WorkLedgerTable, testing::ValuesIn(CASES), nameOf);
+
+} // namespace
+
+} // namespace vq
