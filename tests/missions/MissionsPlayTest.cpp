@@ -178,8 +178,13 @@ void MissionsPlay::sellInDoubt(const std::function<void()>& fault, bool isStillO
     setGain(1, 5);
     ASSERT_TRUE(find<MissionYieldBar>(missionsPanel())->sellBtn()->visible());
     ASSERT_TRUE(findNamed(panel(0), "sellBtn"));
+    // Once a read has shown the sale done, the mission that it completed leaves the panel.
+    const auto showsMission = [&] {
+        return missionsPanel().getMissionView(MissionsModel::instance().getMission(IN_THE_GREEN)) != nullptr;
+    };
     const auto tapBoth = [&] {
-        tap(missionTile(IN_THE_GREEN), "missionSellBtn");
+        if (showsMission())
+            tap(missionTile(IN_THE_GREEN), "missionSellBtn");
         if (findNamed(panel(0), "sellBtn"))
             tap(panel(0), "sellBtn");
     };
@@ -198,6 +203,7 @@ void MissionsPlay::sellInDoubt(const std::function<void()>& fault, bool isStillO
     tapBoth();
     advance(2s);
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), isStillOpen ? 2 : 1);
+    EXPECT_FALSE(showsMission());
     EXPECT_TRUE(positions().empty());
     EXPECT_TRUE(controls().repeatedWork().empty());
 }

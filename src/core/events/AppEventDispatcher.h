@@ -10,7 +10,7 @@ public:
     AppEventDispatcher() = delete;
 
     static constexpr const char* MISSIONS_SHOW_HIDE = "MISSIONS_SHOW_HIDE";
-    /// The server has confirmed a buy or a sale.
+    /// The server has confirmed a buy or a sale: by its reply or, for a sale whose reply nobody heard, by a read.
     static constexpr const char* TRADE_MADE = "TRADE_MADE";
     /// A paid pack waits for the game server to confirm its receipt; the data is the store's purchase.
     static constexpr const char* PURCHASE_WAITING = "PURCHASE_WAITING";

@@ -143,10 +143,15 @@ void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
         const bool isCovered = !lookedAt || std::ranges::count(*lookedAt, tradeObjectId) > 0;
         if (!isCovered || !sales().isToldBy(read.sendNumber(), tradeObjectId))
             continue;
-        if (open.contains(tradeObjectId))
+        if (open.contains(tradeObjectId)) {
             sales().takeBack(tradeObjectId);
-        else
-            sales().noteDone(tradeObjectId, read.sendNumber());
+            continue;
+        }
+        const bool wasInDoubt = sales().isInDoubt(tradeObjectId);
+        sales().noteDone(tradeObjectId, read.sendNumber());
+        // Nobody heard the sale's reply, so the read is what confirms it.
+        if (wasInDoubt)
+            AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
     }
 }
 
