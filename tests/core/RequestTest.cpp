@@ -56,20 +56,20 @@ TEST_F(Request, EachShapeOfReplyEndsInExactlyOneCallback) {
     }
 }
 
-TEST_F(Request, AReplyRecordOfAHundredThousandKeysIsReadInWellUnderASecond) {
+TEST_F(Request, AReplyRecordOfAHundredThousandKeysIsReadWithoutAWalkOverItPerKey) {
     constexpr int HALF = 50'000;
     std::string record;
     for (int key = 0; key < HALF; ++key) // Ids from the largest down, which each go first, and named keys.
         record += fmt::format(R"({}"{}":{},"k{}":{})", key ? "," : "", HALF - key, key, key, key);
     server.answerNext({.body = R"({"responseCode":300,"response":{)" + record + "}}"});
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t walkedBefore = Value::walkedEntries();
     send(1);
     settle();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "a generous bound, which quadratic reading exceeds";
 
     ASSERT_EQ(outcomes.results.size(), 1u);
     const Value& reply = outcomes.results[0];
     ASSERT_EQ(reply.size(), 2 * HALF);
+    EXPECT_LE(Value::walkedEntries() - walkedBefore, std::size_t{HALF}) << "some key was found by walking the record";
     const std::vector<Value::Entry> entries = reply.entries();
     EXPECT_EQ(entries.front().key, "1");
     EXPECT_EQ(entries[HALF - 1].key, std::to_string(HALF));

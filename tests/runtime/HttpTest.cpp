@@ -212,12 +212,12 @@ TEST_F(Http, StalledExchangesDoNotHoldUpTheNext) {
     constexpr int STALLED = 20;
     for (int count = 0; count < STALLED; ++count)
         count % 2 ? get(url("/stall")) : send("/stall");
-    ASSERT_TRUE(realTime->runUntil([&] { return paths.size() == STALLED; }, 20s));
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(realTime->runUntil([&] { return paths.size() == STALLED; }, 20s)) << "only a manager's six at once";
     send("/echo");
     ASSERT_TRUE(awaitOutcomes(1));
-    EXPECT_EQ(outcomes.front(), "1+1 & é%");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    // A stalled exchange ends only by breaking off, at its silence limit at the earliest, and reports that. So the echo
+    // was answered while every one of them was still open: it waited for none.
+    EXPECT_THAT(outcomes, ElementsAre("1+1 & é%"));
 }
 
 TEST_F(Http, ACancelledPostStillArrivesButIsNeverAnswered) {

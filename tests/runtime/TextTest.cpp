@@ -244,7 +244,7 @@ TEST(Html, TagsNestAndEscapedTextStaysText) {
     EXPECT_EQ(runs[2].href(), "");
 }
 
-TEST_F(Text, LongAndDeeplyNestedHtmlIsReadInWellUnderASecond) {
+TEST_F(Text, LongAndDeeplyNestedHtmlSharesItsLinkAndDropsTagsBeyondAFixedDepth) {
     const auto repeated = [](std::string_view text, int times) {
         std::string repeats;
         for (int time = 0; time < times; ++time)
@@ -261,19 +261,30 @@ TEST_F(Text, LongAndDeeplyNestedHtmlIsReadInWellUnderASecond) {
         {"<a href='" + link + "'>" + repeated("<b>", 20'000) + "x" + repeated("</b>y", 20'000) + "</a>z",
          "x" + repeated("y", 20'000) + "z", ""},
         {"<u><a href='" + link + "'>" + repeated("<i>x</i>", 100'000) + "</u>", repeated("x", 100'000), link},
+        {"<a href='" + link + "'>" + repeated("<b>x</b>y", 1'000), repeated("xy", 1'000), link},
         {repeated("<b>", 1'000) + repeated("</i>", 200'000) + "x", "x", ""},
         {repeated("A few plain words,<br>", 50'000), repeated("A few plain words,\n", 50'000), ""},
     };
     const auto field = addField();
     for (const auto& [html, text, lastLink] : cases) {
-        const auto start = std::chrono::steady_clock::now();
         field->setHtmlText(html);
         const std::vector<TextRun> runs = parseHtml(html, {});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s)
-            << "a generous bound, which copying or scanning exceeds";
         EXPECT_TRUE(field->text() == text) << html.substr(0, 30);
         EXPECT_TRUE(runs.back().href() == lastLink) << html.substr(0, 30);
+        const auto linked = std::ranges::find_if(runs, [](const TextRun& run) { return !run.href().empty(); });
+        EXPECT_TRUE(std::ranges::all_of(
+            runs, [&](const TextRun& run) { return run.href().empty() || &run.href() == &linked->href(); }))
+            << "a run holds a copy of the link: " << html.substr(0, 30);
     }
+
+    // So that no tag makes the reader walk a deep stack of them, or keep a format for each.
+    const std::vector<TextRun> deep =
+        parseHtml(repeated("<u>", 1'000) + "<b>x</b>y" + repeated("</u>", 1'000) + "z", {});
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_EQ(deep[0].text, "xy");
+    EXPECT_EQ(deep[0].format, TextFormat{.underline = true}) << "the bold tag lies too deep to count";
+    EXPECT_EQ(deep[1].text, "z");
+    EXPECT_EQ(deep[1].format, TextFormat{});
 }
 
 TEST_F(Text, AnEventLinkShowsItsStylesAndReportsAClick) {

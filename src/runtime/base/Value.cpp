@@ -26,6 +26,9 @@ struct IdOrder {
     }
 };
 
+/// Entries that records looked at, moved or noted in an index while finding, placing and removing keys.
+std::size_t walkedEntryCount = 0;
+
 struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
@@ -81,6 +84,7 @@ struct Value::Fields {
             return;
         if (!places.empty())
             places.erase(places.find(key));
+        walkedEntryCount += named.size() - place - 1;
         named.erase(named.begin() + static_cast<std::ptrdiff_t>(place));
         if (places.empty())
             return;
@@ -101,14 +105,18 @@ struct Value::Fields {
 private:
     /// The place of a named key, or the number of named keys when there is none.
     std::size_t placeOf(std::string_view key) const {
-        if (places.empty())
-            return static_cast<std::size_t>(std::ranges::find(named, key, &Entry::key) - named.begin());
+        if (places.empty()) {
+            const auto place = static_cast<std::size_t>(std::ranges::find(named, key, &Entry::key) - named.begin());
+            walkedEntryCount += std::min(place + 1, named.size());
+            return place;
+        }
         const auto found = places.find(key);
         return found == places.end() ? named.size() : found->second;
     }
 
     /// Notes the places of the named keys from `first` on.
     void index(std::size_t first) {
+        walkedEntryCount += named.size() - first;
         for (std::size_t place = first; place < named.size(); ++place)
             places.insert_or_assign(named[place].key, place);
     }
@@ -169,6 +177,10 @@ Value Value::record(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries)
         value.set(entry.key, entry.value);
     return value;
+}
+
+std::size_t Value::walkedEntries() {
+    return walkedEntryCount;
 }
 
 bool Value::isTruthy() const {

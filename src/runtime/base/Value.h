@@ -90,6 +90,11 @@ public:
     /// Whether both are the very same list, record or object.
     bool isSameAs(const Value& other) const;
 
+    /// How many entries records have looked at, moved or noted in their index to find, place or remove keys, over the
+    /// life of the process. Hashing and halving are not counted, so it grows in proportion to the keys read unless a
+    /// record walks itself for each key.
+    static std::size_t walkedEntries();
+
 private:
     struct Content;
     struct Fields;
