@@ -277,7 +277,7 @@ TEST_F(Text, LongAndDeeplyNestedHtmlSharesItsLinkAndDropsTagsBeyondAFixedDepth) 
             << "a run holds a copy of the link: " << html.substr(0, 30);
     }
 
-    // So that no tag makes the reader walk a deep stack of them, or keep a format for each.
+    // Tags nested beyond a fixed depth are dropped, so that no tag makes the reader walk a deep stack of them.
     const std::vector<TextRun> deep =
         parseHtml(repeated("<u>", 1'000) + "<b>x</b>y" + repeated("</u>", 1'000) + "z", {});
     ASSERT_EQ(deep.size(), 2u);
