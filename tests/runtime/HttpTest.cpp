@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace vq {
 namespace {
 
 using testing::ElementsAre;
 
 /// Speaks TLS with a certificate of its own making, which no authority vouches for, and answers anything it reads:
-/// "/down" with a redirect to the address given, and all else with "ok".
+/// "/down" with a redirect to the address given, "/on" with one to its own "/echo", a posted form with its field
+/// "request", and all else with "ok".
 class UntrustedServer : public QTcpServer {
 public:
     UntrustedServer() { listen(QHostAddress::LocalHost); }
@@ -30,7 +33,8 @@ public:
         return {nullptr, [before](void*) { QSslConfiguration::setDefaultConfiguration(before); }};
     }
 
-    int requests = 0;
+    /// The path of each request that it has read whole.
+    std::vector<std::string> paths;
     std::string downTo;
 
 protected:
@@ -39,18 +43,33 @@ protected:
         socket.setSocketDescriptor(descriptor);
         socket.setLocalCertificate(QSslCertificate(CERTIFICATE));
         socket.setPrivateKey(QSslKey(KEY, QSsl::Ec));
-        QObject::connect(&socket, &QSslSocket::readyRead, [this, &socket] {
-            ++requests;
-            if (socket.readAll().startsWith("GET /down "))
-                socket.write(QByteArray::fromStdString(
-                    fmt::format("HTTP/1.1 302 X\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", downTo)));
-            else
-                socket.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
-        });
+        QObject::connect(&socket, &QSslSocket::readyRead, [this, &socket] { read(socket); });
         socket.startServerEncryption();
     }
 
 private:
+    void read(QSslSocket& socket) {
+        const QByteArray request = socket.peek(socket.bytesAvailable());
+        const auto headEnd = request.indexOf("\r\n\r\n");
+        if (headEnd < 0 || (request.startsWith("POST") && request.size() == headEnd + 4))
+            return;
+        socket.readAll();
+        paths.push_back(request.split(' ')[1].toStdString());
+        const auto redirect = [&](std::string_view to) {
+            socket.write(QByteArray::fromStdString(
+                fmt::format("HTTP/1.1 307 X\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", to)));
+        };
+        const std::string body =
+            HttpRequest{.body = request.mid(headEnd + 4).toStdString()}.field("request").value_or("ok");
+        if (paths.back() == "/down")
+            redirect(downTo);
+        else if (paths.back() == "/on")
+            redirect("/echo");
+        else
+            socket.write(QByteArray::fromStdString(
+                fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body)));
+    }
+
     static constexpr const char* CERTIFICATE = R"(-----BEGIN CERTIFICATE-----
 MIIBkDCCATagAwIBAgIUVkX9iUvGyi63GktBsPbJYzKH4zMwCgYIKoZIzj0EAwIw
 FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAxNDg0NFoYDzIxMjYxMjA1
@@ -94,6 +113,10 @@ protected:
 
     std::string url(const std::string& path) const {
         return fmt::format("http://127.0.0.1:{}{}", m_server.serverPort(), path);
+    }
+    /// The same on another host.
+    std::string elsewhere(const std::string& path) const {
+        return fmt::format("http://{}:{}{}", OTHER_HOST, m_otherHost.serverPort(), path);
     }
     BodyCallback noteBody() {
         return detached([this](const std::string& body) { outcomes.push_back(body); });
@@ -149,8 +172,9 @@ private:
             trickle(socket);
         else if (path.starts_with("/hops/") || path.starts_with("/more/")) // So many redirects from here.
             hop(socket, path);
-        else if (path == "/up")
-            reply(302, "", fmt::format("Location: https://127.0.0.1:{}/echo\r\n", secureServer.serverPort()));
+        else if (path.starts_with("/redirect/")) // "/redirect/307?to=ADDRESS"
+            reply(std::stoi(path.substr(path.find('/', 1) + 1)), "",
+                  fmt::format("Location: {}\r\n", percentDecode(path.substr(path.find("?to=") + 4))));
         else if (path == "/to-file")
             reply(302, "", "Location: file:///etc/passwd\r\n");
         else if (path == "/huge")
@@ -163,8 +187,8 @@ private:
     void hop(QTcpSocket& socket, const std::string& path) const {
         const bool isFirst = path.starts_with("/hops/");
         const int left = std::stoi(path.substr(path.rfind('/') + 1));
-        const std::string host = isFirst ? fmt::format("http://{}:{}", OTHER_HOST, m_otherHost.serverPort()) : "";
-        const std::string next = fmt::format("{}/more/{}", host, left - 1);
+        const std::string next =
+            isFirst ? elsewhere(fmt::format("/more/{}", left - 1)) : fmt::format("/more/{}", left - 1);
         socket.write(QByteArray::fromStdString(
             left == 0 ? std::string("HTTP/1.1 200 X\r\nContent-Length: 7\r\n\r\nno form")
                       : fmt::format("HTTP/1.1 302 X\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", next)));
@@ -252,7 +276,7 @@ TEST_F(Http, ACertificateThatNobodyVouchesForIsRefused) {
     get(fmt::format("https://127.0.0.1:{}/echo", server.serverPort()));
     ASSERT_TRUE(awaitOutcomes(1));
     EXPECT_EQ(outcomes.front(), "error 1");
-    EXPECT_EQ(server.requests, 0);
+    EXPECT_TRUE(server.paths.empty());
 }
 
 TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
@@ -270,23 +294,46 @@ TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
 }
 
 // Whatever decides whom the client talks to keeps to its server, though it may step up to https there; pictures and
-// sounds may come from another host, as from a content network, within five hops and never down to http.
+// sounds may come from another host, as from a content network, within five hops and never down to http. A POST
+// follows only the step up, and only where the answer says that the form was not taken: it then reaches the https
+// address once.
 TEST_F(Http, ARedirectLeadsOnlyWhereItsRequestAllows) {
+    using enum HttpRequest::Method;
     using enum HttpRequest::Redirects;
+    using Paths = std::vector<std::string>;
     const auto trusted = UntrustedServer::trust();
     secureServer.downTo = url("/echo");
     const std::string secure = fmt::format("https://127.0.0.1:{}", secureServer.serverPort());
-    const std::tuple<std::string, HttpRequest::Redirects, std::string> cases[] = {
-        {url("/up"), SameServer, "ok"},          {url("/elsewhere"), SameServer, "error 1"},
-        {url("/elsewhere"), AnyHost, "no form"}, {url("/more/2"), SameServer, "no form"},
-        {url("/hops/5"), AnyHost, "no form"},    {url("/hops/6"), AnyHost, "error 1"},
-        {secure + "/down", AnyHost, "error 1"},  {url("/to-file"), AnyHost, "error 1"},
+    const auto redirect = [&](int status, const std::string& to) {
+        return url(fmt::format("/redirect/{}?to={}", status, percentEncode(to)));
     };
-    for (const auto& [address, redirects, outcome] : cases) {
+    const std::tuple<HttpRequest::Method, std::string, HttpRequest::Redirects, std::string, Paths> cases[] = {
+        {Get, redirect(302, secure + "/echo"), SameServer, "ok", {"/echo"}},
+        {Get, url("/elsewhere"), SameServer, "error 1", {}},
+        {Get, url("/elsewhere"), AnyHost, "no form", {}},
+        {Get, url("/more/2"), SameServer, "no form", {}},
+        {Get, url("/hops/5"), AnyHost, "no form", {}},
+        {Get, url("/hops/6"), AnyHost, "error 1", {}},
+        {Get, secure + "/down", AnyHost, "error 1", {"/down"}},
+        {Get, url("/to-file"), AnyHost, "error 1", {}},
+        {Post, redirect(308, secure + "/echo"), SameServer, "1+1 & é%", {"/echo"}},
+        {Post, redirect(307, secure + "/echo"), SameServer, "1+1 & é%", {"/echo"}},
+        {Post, redirect(301, secure + "/echo"), SameServer, "1+1 & é%", {"/echo"}},
+        {Post, redirect(302, secure + "/echo"), SameServer, "error 1", {}},
+        {Post, redirect(303, secure + "/echo"), SameServer, "error 1", {}},
+        {Post, redirect(307, secure + "/on"), SameServer, "error 1", {"/on"}},
+        {Post, redirect(307, url("/echo")), SameServer, "error 1", {}},
+        {Post, redirect(307, elsewhere("/echo")), SameServer, "error 1", {}},
+    };
+    for (const auto& [method, address, redirects, outcome, securePaths] : cases) {
         outcomes.clear();
-        get(address, redirects);
+        paths.clear();
+        secureServer.paths.clear();
+        method == Get ? get(address, redirects) : httpPost(address, {{"request", "1+1 & é%"}}, noteBody(), noteError());
         ASSERT_TRUE(awaitOutcomes(1));
         EXPECT_EQ(outcomes.front(), outcome) << address;
+        EXPECT_EQ(secureServer.paths, securePaths) << address;
+        EXPECT_EQ(std::set(paths.begin(), paths.end()).size(), paths.size()) << address << " was asked twice";
     }
 }
 

@@ -16,6 +16,9 @@ namespace {
 constexpr int EXCHANGES_PER_LANE = 6;
 constexpr int HTTP_PORT = 80;
 constexpr int HTTPS_PORT = 443;
+constexpr int MOVED_PERMANENTLY = 301;
+constexpr int TEMPORARY_REDIRECT = 307;
+constexpr int PERMANENT_REDIRECT = 308;
 
 /// Qt sends a POST again when the peer closes without answering, unless it cannot rewind the body.
 class OneWayBody : public QIODevice {
@@ -48,17 +51,28 @@ int portOf(const QUrl& url) {
     return url.port(url.scheme() == "https" ? HTTPS_PORT : HTTP_PORT);
 }
 
+/// Whether a POST's answer says that this address did not take the form and that the same request belongs at another:
+/// a permanent move, or a redirect that keeps the method. A 302 (found) or 303 (see other) may come after the server
+/// has acted on the form.
+bool leavesTheFormUntaken(int status) {
+    return status == MOVED_PERMANENTLY || status == TEMPORARY_REDIRECT || status == PERMANENT_REDIRECT;
+}
+
 /// Whether a redirect from one hop to the next may be followed. Any address may step up from http to https on its
 /// host, and none steps down from https to http. Beyond that, an answer that decides whom the client talks to keeps to
 /// the scheme, host and port that were asked for, so that the server of the environment file cannot hand the client
-/// another gateway; content may come from any host. An address without a port has its scheme's own.
-bool isRedirectAllowed(HttpRequest::Redirects redirects, const QUrl& from, const QUrl& to) {
+/// another gateway; content may come from any host. A POST follows only the step up, and only where its form was not
+/// taken, so each address gets the form at most once; once on https it has no step left, so it makes two exchanges
+/// at most. An address without a port has its scheme's own.
+bool isRedirectAllowed(const HttpRequest& request, int status, const QUrl& from, const QUrl& to) {
     const bool isWeb = to.scheme() == "http" || to.scheme() == "https";
     if (!isWeb || (from.scheme() == "https" && to.scheme() == "http"))
         return false;
-    const bool isSameServer = from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
     const bool isStepUp = from.scheme() == "http" && to.scheme() == "https" && from.host() == to.host();
-    return isSameServer || isStepUp || redirects == HttpRequest::Redirects::AnyHost;
+    if (request.method == HttpRequest::Method::Post)
+        return isStepUp && leavesTheFormUntaken(status);
+    const bool isSameServer = from.scheme() == to.scheme() && from.host() == to.host() && portOf(from) == portOf(to);
+    return isSameServer || isStepUp || request.redirects == HttpRequest::Redirects::AnyHost;
 }
 
 QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request, const QUrl& url) {
@@ -78,16 +92,25 @@ QNetworkReply* begin(QNetworkAccessManager& manager, const HttpRequest& request,
     return reply;
 }
 
-/// Where a finished exchange leads on, if it is a redirect that may be followed. A POST follows none, since that would
-/// send its form again.
+/// Whether the exchange ended with a whole answer. Qt marks a 307 or 308 answer to a POST as failed, even when it
+/// follows no redirect itself, since it cannot send a body that does not rewind again; the answer is whole all the
+/// same.
+bool isAnswered(const QNetworkReply& reply, int status) {
+    const bool keepsTheMethod = status == TEMPORARY_REDIRECT || status == PERMANENT_REDIRECT;
+    return reply.error() == QNetworkReply::NoError ||
+           (keepsTheMethod && reply.error() == QNetworkReply::ContentReSendError);
+}
+
+/// Where a finished exchange leads on, if it is a redirect that may be followed. The next hop of a POST builds its
+/// body from the form anew, so that the form goes out once on each hop.
 std::optional<QUrl> nextHop(const QNetworkReply& reply, const HttpRequest& request, int hops) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute);
-    const bool isRedirect = reply.error() == QNetworkReply::NoError && status / 100 == 3 && target.isValid();
-    if (!isRedirect || request.method != HttpRequest::Method::Get || hops >= MAX_REDIRECTS)
+    const bool isRedirect = isAnswered(reply, status) && status / 100 == 3 && target.isValid();
+    if (!isRedirect || hops >= MAX_REDIRECTS)
         return std::nullopt;
     const QUrl to = reply.url().resolved(target.toUrl());
-    if (!isRedirectAllowed(request.redirects, reply.url(), to))
+    if (!isRedirectAllowed(request, status, reply.url(), to))
         return std::nullopt;
     return to;
 }
