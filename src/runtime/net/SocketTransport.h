@@ -14,8 +14,9 @@ class QPointer;
 
 namespace vq {
 
-/// Carries HTTP exchanges over real sockets. No exchange waits for another, a POST is never sent twice, and a redirect
-/// is followed only as far as the request's `Redirects` allow: up to five hops, never from https to http.
+/// Carries HTTP exchanges over real sockets. No exchange waits for another, a POST is never sent twice to one address,
+/// and a redirect is followed only as far as the request's `Redirects` allow: up to five hops, never from https to
+/// http, and for a POST only the step up from http to https on its host.
 class SocketTransport {
 public:
     /// Runs a function as a turn of the loop.
