@@ -97,7 +97,14 @@ TEST_F(UpDown, AGameIsLostWithoutAChime) {
     setChange(0, -1);
     awaitState(0, LOST);
     EXPECT_EQ(timesPlayed("Sound_COIN"), 1);
+    server.delayNext(COLLECT, 2s);
     tap(panel(0), "backBtn");
+    advance(500ms);
+    // The loader waits on the button, and leaves the words of the verdict above it to be read.
+    ASSERT_TRUE(isLoading(0));
+    const Rect loader = panel(0).children().back()->boundsIn(stage());
+    const Rect button = findNamed(panel(0), "backBtn")->boundsIn(stage());
+    EXPECT_TRUE(button.contains(loader.center())) << loader.y << " beside " << button.y;
     awaitState(0, PROPOSAL);
     EXPECT_EQ(account().coins, 4100);
 }

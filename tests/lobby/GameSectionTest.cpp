@@ -86,6 +86,16 @@ TEST_F(GameScreen, ATapOnTheExperienceBarTogglesTheNextLevelsTerms) {
     EXPECT_FALSE(find<TooltipNextLevelInfo>(stage()));
 }
 
+TEST_F(GameScreen, AtTheLastLevelTheBarCountsTowardNoGoal) {
+    play({.level = 80});
+    EXPECT_EQ(fieldText("levelNumberTF"), "80");
+    EXPECT_EQ(fieldText("levelTF"), "");
+    tap(aimAt(*findNamed(stage(), "levelTF")));
+    advance(1s);
+    ASSERT_TRUE(find<TooltipNextLevelInfo>(stage()));
+    EXPECT_TRUE(shows(*find<TooltipNextLevelInfo>(stage()), "Coming soon"));
+}
+
 TEST_F(GameScreen, TheBoardCommandLandsOnTheBoardAndTheWorldsCommandComesBack) {
     play();
     openWorld(LONG_WORLD);

@@ -120,6 +120,11 @@ TEST_F(MissionsPlay, TheActionDetailsSellAndFollowWithRowsAndCount) {
     const Rect progress = popup<MissionProgressPopup>()->boundsIn(stage()), beneath = details->boundsIn(stage());
     EXPECT_GT(progress.x, beneath.x);
     EXPECT_GT(progress.y, beneath.y);
+    // One plainly lies above the other: its close button stands clear of the one beneath, and so does its medal,
+    // which stands as high as the button at the middle of its top.
+    EXPECT_FALSE(popup<MissionProgressPopup>()->closeButton().boundsIn(stage()).intersects(
+        details->closeButton().boundsIn(stage())));
+    EXPECT_GT(progress.y - beneath.y, details->closeButton().boundsIn(stage()).height);
 
     buy(3);
     sell(3);

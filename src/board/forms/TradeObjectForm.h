@@ -6,6 +6,8 @@
 #include "runtime/text/TextField.h"
 #include "ui/views/BaseView.h"
 
+#include <optional>
+
 namespace vq {
 
 class TradeObjectTimerWidget;
@@ -41,6 +43,9 @@ public:
     /// A form without a timer reads 0. Each write of 1 to 10 seconds ticks.
     virtual int timerSeconds() const;
     virtual void setTimerSeconds(int seconds);
+    /// Where the middle of the panel's loader stands while the form's work is on its way, in the form's units. None
+    /// leaves it at the panel's usual place.
+    virtual std::optional<double> loaderMiddle() const { return std::nullopt; }
 
 protected:
     /// The last seconds of a timer glow and tick.

@@ -196,7 +196,9 @@ void TradeObjectView::setDisplayLoading(bool loading) {
     if (loading && !m_loadingAnimation) {
         m_loadingAnimation = addChild(makeSymbol("asset_loader_world"));
         m_loadingAnimation->ignorePointer();
-        m_loadingAnimation->setPosition(toInt((WIDTH - m_loadingAnimation->width()) / 2), LOADER_Y);
+        const std::optional<double> middle = m_formView ? m_formView->loaderMiddle() : std::nullopt;
+        const double y = middle ? FORM_Y + *middle - m_loadingAnimation->height() / 2 : LOADER_Y;
+        m_loadingAnimation->setPosition(toInt((WIDTH - m_loadingAnimation->width()) / 2), toInt(y));
     } else if (!loading && m_loadingAnimation) {
         std::exchange(m_loadingAnimation, nullptr)->removeFromParent();
     }

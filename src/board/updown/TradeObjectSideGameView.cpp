@@ -170,6 +170,12 @@ void TradeObjectSideGameView::setTimerSeconds(int seconds) {
     }
 }
 
+std::optional<double> TradeObjectSideGameView::loaderMiddle() const {
+    if (!gameComplete())
+        return std::nullopt;
+    return skin().child(m_phase == Phase::Won ? "collectBtn" : "backBtn")->boundsIn(*this).center().y;
+}
+
 void TradeObjectSideGameView::setEnableBuyDown(bool enabled) {
     const auto button = skin().child<Sprite>("buyDownBtn");
     button->setMouseEnabled(enabled);

@@ -32,6 +32,8 @@ public:
     void setDescriptionIsWin(bool isWin);
     int timerSeconds() const override;
     void setTimerSeconds(int seconds) override;
+    /// A finished game's loader stands on the button that sent the work, below the words of the verdict.
+    std::optional<double> loaderMiddle() const override;
     void setEnableBuyDown(bool enabled);
     void rearm() override { armButtons(true); }
 

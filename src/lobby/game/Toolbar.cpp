@@ -58,6 +58,14 @@ double xpFloorOf(const Value& level) {
     return Universe::shared().getLevelByValue(level["number"].toInt() - 1)["xpValue"].toNumber();
 }
 
+/// The highest level has no goal beyond it: its tooltip promises what comes next, and its bar counts nothing.
+Ref<EvolutionVO> nextLevel() {
+    const EvolutionModel& levels = EvolutionModel::instance();
+    if (levels.currentId() >= LAST_LEVEL_ID)
+        return nullptr;
+    return levels.getEvolutionByLevelId(levels.currentId() + 1);
+}
+
 std::string ratioText(double part, double whole) {
     return numberToText(part) + "/" + numberToText(whole);
 }
@@ -167,7 +175,7 @@ void Toolbar::handleModelChange() {
         return;
 
     showPowerPlay(figures, level);
-    showExperience(figures, level, mocked ? 0 : xpFloorOf(level));
+    showExperience(figures, level, mocked ? 0 : xpFloorOf(level), !mocked && !nextLevel());
     FigureForms::showMoney(*m_art->child<TextField>("balanceTF"), figures["totalValue"].toNumber(), "$");
     FigureForms::showMoney(*m_art->child<TextField>("coinsTF"), figures["coins"].toNumber(), "$");
     make<LocalActionSendUserStatistic>();
@@ -184,14 +192,14 @@ void Toolbar::showPowerPlay(const Value& figures, const Value& level) {
     m_art->child<TextField>("leverageTF")->setText(ratioText(charge, capacity));
 }
 
-void Toolbar::showExperience(const Value& figures, const Value& level, double xpFloor) {
+void Toolbar::showExperience(const Value& figures, const Value& level, double xpFloor, bool isLastLevel) {
     const double xp = figures["currentXp"].toNumber();
     const double goal = level["xpValue"].toNumber();
-    m_levelBar->setValue((xp - xpFloor) / (goal - xpFloor));
+    m_levelBar->setValue(isLastLevel ? 1 : (xp - xpFloor) / (goal - xpFloor));
     showLevelNumber(level["number"].toInt());
 
     const auto field = m_art->child<TextField>("levelTF");
-    field->setText(ratioText(xp, goal));
+    field->setText(isLastLevel ? "" : ratioText(xp, goal));
     const double spareWidth = std::max(0.0, field->width() - field->textWidth());
     m_infoIcon->setX(field->x() + field->width() - std::floor(spareWidth / 2));
 }
@@ -231,9 +239,8 @@ void Toolbar::toggleNextLevelInfo() {
         hideNextLevelInfo();
         return;
     }
-    const EvolutionModel& levels = EvolutionModel::instance();
-    Ref<EvolutionVO> next = levels.getEvolutionByLevelId(levels.currentId() + 1);
-    if (!next || levels.currentId() >= LAST_LEVEL_ID)
+    Ref<EvolutionVO> next = nextLevel();
+    if (!next)
         next = make<EvolutionVO>();
 
     const auto data = make<TooltipNextLevelData>(*next);

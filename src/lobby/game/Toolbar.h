@@ -30,7 +30,7 @@ private:
     void wireButtons();
 
     void showPowerPlay(const Value& figures, const Value& level);
-    void showExperience(const Value& figures, const Value& level, double xpFloor);
+    void showExperience(const Value& figures, const Value& level, double xpFloor, bool isLastLevel);
     void handleLeverageChange();
     void showPortfolioCount();
     void handlePortfolioCountChange();
