@@ -86,7 +86,8 @@ TEST_F(TutorialHints, RunThroughTheBoardUnaided) {
     advance(7400ms);
     EXPECT_THAT(layer().getWidgets(), IsEmpty()) << "a reset in the first second is no input";
     advance(200ms);
-    EXPECT_THAT(pointerTips(), ElementsAre(Point{145, 576}));
+    EXPECT_EQ(stateOf(BoardHints::KEY), BoardHints::TIMER);
+    EXPECT_THAT(pointerTips(), IsEmpty()) << "without a board there is no timer to point at";
 
     advance(49s);
     EXPECT_EQ(stateOf(BoardHints::KEY), BoardHints::START_TRADING);

@@ -46,6 +46,21 @@ protected:
         EXPECT_TRUE(view.boundsIn(layer()).inflated(REACH, REACH).contains(tip)) << tip.x << ", " << tip.y;
     }
 
+    /// The pointer touches what it shows and covers none of it nor of `neighbour`, and the whole of it is on the
+    /// screen. Of a text that stands at the left of its box, the text counts.
+    void expectPointerBeside(DisplayObject& view, DisplayObject* neighbour = nullptr) {
+        constexpr double REACH = 8;
+        Rect shown = view.boundsIn(stage());
+        if (const auto field = dynamic_cast<TextField*>(&view))
+            shown.width = (TextField::GUTTER + field->textWidth()) * field->globalMatrix().stretchX();
+        const Rect pointer = find<TutorialPointer>(layer())->boundsIn(stage());
+        EXPECT_FALSE(pointer.intersects(shown)) << view.name();
+        EXPECT_FALSE(neighbour && pointer.intersects(neighbour->boundsIn(stage()))) << view.name();
+        EXPECT_TRUE(shown.inflated(REACH, REACH).intersects(pointer)) << view.name();
+        const Rect screen = Rect{0, 0, GetParam().size.width, GetParam().size.height}.inflated(1, 1);
+        EXPECT_TRUE(screen.contains(pointer.topLeft()) && screen.contains(pointer.bottomRight())) << view.name();
+    }
+
     /// The map hint's pointer meets the first island's name where its lettering begins, and on the device the bubble's
     /// button stands clear of the bottom bar.
     void expectMapHintToFitTheMap() {
@@ -138,10 +153,16 @@ protected:
     void followBoardHints() {
         awaitState(BoardHints::KEY, BoardHints::TIMER);
         expectPointerAt(*find<TradeObjectTimerWidget>(firstPanel()));
+        expectPointerBeside(*findNamed(firstPanel(), "clockBox"));
         tapBubble();
         awaitState(BoardHints::KEY, BoardHints::POWER_PLAY);
         expectPointerAt(*findNamed(firstPanel(), "leverageButtons"));
-        for (const int hint : {BoardHints::TOTAL_ASSETS, BoardHints::CASH, BoardHints::START_TRADING}) {
+        expectPointerBeside(*findNamed(firstPanel(), "leverageCaption"),
+                            findNamed(*findNamed(firstPanel(), "preset3"), "btn").get());
+        tapBubble();
+        awaitState(BoardHints::KEY, BoardHints::TOTAL_ASSETS);
+        expectPointerBeside(*findNamed(stage(), "balanceTF"));
+        for (const int hint : {BoardHints::CASH, BoardHints::START_TRADING}) {
             tapBubble();
             awaitState(BoardHints::KEY, hint);
         }
@@ -206,6 +227,7 @@ TEST_P(TutorialPlaythrough, FranticTappingSkipsNeitherTheBuyNorTheSaleNorTheLeve
 
 INSTANTIATE_TEST_SUITE_P(On, TutorialPlaythrough,
                          testing::Values(Screen{"SmallPhone", Layout::Device, {800, 480}},
+                                         Screen{"SquarePhone", Layout::Device, {1024, 768}},
                                          Screen{"LargePhone", Layout::Device, {1920, 1080}},
                                          Screen{"TallWindow", Layout::Web, {600, 560}},
                                          Screen{"WideWindow", Layout::Web, {1920, 1080}}),

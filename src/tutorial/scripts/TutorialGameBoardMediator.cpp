@@ -20,14 +20,12 @@ constexpr Milliseconds INPUT_DELAY = 1s;
 constexpr Milliseconds HINT_AFTER_INPUT = 1s;
 constexpr Milliseconds LONGEST_HINT = 10s;
 
-// The pointers at the first panel reach into it far enough that their shafts end before the second panel's stopwatch
-// and power-play buttons; those at the toolbar rise beside the first panels' logos on the device, and beside the
-// options bar's buttons on the web.
-constexpr Point WEB_TIMER_TIP{145, 542};
-constexpr Point DEVICE_TIMER_TIP{145, 576};
-constexpr Point POWER_PLAY_TIP{160, 372};
-constexpr Point WEB_TOTAL_ASSETS_TIP{22, 57};
-constexpr Point DEVICE_TOTAL_ASSETS_TIP{6, 57};
+// The pointers at the first panel point from the gap beside it; the one at the total assets lies on the rest of its
+// field, since the web layout's buttons stand below it.
+constexpr const char* TIMER_VIEW = "clockBox";
+constexpr const char* POWER_PLAY_VIEW = "leverageCaption";
+constexpr const char* TOTAL_ASSETS_VIEW = "balanceTF";
+// The toolbar's buttons leave room below the cash on the web and the panels' logos on the device.
 constexpr Point WEB_CASH_TIP{234, 57};
 constexpr Point DEVICE_CASH_TIP{186, 57};
 constexpr double OFF_TOP = -300;
@@ -95,20 +93,20 @@ void TutorialGameBoardMediator::freeScreen() {
 void TutorialGameBoardMediator::showTimer() {
     freeScreen();
     showHint("timer", {630, 340}, {OFF_RIGHT, 340});
-    showPointer(POINTING_LEFT, Config::isMobile() ? DEVICE_TIMER_TIP : WEB_TIMER_TIP);
+    pointAt(POINTING_LEFT, TIMER_VIEW);
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_15);
 }
 
 void TutorialGameBoardMediator::showPowerPlay() {
     freeScreen();
     showHint("Leverage", {650, 220}, {OFF_RIGHT, 220});
-    showPointer(POINTING_LEFT, POWER_PLAY_TIP);
+    pointAt(POINTING_LEFT, POWER_PLAY_VIEW);
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_16);
 }
 
 void TutorialGameBoardMediator::showTotalAssets() {
     showHint("Wealth", {450, 220}, {OFF_RIGHT, 220});
-    showPointer(POINTING_UP, Config::isMobile() ? DEVICE_TOTAL_ASSETS_TIP : WEB_TOTAL_ASSETS_TIP);
+    pointAt(POINTING_LEFT, TOTAL_ASSETS_VIEW);
     report(HALF_COMPLETE, Steps::TUTORIAL_STEP_18);
 }
 

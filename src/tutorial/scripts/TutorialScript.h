@@ -43,6 +43,10 @@ protected:
     static Ref<TutorialSB> flyInBubble(std::string_view topic, Point place, Point from, const Task& closed,
                                        const SpeechBubbleOptions& options);
     static void showPointer(int angle, Point tip);
+    /// Points left at the middle of the right side of the first view of that name that shows on the screens beneath,
+    /// or up at the middle of its bottom, so that wherever the screen's layout puts the view, the pointer touches it
+    /// and covers none of it. Of a left-aligned text only the text counts. Without such a view it shows nothing.
+    static void pointAt(int angle, std::string_view targetName);
 
     static void report(const char* action, const char* label, int value = 0);
     /// Tells the session recorder alone how far the player has come.
