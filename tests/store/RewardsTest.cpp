@@ -7,6 +7,7 @@
 #include "effects/bigwin/BigWinAnimation.h"
 #include "effects/coins/CoinAnimated.h"
 #include "runtime/base/Loop.h"
+#include "runtime/text/TextField.h"
 #include "store/StoreCommands.h"
 #include "store/rewards/DailyBonusPopup.h"
 #include "store/rewards/LevelUpPopupSection.h"
@@ -73,6 +74,12 @@ TEST_F(LevelUpCard, OpensAtANewLevelAndSharesWithoutAReport) {
     controls().setLevel(accountId(), 12);
     advance(3s);
     ASSERT_EQ(openPopups(), Names{"LevelUpPopupSection"});
+    // A caption that names a world stands on one line, and its pill as high as the others.
+    const Ref<TextField> opened = findText(top(), "is open").as<TextField>(),
+                         coins = findText(top(), "Coins").as<TextField>();
+    ASSERT_TRUE(opened && coins);
+    EXPECT_EQ(opened->numLines(), 1);
+    EXPECT_EQ(opened->height(), coins->height());
 
     tapText(top(), "Share");
     advance(1s);

@@ -228,9 +228,19 @@ Ref<Sprite> LevelUpPopupSection::makeRewardView(const LevelReward& reward) {
     view->addChild(reward.picture);
 
     const auto tag = view->addChild(makeSymbol("LevelUpRewardTag"));
-    const auto caption = view->addChild(make<TextField>(TextFormat{font_VAG, 14, WHITE}, reward.caption));
+    // A caption that names a world or a category stands on one line, drawn smaller where the pill is too short for
+    // it, so that every pill of the row is as high as the others.
+    const auto caption = view->addChild(make<TextField>(TextFormat{font_VAG, 14, WHITE}));
     caption->setAutoSize(AutoSize::Left);
     caption->setPosition(REWARD_CAPTION_POSITION);
+    const std::string oneLine = StringUtils::replaceAll(reward.caption, "\n", " ");
+    caption->setText(oneLine);
+    if (const double room = REWARD_TAG_BOX.right() - REWARD_TAG_PADDING - caption->x(); caption->width() > room) {
+        const double lineHeight = caption->height();
+        caption->setAutoSize(AutoSize::None);
+        caption->setSize(room, lineHeight);
+        caption->setFigure({oneLine});
+    }
     const double captionEnd = caption->bounds().right() + REWARD_TAG_PADDING - REWARD_TAG_BOX.x;
     tag->setPosition(REWARD_TAG_BOX.topLeft());
     tag->setSize(std::max(REWARD_TAG_BOX.width, captionEnd), caption->height() + REWARD_TAG_PADDING);
