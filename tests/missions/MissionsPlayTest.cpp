@@ -292,6 +292,23 @@ TEST_F(MissionsPlay, TheLinkLeadsToWhereTheMissionIsPlayedAndStartsIt) {
     EXPECT_FALSE(missionsPanel().shown());
 }
 
+// The folded strip holds nothing: above the tab nothing of the panel is seen, with no bar to hide it on the device.
+TEST_F(MissionsPlay, AFoldedPanelShowsItsTabAlone) {
+    playWith({FIRST_STEPS});
+    if (missionsPanel().shown())
+        togglePanel();
+    advance(1s);
+    ASSERT_FALSE(missionsPanel().shown());
+    const double tabTop = missionsPanel().expandBtn().boundsIn(stage()).top();
+    for (const Ref<DisplayObject>& part : missionsPanel().children()) {
+        Rect seen = part->boundsIn(stage());
+        if (part->mask())
+            seen = seen.intersected(part->mask()->boundsIn(stage()));
+        if (part->visible() && part->alpha() > 0 && !part->isMask() && !seen.isEmpty() && seen.bottom() > 0)
+            EXPECT_GE(seen.top(), tabTop - 1) << missionsPanel().getChildIndex(part);
+    }
+}
+
 TEST_F(MissionsPlay, LockedSlotsOpenLevelByLevel) {
     playWithStillPrices({.level = 2, .missions = true}, TECH);
     advance(1s);

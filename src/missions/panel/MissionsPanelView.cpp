@@ -32,9 +32,15 @@ double clipHeightFor(double backgroundHeight) {
     return backgroundHeight * 1.45 - 20;
 }
 
-/// The web layout has no room for the folded strip, which slips behind the options bar there.
+/// The folded strip holds nothing, so as the panel folds it slips up and leaves the tab: behind the options bar on
+/// the web, and on the device, where no bar lies above it, fading as it goes.
 int riseAt(int height) {
-    return Config::isMobile() ? 0 : FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT);
+    return FOLDED_HEIGHT * (OPEN_HEIGHT - height) / (OPEN_HEIGHT - FOLDED_HEIGHT);
+}
+
+/// Of the strip, and of the clip of the tiles, whose top edges would show where the strip was.
+double stripAlphaAt(int height) {
+    return Config::isMobile() ? static_cast<double>(height - FOLDED_HEIGHT) / (OPEN_HEIGHT - FOLDED_HEIGHT) : 1;
 }
 
 double tileX(int index) {
@@ -110,6 +116,7 @@ double MissionsPanelView::restingHeight() const {
 void MissionsPanelView::setShownHeight(int height) {
     m_shownHeight = height;
     m_bgBitmap->setHeight(height);
+    m_bgBitmap->setAlpha(stripAlphaAt(height));
     m_expandBtn->setY(height);
     setY(-riseAt(height));
     followBackground();
@@ -132,7 +139,11 @@ void MissionsPanelView::followBackground() {
     m_bgBitmap->setX(left);
     m_content->setPosition(left, ROW_Y);
     m_contentMask->setX(left + 1);
-    m_contentMask->graphics().clear().beginFill(0).drawRect(1, 0, width - 2, clipHeightFor(m_shownHeight)).endFill();
+    m_contentMask->graphics()
+        .clear()
+        .beginFill(0)
+        .drawRect(1, 0, width - 2, clipHeightFor(m_shownHeight) * stripAlphaAt(m_shownHeight))
+        .endFill();
 }
 
 } // namespace vq
