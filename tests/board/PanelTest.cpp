@@ -233,6 +233,11 @@ TEST_F(Panel, TheGraphSamplesItsSeriesAndMarksTheBuy) {
     EXPECT_EQ(colorAt({15, 62}), 0xBB0000u);
     EXPECT_EQ(colorAt({120, 27}), 0x00EBE4u) << "The buy's level runs on to now";
 
+    graph->update(std::vector<double>(10, -1), 0.4);
+    EXPECT_EQ(colorAt({120, 81}), 0x00EBE4u) << "A loss's level runs below the zero line";
+    const uint32_t eye = colorAt({88, 72});
+    EXPECT_TRUE((eye >> 16) < 0x40 && (eye >> 8 & 0xFF) < 0x40) << "and the pin, whose dark eye is here, stands on it";
+
     graph->update(series, 1.5);
     EXPECT_EQ(colorAt({120, 9}), 0x00EBE4u) << "A buy before the series takes the oldest value";
     graph->update(series, NOT_A_NUMBER);

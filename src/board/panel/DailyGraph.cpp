@@ -147,9 +147,11 @@ void DailyGraph::drawBuyPriceTimeLine(double buyTimeRelative, double buyValue) {
         const Point corner{std::floor(-pointer->width() / 2), zeroLine + y - std::floor(pointer->height() / 2)};
         m_pricePointer->setPosition(corner + SIDE_POINTER_SHIFT);
     } else {
+        // The pin stands on the buy's level, also below the zero line, where otherwise the lines would hang beneath
+        // it as an L of their own.
         pen.moveTo(x, y).lineTo(x, 0);
         const auto pointer = m_pricePointer->addChild(makeSymbol(SkinAssets::PRICE_POINTER_VERTICAL));
-        const Point corner{x - std::floor(pointer->width() / 2), zeroLine + std::min(y, 0.0) - pointer->height()};
+        const Point corner{x - std::floor(pointer->width() / 2), zeroLine + y - pointer->height()};
         m_pricePointer->setPosition(corner + TOP_POINTER_SHIFT);
     }
 }
