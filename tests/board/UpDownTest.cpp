@@ -98,12 +98,13 @@ TEST_F(UpDown, AGameIsLostWithoutAChime) {
     awaitState(0, LOST);
     EXPECT_EQ(timesPlayed("Sound_COIN"), 1);
     server.delayNext(COLLECT, 2s);
+    const Rect button = findNamed(panel(0), "backBtn")->boundsIn(stage());
     tap(panel(0), "backBtn");
     advance(500ms);
-    // The loader waits on the button, and leaves the words of the verdict above it to be read.
+    // The loader waits in the place of the button, and leaves the words of the verdict above it to be read.
     ASSERT_TRUE(isLoading(0));
+    EXPECT_FALSE(findNamed(panel(0), "backBtn"));
     const Rect loader = panel(0).children().back()->boundsIn(stage());
-    const Rect button = findNamed(panel(0), "backBtn")->boundsIn(stage());
     EXPECT_TRUE(button.contains(loader.center())) << loader.y << " beside " << button.y;
     awaitState(0, PROPOSAL);
     EXPECT_EQ(account().coins, 4100);
@@ -210,10 +211,11 @@ TEST_F(UpDown, ATurnCutOffOnTheLineWaitsForTheNextReadOfTheBoard) {
         else
             server.dropNext(fault.request);
         server.delayNext(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 5s);
-        tap(panel(index), button);
+        const Point spot = aimAt(*findNamed(panel(index), button));
+        tap(spot);
         dismissAlert("Error #0");
         EXPECT_TRUE(isLoading(index));
-        tap(panel(index), button);
+        tap(spot); // Where a finished game's button gave way to the loader.
         loop().runTurn([&] {
             make<SrvActionSideGameBuyUpDown>(id, true, 100, GameBoardModel::GAME_TYPE_SIDE_GAME, id);
             make<SrvActionSideGameSellUpDown>(id, GameBoardModel::GAME_TYPE_SIDE_GAME, id);

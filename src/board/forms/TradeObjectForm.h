@@ -46,6 +46,8 @@ public:
     /// Where the middle of the panel's loader stands while the form's work is on its way, in the form's units. None
     /// leaves it at the panel's usual place.
     virtual std::optional<double> loaderMiddle() const { return std::nullopt; }
+    /// While the panel's loader shows.
+    virtual void setWaiting(bool /*waiting*/) {}
 
 protected:
     /// The last seconds of a timer glow and tick.

@@ -193,6 +193,8 @@ void TradeObjectView::rearmForm() {
 
 void TradeObjectView::setDisplayLoading(bool loading) {
     setMouseEnabled(!loading);
+    if (m_formView)
+        m_formView->setWaiting(loading);
     if (loading && !m_loadingAnimation) {
         m_loadingAnimation = addChild(makeSymbol("asset_loader_world"));
         m_loadingAnimation->ignorePointer();

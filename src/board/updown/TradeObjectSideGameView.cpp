@@ -173,7 +173,12 @@ void TradeObjectSideGameView::setTimerSeconds(int seconds) {
 std::optional<double> TradeObjectSideGameView::loaderMiddle() const {
     if (!gameComplete())
         return std::nullopt;
-    return skin().child(m_phase == Phase::Won ? "collectBtn" : "backBtn")->boundsIn(*this).center().y;
+    return skin().child(finishedButton())->boundsIn(*this).center().y;
+}
+
+void TradeObjectSideGameView::setWaiting(bool waiting) {
+    if (gameComplete())
+        skin().child(finishedButton())->setVisible(!waiting);
 }
 
 void TradeObjectSideGameView::setEnableBuyDown(bool enabled) {

@@ -32,13 +32,15 @@ public:
     void setDescriptionIsWin(bool isWin);
     int timerSeconds() const override;
     void setTimerSeconds(int seconds) override;
-    /// A finished game's loader stands on the button that sent the work, below the words of the verdict.
+    /// A finished game's loader stands in the place of the button that sent the work, below the words of the verdict.
     std::optional<double> loaderMiddle() const override;
+    void setWaiting(bool waiting) override;
     void setEnableBuyDown(bool enabled);
     void rearm() override { armButtons(true); }
 
     bool gameActive() const { return m_phase == Phase::Running; }
     bool gameComplete() const { return m_phase == Phase::Won || m_phase == Phase::Lost; }
+    const char* finishedButton() const { return m_phase == Phase::Won ? "collectBtn" : "backBtn"; }
     /// Neither the collect nor the back button shows.
     bool showingGame() const { return !gameComplete(); }
 
