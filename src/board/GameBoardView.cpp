@@ -25,11 +25,16 @@ constexpr double CLUE_OFFSTAGE_X = -300;
 constexpr double BUBBLE_FADE_SECONDS = 2;
 constexpr int POINTING_LEFT = 90;
 constexpr int POINTING_RIGHT = 270;
-constexpr Point IDLE_POINTER{350, 344};
-constexpr Point PANEL_POINTER{160, 354};
+constexpr double PANEL_WIDTH = 170;
+/// The idle clues point at the second panel, the power-play clue at its own.
+constexpr int IDLE_POINTER_PANEL = 1;
+constexpr double IDLE_POINTER_Y = 344;
+constexpr double PANEL_POINTER_Y = 354;
 /// Beyond this panel there is no room on the right, so the pointer comes from the left.
 constexpr int LAST_PANEL_POINTED_FROM_RIGHT = 2;
-constexpr double TURNED_POINTER_SHIFT = 40;
+/// Pulled back, a pointer reaches 64 from its tip. From this deep inside the panel that it points at, it crosses the
+/// 20 between the panels and ends short of the neighbour's buttons, which stand 5 inside its frame.
+constexpr double POINTER_TIP_INSET = 40;
 
 struct ClueLayout {
     Point mascot;
@@ -60,11 +65,12 @@ std::string clueText(int type) {
 
 Ref<TutorialPointer> makePointer(int type, int panelIndex) {
     if (type != GameBoardView::CLUE_TYPE_BUY_LEVERAGE)
-        return make<TutorialPointer>(POINTING_LEFT, IDLE_POINTER.x, IDLE_POINTER.y);
-    const double x = PANEL_POINTER.x + PANEL_PITCH * std::min(panelIndex, LAST_PANEL_POINTED_FROM_RIGHT);
+        panelIndex = IDLE_POINTER_PANEL;
+    const double y = type == GameBoardView::CLUE_TYPE_BUY_LEVERAGE ? PANEL_POINTER_Y : IDLE_POINTER_Y;
+    const double left = PANEL_PITCH * panelIndex;
     if (panelIndex > LAST_PANEL_POINTED_FROM_RIGHT)
-        return make<TutorialPointer>(POINTING_RIGHT, x + TURNED_POINTER_SHIFT, PANEL_POINTER.y);
-    return make<TutorialPointer>(POINTING_LEFT, x, PANEL_POINTER.y);
+        return make<TutorialPointer>(POINTING_RIGHT, left + POINTER_TIP_INSET, y);
+    return make<TutorialPointer>(POINTING_LEFT, left + PANEL_WIDTH - POINTER_TIP_INSET, y);
 }
 
 } // namespace

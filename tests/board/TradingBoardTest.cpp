@@ -17,12 +17,14 @@
 #include "effects/coins/CoinsAnimation.h"
 #include "effects/fireworks/FXFirework.h"
 #include "runtime/art/MovieClip.h"
+#include "runtime/base/Loop.h"
 #include "standin/content/World.h"
 #include "support/BoardTest.h"
 #include "ui/controls/HSlider.h"
 #include "ui/popups/Alert.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/tooltips/TooltipSimple.h"
+#include "ui/widgets/TutorialPointer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,6 +320,28 @@ TEST_F(TradingBoard, LackOfPowerPlayOffersTheCheapestPackWithAClueForBeginners) 
     EXPECT_EQ(account().powerPlay, 1000);
     EXPECT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_NONE);
     EXPECT_EQ(panel(1).tradeState(), Panel::TRADE_STATE_BUY);
+}
+
+// Pulled back as far as it bobs, a clue's pointer stays off the buttons of the panel that its tail faces.
+TEST_F(TradingBoard, AClueLeavesTheButtonsOfTheNeighbourFree) {
+    struct Case {
+        int type;
+        int panel;
+        int neighbour;
+    };
+    const Case cases[] = {{GameBoardView::CLUE_TYPE_CALL_FOR_ACTION, -1, 2},
+                          {GameBoardView::CLUE_TYPE_BUY_LEVERAGE, 0, 1},
+                          {GameBoardView::CLUE_TYPE_BUY_LEVERAGE, 3, 2}};
+    playOn(TECH, {.level = 1, .settings = {R"(DISABLE_TUTORIAL="1")"}});
+    for (const Case& clue : cases) {
+        loop().runTurn([&] { board().showClue(clue.type, clue.panel, GameBoardView::Animate::No); });
+        const Rect button = findNamed(panel(clue.neighbour), "buyBtn")->boundsIn(stage());
+        for (int step = 0; step < 16; ++step) {
+            advance(100ms);
+            EXPECT_FALSE(find<TutorialPointer>(board())->boundsIn(stage()).intersects(button))
+                << clue.type << " at " << clue.panel << ", " << step * 100 << " ms";
+        }
+    }
 }
 
 TEST_F(TradingBoard, ABombGoesOffOnceAndRestartBringsTheBuyFormBack) {
