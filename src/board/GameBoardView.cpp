@@ -32,9 +32,11 @@ constexpr double IDLE_POINTER_Y = 344;
 constexpr double PANEL_POINTER_Y = 354;
 /// Beyond this panel there is no room on the right, so the pointer comes from the left.
 constexpr int LAST_PANEL_POINTED_FROM_RIGHT = 2;
-/// Pulled back, a pointer reaches 64 from its tip. From this deep inside the panel that it points at, it crosses the
-/// 20 between the panels and ends short of the neighbour's buttons, which stand 5 inside its frame.
-constexpr double POINTER_TIP_INSET = 40;
+/// The buttons of a panel stand this far inside its frame.
+constexpr double BUTTON_INSET = 5;
+/// From this deep inside the panel that it points at, a pointer crosses the room between the panels and ends short of
+/// the neighbour's buttons.
+constexpr double POINTER_TIP_INSET = TutorialPointer::REACH - (PANEL_PITCH - PANEL_WIDTH) - BUTTON_INSET + 1;
 
 struct ClueLayout {
     Point mascot;

@@ -17,6 +17,7 @@
 #include "ui/controls/HRadio.h"
 #include "ui/skin/AssetFactory.h"
 #include "ui/views/DesignSize.h"
+#include "ui/widgets/TutorialPointer.h"
 
 #include <fmt/core.h>
 
@@ -38,6 +39,7 @@ constexpr Point CLUE_SPEAKER_PLACE{70, 380};
 constexpr Point FIRST_CLUE_PLACE{120, 370};
 constexpr Point SECOND_CLUE_PLACE{120, 390};
 constexpr Point POINTER_IN_TILE{142, 58};
+constexpr double CLUE_POINTER_CLEARANCE = 2;
 constexpr auto CLOCK_INTERVAL = 100ms;
 constexpr int MUSIC_FADE_MS = 2000;
 /// Locations with a higher id keep no opening hours.
@@ -282,6 +284,13 @@ LobbyScreen::ClueLayout CategorySection::layOutClue(int type) const {
     ClueLayout layout{.bubble = FIRST_CLUE_PLACE, .origin = fromLeft, .speaker = head};
     if (const Ref<CategoryItem> tile = m_selector->getItemAt(0))
         layout.pointer = globalToLocal(tile->localToGlobal(POINTER_IN_TILE));
+    // Where the next tile of the row stands close, the pointer reaches into the first one rather than over the next.
+    if (const Ref<CategoryItem> next = m_selector->getItemAt(1); next && layout.pointer) {
+        const Rect beside = next->boundsIn(*this);
+        if (beside.top() < layout.pointer->y && layout.pointer->y < beside.bottom())
+            layout.pointer->x =
+                std::min(layout.pointer->x, beside.left() - TutorialPointer::REACH - CLUE_POINTER_CLEARANCE);
+    }
     return layout;
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/display/Bitmap.h"
 #include "support/LobbyTest.h"
 #include "ui/navigation/NavigationCommands.h"
+#include "ui/widgets/TutorialPointer.h"
 
 namespace vq {
 
@@ -211,6 +212,22 @@ TEST_F(Categories, ATileNeedsBothPicturesButOpensWithoutThem) {
     EXPECT_FALSE(find<Bitmap>(tile(FOOD)));
     tap(tile(FOOD));
     EXPECT_EQ(openCategory(), FOOD);
+}
+
+// Pulled back as far as it bobs, the first clue's pointer touches the first tile and stays off the next one.
+TEST_F(Categories, TheFirstCluePointsAtTheFirstTileAlone) {
+    play({.level = 2});
+    openWorld(SPEED_WORLD);
+    advance(21s);
+    const auto pointer = find<TutorialPointer>(stage());
+    ASSERT_TRUE(pointer);
+    const Rect first = tile(TECH).boundsIn(stage()), next = tile(FOOD).boundsIn(stage());
+    for (int step = 0; step < 16; ++step) {
+        advance(100ms);
+        const Rect shown = pointer->boundsIn(stage());
+        EXPECT_FALSE(shown.intersects(next)) << step * 100 << " ms";
+        EXPECT_LT(shown.left(), first.right() + 16) << step * 100 << " ms";
+    }
 }
 
 TEST_F(Categories, TheSecondClueOpensTheFirstBoard) {
