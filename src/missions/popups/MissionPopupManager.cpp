@@ -19,7 +19,7 @@ constexpr double ROOM_FOR_TIMER = 33;
 /// A popup that opens where another one stands is moved on by this much, so that the frame of the one beneath shows
 /// as a card of its own and its rows are not read as part of the new one. The step is wider than a close button and
 /// taller than the medal of a timed frame, so neither sits on the other's.
-constexpr Point CASCADE_STEP{56, 60};
+constexpr Point CASCADE_STEP{56, 80};
 
 struct MissionPopupLayer {
     Weak<Sprite> container;
