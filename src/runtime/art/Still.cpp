@@ -1,9 +1,8 @@
 #include "runtime/art/Still.h"
 
 #include "runtime/art/ArtWorkers.h"
+#include "runtime/base/Semaphore.h"
 #include "runtime/display/Digest.h"
-
-#include <QSemaphore>
 
 #include <atomic>
 
@@ -45,7 +44,7 @@ struct Still::Draft {
     std::optional<SvgDrawing> drawing;
     std::exception_ptr fault;
     std::atomic<State> state = State::Waiting;
-    QSemaphore done;
+    Semaphore done;
 };
 
 Still::Still(const SvgFile& file, SvgElement content, std::optional<Rect> cut)

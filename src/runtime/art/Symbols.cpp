@@ -2,6 +2,7 @@
 
 #include "runtime/art/ArtButton.h"
 #include "runtime/art/ArtReader.h"
+#include "runtime/art/ArtWorkers.h"
 #include "runtime/art/SvgFile.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/base/Error.h"
@@ -12,9 +13,9 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace vq {
 
@@ -48,7 +49,8 @@ struct KeptBitmaps {
 };
 
 /// Definitions are never freed, since views refer to them plainly, nor moved, since their art points into their file.
-/// A worker may read the built-in ones ahead (readSymbolsAhead), so the list and the index of those are locked.
+/// The art's workers may read the built-in ones ahead (readSymbolsAhead), so the list and the index of those are
+/// locked.
 struct Library {
     std::mutex lock;
     std::list<Definition> definitions;
@@ -121,6 +123,26 @@ const Definition& definitionOf(std::string_view name) {
     return builtInDefinition(name, path->second);
 }
 
+/// One file a job, each job starting the next, so that reading ahead takes one worker at a time and lets the drawings
+/// that a frame waits for go first.
+void readAheadFrom(std::shared_ptr<const std::vector<std::pair<std::string_view, std::string_view>>> paths,
+                   std::size_t index) {
+    if (index >= paths->size())
+        return;
+    onArtWorker(
+        [paths, index] {
+            if (workersAreStopping())
+                return;
+            // Faulty art throws where it is used, as it would have without reading ahead.
+            try {
+                builtInDefinition((*paths)[index].first, (*paths)[index].second);
+            } catch (const std::exception&) {
+            }
+            readAheadFrom(paths, index + 1);
+        },
+        Priority::Low);
+}
+
 } // namespace
 
 std::vector<std::string> symbolPaths() {
@@ -184,27 +206,16 @@ void defineSymbol(std::string_view name, std::string_view svgText) {
 void readSymbolsAhead(const std::vector<std::string_view>& folders) {
     static std::once_flag started;
     std::call_once(started, [&folders] {
-        std::vector<std::pair<std::string_view, std::string_view>> paths;
+        auto paths = std::make_shared<std::vector<std::pair<std::string_view, std::string_view>>>();
         for (const auto& [name, path] : builtInPaths()) {
             if (std::ranges::any_of(folders, [&path](std::string_view folder) { return path.starts_with(folder); }))
-                paths.emplace_back(name, path);
+                paths->emplace_back(name, path);
         }
-        if (paths.empty())
+        if (paths->empty())
             return;
-        // The first reading makes the library on this thread. The reader is made after it and after the paths, so at
-        // the end of the process it is stopped and joined before they go.
-        builtInDefinition(paths.front().first, paths.front().second);
-        static const std::jthread reader([paths = std::move(paths)](const std::stop_token& stop) {
-            for (const auto& [name, path] : paths) {
-                if (stop.stop_requested())
-                    return;
-                // Faulty art throws where it is used, as it would have without reading ahead.
-                try {
-                    builtInDefinition(name, path);
-                } catch (const std::exception&) {
-                }
-            }
-        });
+        // The first reading makes the library on this thread, before any worker uses it.
+        builtInDefinition(paths->front().first, paths->front().second);
+        readAheadFrom(std::move(paths), 1);
     });
 }
 

@@ -2,10 +2,9 @@
 
 #include "runtime/base/Globals.h"
 #include "runtime/base/Loop.h"
+#include "runtime/base/Semaphore.h"
+#include "runtime/base/Threads.h"
 
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,9 +14,6 @@ namespace vq {
 
 namespace {
 
-/// Unpacking takes a share of the cores only, so that the painter's bands find theirs free.
-constexpr int MOST_WORKERS = 4;
-
 struct Mode {
     bool isInRealTime = false;
 };
@@ -26,19 +22,8 @@ struct Mode {
 /// after that; the game's thread looks at nothing the job wrote before it has acquired `finished`.
 struct Work {
     std::function<void()> job;
-    QSemaphore finished;
+    Semaphore finished;
 };
-
-/// Workers of their own rather than the painter's: a long unpacking must never hold up a band of a frame.
-QThreadPool& workers() {
-    static QThreadPool pool;
-    static const bool isSetUp = [] {
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, MOST_WORKERS));
-        return true;
-    }();
-    (void)isSetUp;
-    return pool;
-}
 
 /// On a frame's beat, so that a result lands where a frame begins.
 Milliseconds beatAfter(int frames) {
@@ -65,7 +50,8 @@ void deliverWhenDone(const std::shared_ptr<Work>& work, const Task& then) {
 void inBackground(std::function<void()> job, const Task& then, int frames) {
     const auto work = std::make_shared<Work>();
     work->job = std::move(job);
-    workers().start([work] {
+    // Workers of their own rather than the painter's: a long unpacking must never hold up a band of a frame.
+    startOn(Workers::Pictures, [work] {
         work->job();
         // What the job captured goes on this thread, before the game's thread may look at the result.
         work->job = nullptr;

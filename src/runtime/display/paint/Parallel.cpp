@@ -1,9 +1,9 @@
 #include "runtime/display/paint/Parallel.h"
 
+#include "runtime/base/Semaphore.h"
+#include "runtime/base/Threads.h"
 #include "runtime/display/paint/QtTypes.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -23,7 +23,7 @@ struct Batch {
     const std::function<void(int)>* job;
     int count;
     std::atomic<int> next = 0;
-    QSemaphore finished{0};
+    Semaphore finished;
 
     void work() {
         for (int index = next++; index < count; index = next++) {
@@ -36,9 +36,8 @@ struct Batch {
 } // namespace
 
 void inParallel(int count, const std::function<void(int)>& job, Caller caller) {
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const bool isInPool = (count > 1 || caller == Caller::Waits) && pool.contains(QThread::currentThread());
-    const int threads = std::min({count, pool.maxThreadCount(), MOST_THREADS});
+    const bool isInPool = (count > 1 || caller == Caller::Waits) && isOnWorker(Workers::Bands);
+    const int threads = std::min({count, workerCount(Workers::Bands), MOST_THREADS});
     // A job of the pool that shares its own work, such as one large picture among small ones, helps with it and asks
     // for helpers too, so that the threads done with the rest take part. It waits only for jobs that others have
     // begun, so the pool cannot run dry of threads.
@@ -46,7 +45,7 @@ void inParallel(int count, const std::function<void(int)>& job, Caller caller) {
 
     const auto batch = std::make_shared<Batch>(&job, count);
     for (int helper = 0; helper < helpers; ++helper)
-        pool.start([batch] { batch->work(); });
+        startOn(Workers::Bands, [batch] { batch->work(); });
     if (helpers < threads)
         batch->work();
     batch->finished.acquire(count);
