@@ -16,7 +16,17 @@ if(VELQUIST_SANITIZE)
     if(VELQUIST_FUZZ)
         list(APPEND flags -fsanitize=fuzzer-no-link)
     endif()
-elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+elseif(VELQUIST_TSAN)
+    # Qt is not built with it, so the hand-offs through Qt's pools and semaphores say so themselves (Threads.h).
+    list(APPEND flags -fsanitize=thread -fno-omit-frame-pointer -g1)
+    add_compile_definitions(VELQUIST_TSAN=1)
+    add_link_options(-fsanitize=thread)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # With it, GCC 12 also sees temporaries unset that are set.
+        list(APPEND flags -Wno-maybe-uninitialized)
+    endif()
+endif()
+if(NOT VELQUIST_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # When it optimises, GCC 12 sees overflows inside std::string that are not there.
     list(APPEND flags -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
