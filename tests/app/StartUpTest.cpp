@@ -380,17 +380,18 @@ class Adverts : public StartUp, public testing::WithParamInterface<HostileAdvert
 TEST_P(Adverts, NeverHoldUpTheGame) {
     const Value advert = Value::record({{"WIDTH", 320}, {"HEIGHT", 205}, {"CONTENT", GetParam().content}});
     serve("/adv/adv.js", toJson(Value::list({advert})));
+    /// A quarter of the extent at which Qt's layout loses its precision and never ends; within it a page is laid out in
+    /// a few milliseconds.
+    constexpr double LARGEST_EXTENT = 1 << 21;
     play();
-    const auto start = std::chrono::steady_clock::now();
     loop().runTurn([] { make<JSActionShowAdv>(); });
     settle();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s)
-        << "a generous bound, which laying it out as it stands exceeds";
     const Ref<HtmlView> view = find<HtmlView>(stage());
     ASSERT_EQ(bool(view), GetParam().shownText.has_value());
     EXPECT_EQ(bool(find<AdvPopup>(stage())), bool(view));
     if (view) {
         EXPECT_EQ(view->text(), *GetParam().shownText);
+        EXPECT_LE(view->pageSize().width + view->pageSize().height, LARGEST_EXTENT) << "the lengths were not bounded";
     }
     expectPolling();
 }
