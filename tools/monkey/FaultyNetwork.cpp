@@ -22,6 +22,9 @@ constexpr Fault FAULTS[] = {Fault::Late,      Fault::Late,        Fault::Late,  
 /// Polls are most of the traffic. Were the rest no likelier to fail, hardly a buy or a world load ever would.
 constexpr double RARE_REQUEST_FACTOR = 3;
 constexpr int LARGEST_POLL = 6;
+/// How often a gift's action, and the read of the gifts that follows it, are answered at once: then the list has been
+/// rebuilt before a burst's next tap, which lands on the row that moved up.
+constexpr double INSTANT_GIFT_REPLY_CHANCE = 0.5;
 
 const HttpReply BROKEN_OFF{.status = HttpReply::NO_ANSWER};
 
@@ -37,6 +40,10 @@ bool isPayment(int type) {
 bool isSale(int type) {
     return type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
            type == REQUEST_TYPE_PAIR_RACE_SELL;
+}
+
+bool isGiftWork(int type) {
+    return type == REQUEST_TYPE_GIFT_ACTION || type == REQUEST_TYPE_GET_RECEIVED_GIFTS;
 }
 
 bool movesCoins(int type) {
@@ -103,7 +110,9 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
     else if (fault == Fault::Garbled && envelope)
         reply.body = garbled(reply.body, envelope);
 
-    double delayMs = m_faultRate > 0 ? m_dice.between(0, 250) : 0;
+    const bool isAtOnce =
+        m_faultRate == 0 || (isGiftWork(typeOf(envelope)) && m_dice.chance(INSTANT_GIFT_REPLY_CHANCE));
+    double delayMs = isAtOnce ? 0 : m_dice.between(0, 250);
     if (fault == Fault::Late)
         delayMs = m_dice.between(1000, 12000);
     else if (fault == Fault::Silence)
@@ -161,9 +170,11 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     const Value gift = reply["response"];
     const int status = gift["status"].toInt();
     if (typeOf(envelope) == REQUEST_TYPE_GIFT_ACTION && (status == GIFT_COMPLETED || status == GIFT_REMOVED)) {
-        EXPECT_TRUE(m_touchedGifts.contains(gift["giftId"].toInt()))
-            << "A gift went though the player never touched its row: gift " << gift["giftId"] << " (status " << status
-            << ")";
+        EXPECT_TRUE(m_giftUnderFinger == gift["giftId"].toInt())
+            << "A gift went though the player did not touch its row: gift " << gift["giftId"] << " (status " << status
+            << "), " << (m_doing.empty() ? "between taps" : m_doing) << " at " << loop().now().count() / 1000.0
+            << " s, when the burst began on "
+            << (m_giftUnderFinger ? fmt::format("the row of gift {}", *m_giftUnderFinger) : "no gift's row");
     }
 }
 

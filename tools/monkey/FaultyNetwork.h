@@ -4,6 +4,7 @@
 #include "tools/monkey/Dice.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vq {
@@ -38,8 +39,9 @@ public:
     bool hasCredited(const std::string& orderId) const { return m_creditedOrders.contains(orderId); }
     /// The sales and collections of side games that the client has sent so far, oldest first.
     const std::vector<SaleSent>& salesSent() const { return m_salesSent; }
-    /// The player has touched the row of this gift, so it may go.
-    void allowGiftToGo(int giftId) { m_touchedGifts.insert(giftId); }
+    /// The gift whose row the first tap of the player's burst under way landed on: the one gift that may go now, since
+    /// the further taps of a burst may act only where its first tap did.
+    void setGiftUnderFinger(std::optional<int> giftId) { m_giftUnderFinger = giftId; }
     /// What the player is doing now, for the messages.
     void setDoing(std::string doing) { m_doing = std::move(doing); }
     /// The types of the coin-moving requests that have been sent.
@@ -60,7 +62,7 @@ private:
     std::set<int> m_coinRequests;
     std::set<std::string> m_creditedOrders;
     std::vector<SaleSent> m_salesSent;
-    std::set<int> m_touchedGifts;
+    std::optional<int> m_giftUnderFinger;
     std::size_t m_repeatsSeen = 0;
     std::string m_doing;
     /// The fault that each request met last, and when and how it was sent, by its envelope.

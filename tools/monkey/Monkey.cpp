@@ -14,6 +14,7 @@
 #include "runtime/base/Loop.h"
 #include "runtime/device/BillingNotice.h"
 #include "runtime/device/DeviceServices.h"
+#include "runtime/display/PointerEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/LocalStore.h"
@@ -153,6 +154,9 @@ void Monkey::arrange() {
         LocalStore("lastConnectType").set("appType", static_cast<int>(account().kind));
     AppEventDispatcher::addEventListener(AppEventDispatcher::RESULT_CELEBRATED,
                                          detached([this](const EventWithData& notice) { celebrate(notice); }));
+    for (const char* type :
+         {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_UP, PointerEvent::CLICK, PointerEvent::DOUBLE_CLICK})
+        stage().addEventListener(type, detached([this](const Event& event) { noteReach(event); }));
     deviceServices().billing->addEventListener(BillingNotice::PURCHASE_SUCCEEDED,
                                                detached([this](const BillingNotice& notice) { notePurchase(notice); }));
     m_network.setFaultRate(m_dice.pick(FAULT_RATES));
@@ -222,9 +226,11 @@ Point Monkey::anywhere() {
 
 void Monkey::touch(Point point) {
     m_network.allowPayment();
-    noteTouchedGift(point);
-    if (m_dice.chance(0.06))
+    if (m_dice.chance(0.06)) {
+        hover(point);
+        beginBurst(point);
         return drag(point, point + Point{m_dice.between(-150, 150), m_dice.between(-150, 150)});
+    }
     tapOnce(point, 0);
     // A burst is one wish of the player's, however many taps it takes.
     const int taps = m_dice.chance(BURST_CHANCE) ? 2 + m_dice.below(2) : 1;
@@ -238,11 +244,73 @@ void Monkey::touch(Point point) {
 }
 
 void Monkey::tapOnce(Point point, int tapOfBurst) {
+    // Where the pointer already is, the press reaches what lies there now.
+    hover(point);
+    if (tapOfBurst == 0)
+        beginBurst(point);
+    else
+        m_lastPressAt = loop().now();
     m_network.setDoing(fmt::format("at {} on {}", tapOfBurst == 0 ? "a tap" : "a further tap of a burst",
                                    describe(*stage().viewAt(point))));
+    if (tapOfBurst > 0 && m_burst.isWatched)
+        m_reaches.emplace();
+    const InteractiveObject* view = stage().viewAt(point);
+    const bool isOnFirstView = !m_burst.path.empty() && m_burst.path.front().get() == view;
+    // A press on the device's own dialogs ends the gesture, and the next press begins one.
+    const bool isOnDialog = stage().overlay().contains(view);
     tap(point);
+    if (m_reaches)
+        checkFurtherTap(isOnFirstView);
+    m_reaches.reset();
+    if (isOnDialog)
+        m_burst.isWatched = false;
     m_network.setDoing("");
     checkCelebrations();
+}
+
+// A press on the device's own dialogs ends a gesture, and a press soon after another may go on the gesture of that
+// one: neither begins a burst that can be judged.
+void Monkey::beginBurst(Point point) {
+    InteractiveObject* view = stage().viewAt(point);
+    const Milliseconds now = loop().now();
+    m_burst = {.path = {},
+               .firstView = describe(*view),
+               .isWatched = !stage().overlay().contains(view) &&
+                            !(m_lastPressAt && now - *m_lastPressAt <= PointerEvent::DOUBLE_CLICK_TIME)};
+    m_lastPressAt = now;
+    for (DisplayObject* node = view; node && (node != &stage() || node == view); node = node->parent())
+        m_burst.path.emplace_back(node);
+
+    std::optional<int> giftId;
+    for (DisplayObject* node = view; node && !giftId; node = node->parent()) {
+        if (const auto* row = dynamic_cast<GiftRenderer*>(node); row && row->data())
+            giftId = row->data()->id;
+    }
+    m_network.setGiftUnderFinger(giftId);
+}
+
+void Monkey::noteReach(const Event& event) {
+    auto* view = dynamic_cast<DisplayObject*>(event.target());
+    // The device's own dialogs keep their own counsel.
+    if (m_reaches && view && !stage().overlay().contains(view))
+        m_reaches->push_back({view, fmt::format("{} on {}", event.type(), describe(*view))});
+}
+
+// While the first tap's view lies under the finger, a further tap reaches it, or a container that speaks for it;
+// otherwise the first tap has changed what lies there, and the tap reaches nothing.
+void Monkey::checkFurtherTap(bool isOnFirstView) {
+    for (const Reach& reach : *m_reaches) {
+        const bool isOnPath = std::ranges::any_of(
+            m_burst.path, [&](const Weak<DisplayObject>& node) { return node && node.get() == reach.view.get(); });
+        if (!isOnFirstView || !isOnPath) {
+            ADD_FAILURE() << fmt::format(
+                "A further tap of a burst reached another view than its first tap: {} at {:.1f} s, when the first "
+                "tap reached {}{}",
+                reach.words, loop().now().count() / 1000.0, m_burst.firstView,
+                isOnFirstView ? "" : ", which no longer lay under the finger");
+            return;
+        }
+    }
 }
 
 // Each sale, made by a tap or by the automatic sale, and each collection of a side game shows its result once: at the
@@ -328,13 +396,6 @@ bool Monkey::matchToSale(const Celebration& celebration) {
         }
     }
     return false;
-}
-
-void Monkey::noteTouchedGift(Point point) {
-    for (DisplayObject* view = stage().viewAt(point); view; view = view->parent()) {
-        if (const auto* row = dynamic_cast<GiftRenderer*>(view); row && row->data())
-            return m_network.allowGiftToGo(row->data()->id);
-    }
 }
 
 bool Monkey::touchSomething() {
@@ -430,7 +491,6 @@ bool Monkey::tapWayOut() {
         const auto point = way ? tappablePoint(way.as<TextField>() ? *way->parent() : *way) : std::nullopt;
         if (point) {
             m_network.allowPayment();
-            noteTouchedGift(*point);
             tapOnce(*point, 0);
             return true;
         }

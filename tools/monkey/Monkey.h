@@ -37,7 +37,10 @@ private:
     void touch(Point point);
     /// One tap, and whatever it may celebrate.
     void tapOnce(Point point, int tapOfBurst);
-    void noteTouchedGift(Point point);
+    /// Notes where a burst's first press lands, before it lands.
+    void beginBurst(Point point);
+    void noteReach(const Event& event);
+    void checkFurtherTap(bool isOnFirstView);
     void checkCelebrations();
     void takeNewSales();
     void celebrate(const EventWithData& notice);
@@ -67,6 +70,23 @@ private:
     std::set<std::type_index> m_seenClasses;
     std::set<std::string> m_reached;
     std::vector<std::string> m_paidOrders;
+    /// The burst under way. A view that its further taps reach must be the one its first tap reached, or a container
+    /// of it that speaks for it; once the first tap has changed what lies under the finger, they reach nothing.
+    struct Burst {
+        /// The first tap's view and its containers, innermost first.
+        std::vector<Weak<DisplayObject>> path;
+        std::string firstView;
+        /// Whether its first press came apart from any press before, so that it began a gesture of its own.
+        bool isWatched = false;
+    };
+    Burst m_burst;
+    std::optional<Milliseconds> m_lastPressAt;
+    /// What a further tap of a burst has reached so far, while it is being watched.
+    struct Reach {
+        Weak<DisplayObject> view;
+        std::string words;
+    };
+    std::optional<std::vector<Reach>> m_reaches;
     /// A sale or a collection as it went out, and how its result has been celebrated.
     struct Result {
         SaleSent sale;
