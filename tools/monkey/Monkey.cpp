@@ -236,6 +236,8 @@ void Monkey::touch(Point point) {
     const int taps = m_dice.chance(BURST_CHANCE) ? 2 + m_dice.below(2) : 1;
     if (taps > 1)
         reach("(a burst)");
+    if (taps > 1 && m_burst.giftId)
+        reach("(a burst on a gift's row)");
     for (int tapOfBurst = 1; tapOfBurst < taps; ++tapOfBurst) {
         advance(Seconds(m_dice.between(SHORTEST_BURST_GAP_SECONDS, LONGEST_BURST_GAP_SECONDS)));
         m_network.allowPayment();
@@ -281,12 +283,11 @@ void Monkey::beginBurst(Point point) {
     for (DisplayObject* node = view; node && (node != &stage() || node == view); node = node->parent())
         m_burst.path.emplace_back(node);
 
-    std::optional<int> giftId;
-    for (DisplayObject* node = view; node && !giftId; node = node->parent()) {
+    for (DisplayObject* node = view; node && !m_burst.giftId; node = node->parent()) {
         if (const auto* row = dynamic_cast<GiftRenderer*>(node); row && row->data())
-            giftId = row->data()->id;
+            m_burst.giftId = row->data()->id;
     }
-    m_network.setGiftUnderFinger(giftId);
+    m_network.setGiftUnderFinger(m_burst.giftId);
 }
 
 void Monkey::noteReach(const Event& event) {

@@ -78,6 +78,8 @@ private:
         std::string firstView;
         /// Whether its first press came apart from any press before, so that it began a gesture of its own.
         bool isWatched = false;
+        /// The gift whose row lies under the finger.
+        std::optional<int> giftId;
     };
     Burst m_burst;
     std::optional<Milliseconds> m_lastPressAt;
