@@ -37,6 +37,8 @@ int playInThisProcess(int seed, char** argv) {
 class Troop {
 public:
     int play(int first, int last, int jobs) {
+        // Read once, before the workers: Qt's first read of it is not safe from several threads at once.
+        m_program = QCoreApplication::applicationFilePath();
         std::atomic<int> next = first;
         std::vector<std::jthread> workers;
         while (std::ssize(workers) < jobs)
@@ -53,6 +55,8 @@ public:
         for (const auto& [kind, seeds] : m_failures)
             fmt::print("{:5} seeds: {}\n", seeds, kind);
         fmt::print("{} passed, {} failed\n", m_passed, m_failed);
+        // The leak check at exit ends the process without flushing.
+        std::fflush(stdout);
         return m_failed == 0 ? 0 : 1;
     }
 
@@ -63,7 +67,7 @@ private:
             arguments << "--pictures" << HeadlessTest::pictureFolder.c_str();
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationFilePath(), arguments);
+        process.start(m_program, arguments);
         const bool hasEnded = process.waitForFinished(SEED_LIMIT_MS);
         const bool hasPassed = hasEnded && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 
@@ -93,6 +97,7 @@ private:
         std::fflush(stdout);
     }
 
+    QString m_program;
     std::mutex m_mutex;
     std::map<std::string, int> m_reached;
     /// How many seeds failed with each kind of failure.
