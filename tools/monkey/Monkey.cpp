@@ -294,16 +294,18 @@ void Monkey::noteReach(const Event& event) {
     auto* view = dynamic_cast<DisplayObject*>(event.target());
     // The device's own dialogs keep their own counsel.
     if (m_reaches && view && !stage().overlay().contains(view))
-        m_reaches->push_back({view, fmt::format("{} on {}", event.type(), describe(*view))});
+        m_reaches->push_back(
+            {view, event.type() == PointerEvent::MOUSE_UP, fmt::format("{} on {}", event.type(), describe(*view))});
 }
 
 // While the first tap's view lies under the finger, a further tap reaches it, or a container that speaks for it;
-// otherwise the first tap has changed what lies there, and the tap reaches nothing.
+// otherwise the first tap has changed what lies there, and the tap reaches nothing. A press that reached the first
+// view may move it, and then its release lands on what lies there now, as any tap's does.
 void Monkey::checkFurtherTap(bool isOnFirstView) {
     for (const Reach& reach : *m_reaches) {
         const bool isOnPath = std::ranges::any_of(
             m_burst.path, [&](const Weak<DisplayObject>& node) { return node && node.get() == reach.view.get(); });
-        if (!isOnFirstView || !isOnPath) {
+        if (!isOnFirstView || (!isOnPath && !reach.isRelease)) {
             ADD_FAILURE() << fmt::format(
                 "A further tap of a burst reached another view than its first tap: {} at {:.1f} s, when the first "
                 "tap reached {}{}",

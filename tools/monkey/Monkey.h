@@ -86,6 +86,7 @@ private:
     /// What a further tap of a burst has reached so far, while it is being watched.
     struct Reach {
         Weak<DisplayObject> view;
+        bool isRelease;
         std::string words;
     };
     std::optional<std::vector<Reach>> m_reaches;
