@@ -219,6 +219,55 @@ TEST_F(Gifts, AGiftSentBackInAnEarlierLoginIsGoneOnceCollected) {
     EXPECT_THAT(controls().repeatedWork(), IsEmpty());
 }
 
+// An action whose reply is lost after the server acted may have been done. A read of the list sent before it, and
+// answered after, shows the gift as it was: its row offers nothing that goes out until a read sent after the fault
+// shows what the server did. A gift sent back is gone once collected, and so is the mascot's, which cannot go back.
+TEST_F(Gifts, AnActionWhoseReplyIsLostHoldsUntilAReadSentAfterItShowsTheGift) {
+    play();
+    open("collectGiftButton");
+    const int friendsGift = rows()[1]->data()->id;
+    tapInRow(1, "Gift back");
+    ASSERT_THAT(buttonsOfRow(1), ElementsAre("Collect"));
+    const int mascotsGift = rows()[0]->data()->id;
+    ASSERT_TRUE(rows()[0]->data()->isFromMascot());
+
+    for (const int giftId : {friendsGift, mascotsGift}) {
+        const auto row = [&]() -> Ref<GiftRenderer> {
+            for (const Ref<GiftRenderer>& each : rows()) {
+                if (each->data()->id == giftId)
+                    return each;
+            }
+            return nullptr;
+        };
+        // The lobby's poll of the gifts goes out and lags; the action's reply is lost, and the read after it lags more.
+        server.delayNext(REQUEST_TYPE_GET_RECEIVED_GIFTS, 6s);
+        server.delayNext(REQUEST_TYPE_GET_RECEIVED_GIFTS, 10s);
+        const int reads = server.count(REQUEST_TYPE_GET_RECEIVED_GIFTS);
+        for (int second = 0; second < 130 && server.count(REQUEST_TYPE_GET_RECEIVED_GIFTS) == reads; ++second)
+            advance(1s);
+        ASSERT_EQ(server.count(REQUEST_TYPE_GET_RECEIVED_GIFTS), reads + 1) << "the poll reads the gifts";
+        while (openPopups().back() != "ReceivedGiftsPopup")
+            closeTop();
+        server.clearLog();
+        server.loseNextReply(REQUEST_TYPE_GIFT_ACTION);
+        ASSERT_TRUE(row()) << giftId;
+        tapText(*row(), "Collect");
+        advance(6s);
+        ASSERT_TRUE(row()) << "the read sent before the action shows the gift as it was";
+        tap(aimAt(*findNamed(*row(), "removeButton")));
+        advance(1s);
+        if (const Ref<GiftRenderer> stale = row())
+            tapText(*stale, "Collect");
+        advance(1s);
+        EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1) << giftId;
+
+        advance(10s);
+        EXPECT_FALSE(row()) << "collected, the gift is gone";
+        EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1) << giftId;
+        EXPECT_THAT(controls().repeatedWork(), IsEmpty()) << giftId;
+    }
+}
+
 // An action tapped while nobody is logged in never goes out, so it holds nothing: the next login may ask for it.
 TEST_F(Gifts, AnActionTappedWhileNobodyIsLoggedInMayBeAskedForInTheNextLogin) {
     play();

@@ -8,6 +8,7 @@
 #include "data/model/Records.h"
 #include "runtime/base/Globals.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vq {
@@ -33,9 +34,7 @@ using GiftActionKey = std::pair<int, int>;
 
 /// The actions of this login on each received gift, keyed by gift and action.
 struct GiftLedger : WorkLedger<GiftActionKey> {
-    GiftLedger()
-        : WorkLedger(SrvActionGiftAction::WORK,
-                     {.lineFault = WorkPolicy::LineFault::TakesBack, .outlivesLogin = false}) {}
+    GiftLedger() : WorkLedger(SrvActionGiftAction::WORK, {.outlivesLogin = false}) {}
 };
 
 WorkLedger<GiftActionKey>& giftLedger() {
@@ -62,8 +61,34 @@ void noteStatus(int giftId, int status, int sendNumber) {
     case GiftVO::STATUS_FINALIZED:
         done(Action::GIFT_ACTION_REMOVE);
         break;
+    case GiftVO::STATUS_FROM_BOSK:
+        // Nothing goes back to the mascot, so its gift is gone once collected.
+        done(Action::GIFT_ACTION_BACK);
+        break;
     default:
         break;
+    }
+}
+
+/// What a read of the gifts sent as `sendNumber` tells of each action in doubt that it tells of (an action whose line
+/// failed may have been done all the same): a listed gift's status says whether it was done, and one not shown done
+/// may be asked for again; a gift that the read leaves out is gone, so that every action on it counts as done.
+void noteGiftsRead(const std::vector<Ref<GiftVO>>& gifts, int sendNumber) {
+    for (const Ref<GiftVO>& gift : gifts)
+        noteStatus(gift->id, gift->status, sendNumber);
+    WorkLedger<GiftActionKey>& ledger = giftLedger();
+    for (const GiftActionKey& key : ledger.keys()) {
+        if (!ledger.isInDoubt(key) || !ledger.isToldBy(sendNumber, key))
+            continue;
+        const bool isListed =
+            std::ranges::any_of(gifts, [&](const Ref<GiftVO>& gift) { return gift->id == key.first; });
+        if (isListed) {
+            ledger.takeBack(key);
+            continue;
+        }
+        using Action = SrvActionGiftAction;
+        for (int action : {Action::GIFT_ACTION_COLLECT, Action::GIFT_ACTION_BACK, Action::GIFT_ACTION_REMOVE})
+            ledger.noteDone({key.first, action}, sendNumber);
     }
 }
 
@@ -89,6 +114,7 @@ Value SrvActionGetReceivedGifts::processDataOrNull(const Value& data) {
         const auto gift = make<GiftVO>(row);
         gifts.insert(gift->isFromMascot() ? gifts.begin() : gifts.end(), gift);
     }
+    noteGiftsRead(gifts, sendNumber());
     GiftModel::instance().setGifts(gifts);
     return data;
 }

@@ -45,10 +45,12 @@ private:
 };
 
 /// Collects, returns or removes a received gift. A gift is collected once and sent back once, and is gone once removed
-/// or both collected and sent back, so an action that is under way or done already, or any action on a gift that is
-/// gone, is work already done, whoever asks for it (a burst of taps, a row drawn from a list that was read before the
-/// action): it is not sent, and none of its callbacks runs. A refusal or a failed line lets it be asked again, and so
-/// does the end of the login, and an action that never went out holds nothing; what the gift's own status, or a
+/// or both collected and sent back (a gift from the mascot, which cannot go back, once collected), so an action that is
+/// under way or done already, or any action on a gift that is gone, is work already done, whoever asks for it (a burst
+/// of taps, a row drawn from a list that was read before the action): it is not sent, and none of its callbacks runs. A
+/// refusal lets it be asked again, and so does the end of the login, and an action that never went out holds nothing.
+/// An action whose line failed may have been done: it holds until a read of the gifts sent after the fault shows the
+/// gift, whose status then says whether it was done, or leaves the gift out as gone. What the gift's own status, or a
 /// reply's, says was done to it counts whichever login did it.
 class SrvActionGiftAction : public SrvBaseAction {
 public:

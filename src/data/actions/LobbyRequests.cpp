@@ -16,9 +16,7 @@ constexpr int HOURLY_BONUS_STATUS = 2;
 constexpr int THE_COLLECTION = 0;
 
 struct BonusLedger : WorkLedger<int> {
-    BonusLedger()
-        : WorkLedger(SrvActionGetHourlyBonus::WORK,
-                     {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = false}) {}
+    BonusLedger() : WorkLedger(SrvActionGetHourlyBonus::WORK, {.outlivesLogin = false}) {}
 };
 
 WorkLedger<int>& collections() {

@@ -42,9 +42,7 @@ using TurnKey = std::pair<int, int>;
 /// The turns of each game in this login, keyed by game and turn. Once a read has shown a game, one of its two turns is
 /// held as done (the one the read showed, or the last one answered), and the other one may be asked for.
 struct TurnLedger : WorkLedger<TurnKey> {
-    TurnLedger()
-        : WorkLedger(SrvActionSideGameTurn::WORK,
-                     {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = false}) {}
+    TurnLedger() : WorkLedger(SrvActionSideGameTurn::WORK, {.outlivesLogin = false}) {}
 };
 
 WorkLedger<TurnKey>& turns() {

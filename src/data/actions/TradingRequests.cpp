@@ -40,8 +40,7 @@ void updateAutoSale() {
 }
 
 struct SaleLedger : WorkLedger<int> {
-    SaleLedger()
-        : WorkLedger(SrvActionSell::WORK, {.lineFault = WorkPolicy::LineFault::HoldsInDoubt, .outlivesLogin = true}) {}
+    SaleLedger() : WorkLedger(SrvActionSell::WORK, {.outlivesLogin = true}) {}
 };
 
 struct SaleSettling {

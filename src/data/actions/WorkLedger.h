@@ -27,13 +27,9 @@ enum class WorkState {
     Done,     ///< Its answer, or a read, showed it done.
 };
 
-/// What a kind of work does where the kinds differ.
+/// What a kind of work does where the kinds differ. A line fault is the same for all: the server may have acted, so
+/// the work waits in doubt for a read sent after the fault.
 struct WorkPolicy {
-    enum class LineFault {
-        HoldsInDoubt, ///< The server may have acted: the work waits for a read sent after the fault.
-        TakesBack,    ///< The work may be asked again at once; the server refuses what it has done already.
-    };
-    LineFault lineFault = LineFault::HoldsInDoubt;
     /// Whether an entry holds in the logins after its own, until a read settles it. Otherwise a new login begins with
     /// none, and an entry of an earlier login counts for nothing.
     bool outlivesLogin = false;
@@ -44,7 +40,7 @@ struct WorkPolicy {
 ///
 /// A request sends its work through `send`, which records it as under way and takes the record back when the request
 /// did not go out (nobody was logged in). Its answer makes the entry done, its refusal takes it back, and a line fault
-/// does what the policy says. A read settles what it tells of: only a read sent after the work was answered or met its
+/// leaves it in doubt. A read settles what it tells of: only a read sent after the work was answered or met its
 /// fault (`isToldBy`) knows more than the ledger, since one sent before may have been served before the work.
 ///
 /// Each time an entry settles (it becomes done, or is taken back after it went out) the ledger fires
@@ -134,8 +130,6 @@ public:
     }
     /// The work's line failed after it went out, or it was called off in flight.
     void noteLineFault(const Key& key) {
-        if (m_policy.lineFault == WorkPolicy::LineFault::TakesBack)
-            return takeBack(key);
         if (Entry* entry = current(key))
             *entry = Entry{.state = WorkState::InDoubt,
                            .login = SrvBaseAction::loginGeneration(),
