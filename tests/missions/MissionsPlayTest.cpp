@@ -304,8 +304,9 @@ TEST_F(MissionsPlay, AFoldedPanelShowsItsTabAlone) {
         Rect seen = part->boundsIn(stage());
         if (part->mask())
             seen = seen.intersected(part->mask()->boundsIn(stage()));
-        if (part->visible() && part->alpha() > 0 && !part->isMask() && !seen.isEmpty() && seen.bottom() > 0)
+        if (part->visible() && part->alpha() > 0 && !part->isMask() && !seen.isEmpty() && seen.bottom() > 0) {
             EXPECT_GE(seen.top(), tabTop - 1) << missionsPanel().getChildIndex(part);
+        }
     }
 }
 
