@@ -37,6 +37,10 @@ void StandinLink::delayNext(int requestType, Milliseconds delay) {
     m_fates.push_back({.requestType = requestType, .delay = delay});
 }
 
+void StandinLink::arriveLate(int requestType, Milliseconds delay) {
+    m_fates.push_back({.requestType = requestType, .delay = delay, .arrivesLate = true});
+}
+
 void StandinLink::rewrite(int requestType, const std::function<Value(const Value&)>& change) {
     m_rewrites[requestType] = change;
 }
@@ -50,6 +54,13 @@ void StandinLink::handle(const Ref<HttpExchange>& exchange) {
     const Value envelope = request.path() == standin::GATEWAY_PATH ? record(request) : Value();
     const Fate fate = takeFateOf(envelope);
     const bool arrives = fate.arrives && !m_isDown && request.url.starts_with(URL);
+    if (arrives && fate.arrivesLate) {
+        after(fate.delay, detached([this, exchange] {
+                  const HttpReply reply = answer(exchange->request());
+                  after(m_latency, detached([exchange, reply] { exchange->finish(reply); }));
+              }));
+        return;
+    }
     HttpReply reply = arrives ? answer(request) : BROKEN_OFF;
     if (!fate.returns)
         reply = BROKEN_OFF;

@@ -32,6 +32,9 @@ public:
     void loseNextReply(int requestType);
     /// The next exchange with this type is carried out at once, and answered after this time.
     void delayNext(int requestType, Milliseconds delay);
+    /// The next exchange with this type reaches the server only after this time, and is carried out then, whatever
+    /// the client has done with it meanwhile: requests sent later may be served before it.
+    void arriveLate(int requestType, Milliseconds delay);
     /// From now on every answer takes this long, those of files and pictures too.
     void setLatency(Milliseconds latency) { m_latency = latency; }
     /// While the server is down every exchange breaks off.
@@ -53,6 +56,7 @@ private:
         bool arrives = true;
         bool returns = true;
         Milliseconds delay{0};
+        bool arrivesLate = false;
     };
 
     Fate takeFateOf(const Value& envelope);

@@ -46,6 +46,16 @@ bool isGiftWork(int type) {
     return type == REQUEST_TYPE_GIFT_ACTION || type == REQUEST_TYPE_GET_RECEIVED_GIFTS;
 }
 
+/// The work and what it is done to: a trade object, a game, a gift, or nothing named.
+std::pair<int, int> workOf(const Value& envelope) {
+    const Value data = envelope["requestData"];
+    for (const char* key : {"toId", "gameId", "giftId"}) {
+        if (data.isRecord() && data.has(key))
+            return {typeOf(envelope), data[key].toInt()};
+    }
+    return {typeOf(envelope), 0};
+}
+
 bool movesCoins(int type) {
     return isPayment(type) || type == REQUEST_TYPE_SELL_TA || type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL ||
            type == REQUEST_TYPE_PAIR_RACE_SELL || type == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT;
@@ -138,6 +148,8 @@ void FaultyNetwork::watch(const Value& envelope) {
 HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
     const HttpReply reply = m_server.answer(request);
     checkTheServersNotes(envelope, parseJson(reply.body).value_or(Value()));
+    if (envelope && json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
+        m_lastDone[workOf(envelope)] = loop().now();
     if (isSale(typeOf(envelope)))
         m_salesSent.back().isAgreed = json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS;
     if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
@@ -152,6 +164,12 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen) {
         // The tally groups these by the request, the refusal and what the same request met before.
         const std::string& refusal = repeats[m_repeatsSeen];
+        // What the client was told may have been garbled into the work's being undone.
+        const auto done = m_lastDone.find(workOf(envelope));
+        if (done != m_lastDone.end() && m_lastGarbledAt && *m_lastGarbledAt >= done->second) {
+            ++m_repeatsAfterGarbling;
+            continue;
+        }
         const std::size_t account = refusal.find(": ");
         const auto before = m_lastFaultNames.find(toJson(envelope));
         ADD_FAILURE() << fmt::format("The client asked again for work that was done (request {}, \"{}\", sent {} {}): ",
@@ -194,6 +212,7 @@ std::string FaultyNetwork::garbled(const std::string& body, const Value& envelop
             isRemoved ? container.remove(key) : container.set(key, nonsense());
     }
     m_hasGarbled = true;
+    m_lastGarbledAt = loop().now();
     return toJson(reply);
 }
 

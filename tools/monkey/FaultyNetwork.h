@@ -44,6 +44,9 @@ public:
     void setGiftUnderFinger(std::optional<int> giftId) { m_giftUnderFinger = giftId; }
     /// What the player is doing now, for the messages.
     void setDoing(std::string doing) { m_doing = std::move(doing); }
+    /// How many times the server refused work that the client asked for again after a reply was garbled since the
+    /// work was done: a client told a falsehood may rightly ask again, so these are not faults.
+    int repeatsAfterGarbling() const { return m_repeatsAfterGarbling; }
     /// The types of the coin-moving requests that have been sent.
     const std::set<int>& coinRequests() const { return m_coinRequests; }
 
@@ -68,6 +71,11 @@ private:
     /// The fault that each request met last, and when and how it was sent, by its envelope.
     std::map<std::string, std::string> m_lastFaults;
     std::map<std::string, std::string> m_lastFaultNames;
+    /// When the server last did each kind of work to each thing (a trade object, a game, a gift), and when a reply was
+    /// last garbled.
+    std::map<std::pair<int, int>, Milliseconds> m_lastDone;
+    std::optional<Milliseconds> m_lastGarbledAt;
+    int m_repeatsAfterGarbling = 0;
 };
 
 } // namespace vq

@@ -125,6 +125,8 @@ void Monkey::TestBody() {
     }
     for (const int type : m_network.coinRequests())
         reach(fmt::format("(request {})", type));
+    if (m_network.repeatsAfterGarbling() > 0)
+        reach("(work asked again after a garbled reply)");
     // Garbled replies name texts that do not exist.
     mayLackTexts = m_network.hasGarbled();
 }

@@ -92,14 +92,15 @@ SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, 
                     buyData(tradeObjectId, investment, direction, leverage), success, error, 100, lazy) {}
 
 void SrvActionBuy::start() {
-    // A buy opens a new position on the trade object, which may be sold again, even if the buy's reply is lost.
-    sales().takeBack(tradeObjectOf(requestData()["requestData"]));
     SrvBaseAction::start();
     AppEventBus::fire(AppEventBus::BUY_TRY);
 }
 
 Value SrvActionBuy::processDataOrNull(const Value& data) {
     if (data) {
+        // The buy opened a new position on the trade object, which may be sold again. A buy whose reply is lost may
+        // have opened one too: the next read of the positions shows it, and frees its sale then.
+        sales().takeBack(tradeObjectOf(requestData()["requestData"]));
         countPositions(+1);
         AppEventBus::fire(AppEventBus::BUY_SUCCESS);
         AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));

@@ -1,6 +1,8 @@
 #include "board/panel/TradeObjectView.h"
 #include "core/protocol/Protocol.h"
 #include "core/protocol/SrvBaseAction.h"
+#include "data/actions/PortfolioRequests.h"
+#include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "social/gifts/GiftRenderer.h"
 #include "standin/content/World.h"
@@ -15,7 +17,15 @@ namespace {
 // down. `sent` counts the work's requests on the wire, and `done` whether the server has done it.
 
 enum class Kind { Sale, RaceStart, GiftCollect, BonusCollect };
-enum class Situation { UnderWay, Refused, LostBeforeServer, LostAfterServer, AskedLoggedOut, NewLoginWhileUnderWay };
+enum class Situation {
+    UnderWay,
+    Refused,
+    LostBeforeServer,
+    LostAfterServer,
+    AskedLoggedOut,
+    NewLoginWhileUnderWay,
+    NewLoginWhileOnTheLine,
+};
 
 struct Outcome {
     int sent;
@@ -196,6 +206,16 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         ask();
         logInAgain();
         break;
+    case Situation::NewLoginWhileOnTheLine:
+        // The work reaches the server only after the new login's first reads were served, and a tap came between. It
+        // belongs to a session that has ended, so the server refuses it, and the new login may ask for it again.
+        server.arriveLate(type, 40s);
+        ask();
+        logInAgain();
+        advance(10s);
+        ask();
+        advance(40s);
+        break;
     }
     advance(3s);
     dismissAlerts();
@@ -217,6 +237,7 @@ const Case CASES[] = {
     {Kind::Sale, Situation::LostAfterServer, ONCE},
     {Kind::Sale, Situation::AskedLoggedOut, ONCE},
     {Kind::Sale, Situation::NewLoginWhileUnderWay, ONCE},
+    {Kind::Sale, Situation::NewLoginWhileOnTheLine, AGAIN},
 
     {Kind::RaceStart, Situation::UnderWay, ONCE},
     {Kind::RaceStart, Situation::Refused, AGAIN},
@@ -224,6 +245,7 @@ const Case CASES[] = {
     {Kind::RaceStart, Situation::LostAfterServer, ONCE},
     {Kind::RaceStart, Situation::AskedLoggedOut, ONCE},
     {Kind::RaceStart, Situation::NewLoginWhileUnderWay, ONCE},
+    {Kind::RaceStart, Situation::NewLoginWhileOnTheLine, AGAIN},
 
     {Kind::GiftCollect, Situation::UnderWay, ONCE},
     {Kind::GiftCollect, Situation::Refused, AGAIN},
@@ -231,6 +253,7 @@ const Case CASES[] = {
     {Kind::GiftCollect, Situation::LostAfterServer, ONCE},
     {Kind::GiftCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::GiftCollect, Situation::NewLoginWhileUnderWay, ONCE},
+    {Kind::GiftCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
 
     {Kind::BonusCollect, Situation::UnderWay, ONCE},
     // A refused collection is offered again by the five-minute check.
@@ -239,17 +262,66 @@ const Case CASES[] = {
     {Kind::BonusCollect, Situation::LostAfterServer, ONCE},
     {Kind::BonusCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
+    {Kind::BonusCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
     static const char* const KINDS[] = {"Sale", "RaceStart", "GiftCollect", "BonusCollect"};
-    static const char* const SITUATIONS[] = {"UnderWay",        "Refused",        "LostBeforeServer",
-                                             "LostAfterServer", "AskedLoggedOut", "NewLoginWhileUnderWay"};
+    static const char* const SITUATIONS[] = {"UnderWay",
+                                             "Refused",
+                                             "LostBeforeServer",
+                                             "LostAfterServer",
+                                             "AskedLoggedOut",
+                                             "NewLoginWhileUnderWay",
+                                             "NewLoginWhileOnTheLine"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
 
 INSTANTIATE_TEST_SUITE_P(FourKinds, WorkLedgerTable, testing::ValuesIn(CASES), nameOf);
+
+// A sale done stays done until a buy on the same trade object is known to have opened a new position: its answer says
+// so, or a read sent after the sale shows the position. A buy that never reached the server frees nothing, so that a
+// sale asked for again from an older list of positions, as the automatic sale does, is not sent.
+class SaleAfterBuy : public StandinTest {};
+
+TEST_F(SaleAfterBuy, ASaleDoneIsFreedOnlyByABuyThatOpenedANewPosition) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        bool readsPositions;
+        int salesSent;
+    };
+    const Case cases[] = {
+        {"buy answered", [] {}, false, 2},
+        {"buy never arrived", [&] { server.dropNext(REQUEST_TYPE_BUY_TA); }, false, 1},
+        {"buy never arrived, positions read", [&] { server.dropNext(REQUEST_TYPE_BUY_TA); }, true, 1},
+        {"buy's reply lost, positions read", [&] { server.loseNextReply(REQUEST_TYPE_BUY_TA); }, true, 2},
+    };
+    logIn({});
+    const std::vector<int> instruments = standin::instrumentIdsOf(LONG_TERM_TECH);
+    ASSERT_GE(instruments.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, fault, readsPositions, salesSent] = cases[i];
+        const int instrument = instruments[i];
+        controls().givePosition(accountId(), instrument, 500);
+        server.clearLog();
+        make<SrvActionSell>(instrument);
+        settle();
+        fault();
+        make<SrvActionBuy>(instrument, 100, 1, 100);
+        settle();
+        if (readsPositions) {
+            make<SrvActionPortfolioList>(std::vector{instrument}, GameBoardModel::GAME_TYPE_GENERIC,
+                                         GameBoardModel::SIDE_GAME_TYPE_ALL, std::vector<int>{});
+            settle();
+        }
+        make<SrvActionSell>(instrument);
+        settle();
+        EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), salesSent) << name;
+        EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty()) << name;
+    }
+}
 
 } // namespace
 
