@@ -148,10 +148,15 @@ void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
             continue;
         }
         const bool wasInDoubt = sales().isInDoubt(tradeObjectId);
+        // The open positions counted in this login still count one that was sold unheard in it.
+        const bool isCounted = sales().find(tradeObjectId)->login == SrvBaseAction::loginGeneration();
         sales().noteDone(tradeObjectId, read.sendNumber());
         // Nobody heard the sale's reply, so the read is what confirms it.
-        if (wasInDoubt)
+        if (wasInDoubt) {
+            if (isCounted)
+                countPositions(-1);
             AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
+#include "data/model/Model.h"
 #include "social/gifts/GiftRenderer.h"
 #include "standin/content/World.h"
 #include "support/SocialTest.h"
@@ -321,6 +322,27 @@ TEST_F(SaleAfterBuy, ASaleDoneIsFreedOnlyByABuyThatOpenedANewPosition) {
         EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), salesSent) << name;
         EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty()) << name;
     }
+}
+
+// A sale whose reply is lost, found done by its own read of the position, leaves the count of open positions true.
+TEST_F(SaleAfterBuy, ASaleFoundDoneByAReadIsNoLongerCountedOpen) {
+    logIn({});
+    const std::vector<int> instruments = standin::instrumentIdsOf(LONG_TERM_TECH);
+    controls().givePosition(accountId(), instruments.at(0), 500);
+    controls().givePosition(accountId(), instruments.at(1), 500);
+    make<SrvActionPortfolioList>(std::vector<int>{}, GameBoardModel::GAME_TYPE_GENERIC,
+                                 GameBoardModel::SIDE_GAME_TYPE_ALL, std::vector<int>{});
+    settle();
+    ASSERT_EQ(Model::shared().portfolioAssetsCounter(), 2);
+
+    server.loseNextReply(REQUEST_TYPE_SELL_TA);
+    make<SrvActionSell>(instruments.at(0));
+    settle();
+    ASSERT_TRUE(SrvActionSell::isInDoubt(instruments.at(0)));
+    advance(5s);
+    EXPECT_TRUE(SrvActionSell::isDone(instruments.at(0)));
+    EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1);
+    EXPECT_EQ(GameBoardModel::instance().portfolioAssetsCounter(), 1);
 }
 
 } // namespace
