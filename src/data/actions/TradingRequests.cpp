@@ -98,9 +98,10 @@ void SrvActionBuy::start() {
 
 Value SrvActionBuy::processDataOrNull(const Value& data) {
     if (data) {
-        // The buy opened a new position on the trade object, which may be sold again. A buy whose reply is lost may
-        // have opened one too: the next read of the positions shows it, and frees its sale then.
-        sales().takeBack(tradeObjectOf(requestData()["requestData"]));
+        // The buy opened a new position on the trade object, which may be sold again, unless a sale sent after the
+        // buy sold it already. A buy whose reply is lost may have opened one too: a read of the positions sent after
+        // the sale shows it, and frees the sale then.
+        sales().takeBackIfSentBefore(tradeObjectOf(requestData()["requestData"]), sendNumber());
         countPositions(+1);
         AppEventBus::fire(AppEventBus::BUY_SUCCESS);
         AppEventDispatcher::dispatchEvent(Event(AppEventDispatcher::TRADE_MADE));

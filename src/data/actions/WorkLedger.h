@@ -53,6 +53,7 @@ public:
         WorkState state = WorkState::UnderWay;
         int login = 0;     ///< The login in which it was sent, answered or settled last.
         int settledAt = 0; ///< The send count when it was answered, met its fault or was read.
+        int sentAs = 0;    ///< The send number of the request that carried it; 0 for work that only a read showed.
     };
     enum class Sending { Sent, Held, NotSent };
 
@@ -108,8 +109,10 @@ public:
             return Sending::Held;
         m_entries[key] = Entry{.state = WorkState::UnderWay, .login = SrvBaseAction::loginGeneration()};
         std::forward<Send>(sendRequest)();
-        if (request.isBusy())
+        if (request.isBusy()) {
+            m_entries[key].sentAs = request.sendNumber();
             return Sending::Sent;
+        }
         m_entries.erase(key);
         return Sending::NotSent;
     }
@@ -128,12 +131,20 @@ public:
         if (wasCurrent)
             notify(key, false);
     }
+    /// The same, only for work sent before a request sent as `sendNumber`: work sent after it may undo what that
+    /// request did, and still holds.
+    void takeBackIfSentBefore(const Key& key, int sendNumber) {
+        const auto entry = m_entries.find(key);
+        if (entry != m_entries.end() && entry->second.sentAs < sendNumber)
+            takeBack(key);
+    }
     /// The work's line failed after it went out, or it was called off in flight.
     void noteLineFault(const Key& key) {
         if (Entry* entry = current(key))
             *entry = Entry{.state = WorkState::InDoubt,
                            .login = SrvBaseAction::loginGeneration(),
-                           .settledAt = SrvBaseAction::sendCount()};
+                           .settledAt = SrvBaseAction::sendCount(),
+                           .sentAs = entry->sentAs};
     }
 
 private:
@@ -155,7 +166,10 @@ private:
     void settle(const Key& key, WorkState state, int settledAt) {
         Entry* entry = current(key);
         const bool isNews = !entry || entry->state != state || isOrphaned(*entry);
-        m_entries[key] = Entry{.state = state, .login = SrvBaseAction::loginGeneration(), .settledAt = settledAt};
+        m_entries[key] = Entry{.state = state,
+                               .login = SrvBaseAction::loginGeneration(),
+                               .settledAt = settledAt,
+                               .sentAs = entry ? entry->sentAs : 0};
         if (isNews)
             notify(key, state == WorkState::Done);
     }

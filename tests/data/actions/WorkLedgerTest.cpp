@@ -324,6 +324,21 @@ TEST_F(SaleAfterBuy, ASaleDoneIsFreedOnlyByABuyThatOpenedANewPosition) {
     }
 }
 
+// The buy's answer comes late, after a sale sent later has sold the position that the buy opened: that sale stays done.
+TEST_F(SaleAfterBuy, ABuyAnsweredLateDoesNotFreeASaleSentAfterIt) {
+    logIn({});
+    const int instrument = standin::instrumentIdsOf(LONG_TERM_TECH).front();
+    server.delayNext(REQUEST_TYPE_BUY_TA, 2s);
+    make<SrvActionBuy>(instrument, 100, 1, 100);
+    make<SrvActionSell>(instrument);
+    advance(3s);
+    ASSERT_TRUE(positions().empty());
+    make<SrvActionSell>(instrument);
+    settle();
+    EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
+    EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+}
+
 // A sale whose reply is lost, found done by its own read of the position, leaves the count of open positions true.
 TEST_F(SaleAfterBuy, ASaleFoundDoneByAReadIsNoLongerCountedOpen) {
     logIn({});
