@@ -1,5 +1,6 @@
 #include "data/actions/MissionRequests.h"
 
+#include "data/actions/PortfolioRequests.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Records.h"
@@ -26,6 +27,8 @@ SrvActionGetMissionTradeObjectData::SrvActionGetMissionTradeObjectData(const std
       m_tradeObjectIds(tradeObjectIds) {}
 
 Value SrvActionGetMissionTradeObjectData::processDataOrNull(const Value& data) {
+    if (!isPositionList(data))
+        return {};
     SrvActionSell::notePositions(*this, data, m_tradeObjectIds);
     Value rows = rowsWhere(
         data, [](const Value& row) { return row["gameType"].looselyEquals(GameBoardModel::GAME_TYPE_GENERIC); });

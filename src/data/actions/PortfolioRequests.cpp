@@ -72,6 +72,11 @@ ActionList portfolioMembers(int accountId, bool withStatic) {
 
 } // namespace
 
+bool isPositionList(const Value& reply) {
+    const auto isPosition = [](const Value& row) { return row.isRecord() && readsAsNumber(row["toId"]); };
+    return reply.isList() && std::ranges::all_of(reply.items(), isPosition);
+}
+
 SrvActionPortfolioList::SrvActionPortfolioList(const std::vector<int>& ids, int gameType, int sideGameType,
                                                std::vector<int> sideGameIds, const Callback& success,
                                                const ErrorCallback& error, Lazy lazy)
@@ -84,10 +89,7 @@ SrvActionPortfolioList::SrvActionPortfolioList(const std::vector<int>& ids, int 
       m_sideGameIds(std::move(sideGameIds)) {}
 
 Value SrvActionPortfolioList::processDataOrNull(const Value& data) {
-    // A row that is no position's record hides one, which would read as none: its game would look unbegun, and its
-    // form would offer to begin it again. Such a list is no reply.
-    const auto isPosition = [](const Value& row) { return row.isRecord() && readsAsNumber(row["toId"]); };
-    if (data.isList() && !std::ranges::all_of(data.items(), isPosition))
+    if (!isPositionList(data))
         return {};
     if (m_gameType == 0 || m_gameType == GameBoardModel::GAME_TYPE_GENERIC)
         SrvActionSell::notePositions(*this, data, m_listsAll ? std::nullopt : std::optional(m_ids));
@@ -127,7 +129,8 @@ SrvActionUpdatePortfolio::SrvActionUpdatePortfolio(int accountId, bool withStati
 
 Value SrvActionUpdatePortfolio::processDataOrNull(const Value& data) {
     const Value parts = SrvCompositeAction::processDataOrNull(data);
-    if (!parts)
+    // Without its positions, the portfolio would read as empty, and the running bonus games as ended.
+    if (!parts || !parts["SrvActionVolitilePortfolioList"].isList())
         return {};
     const Value rowsById = mapById(parts["SrvActionVolitilePortfolioTradingObjects"]);
     for (const Value& position : rowsOf(parts["SrvActionVolitilePortfolioList"]))
@@ -155,6 +158,8 @@ SrvActionVolitilePortfolioList::SrvActionVolitilePortfolioList(int accountId)
       m_accountId(accountId) {}
 
 Value SrvActionVolitilePortfolioList::processDataOrNull(const Value& data) {
+    if (!isPositionList(data))
+        return {};
     if (m_accountId < 0 || ownId().looselyEquals(m_accountId))
         SrvActionSell::notePositions(*this, data, std::nullopt);
     return data;

@@ -9,6 +9,11 @@ namespace vq {
 // The requests that read positions. The type filters take the GAME_TYPE and SIDE_GAME_TYPE values of `GameBoardModel`;
 // 0 lets every type through.
 
+/// Whether the reply of a read of positions is a list of position rows, each a record with a trade object's "toId".
+/// Any other reply, a number, a text or a list with a row that is no position, is no reply: read as rows, it would
+/// hide positions that are open, show a running side game unbegun and settle sales in doubt as done.
+bool isPositionList(const Value& reply);
+
 /// The player's position rows on some trade objects. With no ids it lists them all, and then also sets the
 /// open-position counters.
 class SrvActionPortfolioList : public SrvBaseAction {

@@ -139,6 +139,8 @@ bool SrvActionSell::isDone(int tradeObjectId) {
 
 void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
                                   const std::optional<std::vector<int>>& lookedAt) {
+    if (!isPositionList(rows))
+        return;
     const std::set<int> open = openPositionsOf(rows);
     for (const int tradeObjectId : sales().keys()) {
         const bool isCovered = !lookedAt || std::ranges::count(*lookedAt, tradeObjectId) > 0;

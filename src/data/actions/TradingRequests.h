@@ -55,8 +55,9 @@ public:
     /// Whether the sale is known to have gone through, by its reply or a read of the positions.
     static bool isDone(int tradeObjectId);
     /// What a read of the player's own positions showed: `rows` are its position rows, and `lookedAt` names the
-    /// trade objects it covered, or is none when it covered all of them. The positions reads call it from their
-    /// `processDataOrNull`, before anyone hears of their result.
+    /// trade objects it covered, or is none when it covered all of them. A reply that is no list of position rows
+    /// (`isPositionList`) settles nothing. The positions reads call it from their `processDataOrNull`, before anyone
+    /// hears of their result.
     static void notePositions(const SrvBaseAction& read, const Value& rows,
                               const std::optional<std::vector<int>>& lookedAt);
 

@@ -26,6 +26,9 @@ enum class Situation {
     AskedLoggedOut,
     NewLoginWhileUnderWay,
     NewLoginWhileOnTheLine,
+    ReadIsANumber,
+    ReadIsAText,
+    ReadHoldsARowWithoutToId,
 };
 
 struct Outcome {
@@ -143,11 +146,19 @@ protected:
     }
 
     /// Taps the control where it takes a tap; a control that is hidden, covered or deaf offers nothing.
-    void ask() {
-        if (const Ref<DisplayObject> view = control())
+    void ask() { tapIfOffered(control()); }
+
+    void tapIfOffered(const Ref<DisplayObject>& view) {
+        if (view)
             if (const std::optional<Point> place = tappablePoint(*view))
                 tap(*place);
         pauseBetweenTaps();
+    }
+
+    /// From now on every read of the positions gets this reply in place of its list.
+    void spoilPositionReads(const std::function<Value(const Value& rows)>& spoil) {
+        for (const int type : {REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST, REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST_BY_ID})
+            server.rewrite(type, spoil);
     }
 
     void dismissAlerts() {
@@ -217,6 +228,26 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         ask();
         advance(40s);
         break;
+    case Situation::ReadIsANumber:
+    case Situation::ReadIsAText:
+    case Situation::ReadHoldsARowWithoutToId:
+        // The sale never reaches the server, and no read of the positions from then on gets a list of them, the board's
+        // nor the portfolio's: nothing settles the sale, and the position counts as open, as it is.
+        server.dropNext(type);
+        spoilPositionReads([situation = GetParam().situation](const Value& rows) {
+            if (situation == Situation::ReadIsANumber)
+                return Value(7);
+            if (situation == Situation::ReadIsAText)
+                return Value("positions");
+            const Value spoilt = rows.clone();
+            for (const Value& row : spoilt.items())
+                row.remove("toId");
+            return spoilt;
+        });
+        ask();
+        if (GetParam().situation == Situation::ReadHoldsARowWithoutToId)
+            open("portfolioButton");
+        break;
     }
     advance(3s);
     dismissAlerts();
@@ -226,6 +257,9 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
     EXPECT_EQ(sent(), GetParam().expected.sent);
     EXPECT_EQ(isDone(), GetParam().expected.done);
     EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+    if (kind() == Kind::Sale) {
+        EXPECT_EQ(Model::shared().portfolioAssetsCounter(), std::ssize(positions())) << "open positions counted";
+    }
 }
 
 constexpr Outcome ONCE{1, true};
@@ -264,6 +298,10 @@ const Case CASES[] = {
     {Kind::BonusCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
+
+    {Kind::Sale, Situation::ReadIsANumber, Outcome{1, false}},
+    {Kind::Sale, Situation::ReadIsAText, Outcome{1, false}},
+    {Kind::Sale, Situation::ReadHoldsARowWithoutToId, Outcome{1, false}},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -274,7 +312,10 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "LostAfterServer",
                                              "AskedLoggedOut",
                                              "NewLoginWhileUnderWay",
-                                             "NewLoginWhileOnTheLine"};
+                                             "NewLoginWhileOnTheLine",
+                                             "ReadIsANumber",
+                                             "ReadIsAText",
+                                             "ReadHoldsARowWithoutToId"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
