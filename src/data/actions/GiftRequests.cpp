@@ -164,6 +164,13 @@ void SrvActionGiftAction::processErrorOrNull(const Error& error) {
 }
 
 Value SrvActionGiftAction::processDataOrNull(const Value& data) {
+    // A reply that names another gift tells nothing of this one: the action stays in doubt, as after a garbled reply,
+    // until a read of the gifts shows what became of it.
+    if (const Value named = data["giftId"]; readsAsNumber(named) && !named.looselyEquals(m_gift->id)) {
+        Logger::warn(fmt::format("The reply to action {} on gift {} names gift {}: it is ignored", m_action, m_gift->id,
+                                 named.toText()));
+        return {};
+    }
     giftLedger().markDone({m_gift->id, m_action});
     if (data.isRecord() && data["status"].isNumber())
         noteStatus(m_gift->id, data["status"].toInt(), sendNumber());

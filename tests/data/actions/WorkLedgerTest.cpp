@@ -26,6 +26,7 @@ enum class Situation {
     AskedLoggedOut,
     NewLoginWhileUnderWay,
     NewLoginWhileOnTheLine,
+    ReplyNamesOtherWork,
     ReadIsANumber,
     ReadIsAText,
     ReadHoldsARowWithoutToId,
@@ -131,14 +132,7 @@ protected:
         case Kind::RaceStart:
             return findNamed(stage(), "startBtn");
         case Kind::GiftCollect:
-            for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
-                if (row->data()->id != m_giftId)
-                    continue;
-                // The label lets presses through to its button.
-                const Ref<DisplayObject> label = findText(*row, "Collect");
-                return label ? Ref<DisplayObject>(label->parent()) : nullptr;
-            }
-            return nullptr;
+            return giftControl("Collect");
         case Kind::BonusCollect:
             break;
         }
@@ -153,6 +147,18 @@ protected:
             if (const std::optional<Point> place = tappablePoint(*view))
                 tap(*place);
         pauseBetweenTaps();
+    }
+
+    /// The gift's button with this label.
+    Ref<DisplayObject> giftControl(std::string_view label) {
+        for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
+            if (row->data()->id != m_giftId)
+                continue;
+            // The label lets presses through to its button.
+            const Ref<DisplayObject> text = findText(*row, label);
+            return text ? Ref<DisplayObject>(text->parent()) : nullptr;
+        }
+        return nullptr;
     }
 
     /// From now on every read of the positions gets this reply in place of its list.
@@ -228,6 +234,23 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         ask();
         advance(40s);
         break;
+    case Situation::ReplyNamesOtherWork: {
+        // The gift's other action is answered as though it were another gift's, done with: that tells nothing of this
+        // gift, whose read then shows it sent back and still to collect.
+        const int otherGift = findAll<GiftRenderer>(top()).at(0)->data()->id;
+        server.rewrite(type, [otherGift, isFirst = true](const Value& response) mutable {
+            if (!std::exchange(isFirst, false))
+                return response;
+            return Value::record({{"giftId", otherGift}, {"status", GiftVO::STATUS_COMPLETED}});
+        });
+        tapIfOffered(giftControl("Gift back"));
+        advance(3s);
+        dismissAlerts();
+        ASSERT_EQ(sent(), 1);
+        server.clearLog();
+        ask();
+        break;
+    }
     case Situation::ReadIsANumber:
     case Situation::ReadIsAText:
     case Situation::ReadHoldsARowWithoutToId:
@@ -299,6 +322,7 @@ const Case CASES[] = {
     {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
 
+    {Kind::GiftCollect, Situation::ReplyNamesOtherWork, ONCE},
     {Kind::Sale, Situation::ReadIsANumber, Outcome{1, false}},
     {Kind::Sale, Situation::ReadIsAText, Outcome{1, false}},
     {Kind::Sale, Situation::ReadHoldsARowWithoutToId, Outcome{1, false}},
@@ -313,6 +337,7 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "AskedLoggedOut",
                                              "NewLoginWhileUnderWay",
                                              "NewLoginWhileOnTheLine",
+                                             "ReplyNamesOtherWork",
                                              "ReadIsANumber",
                                              "ReadIsAText",
                                              "ReadHoldsARowWithoutToId"};
