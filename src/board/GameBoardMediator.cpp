@@ -161,6 +161,10 @@ void GameBoardMediator::followPolledState(int index) {
     if (state != polledStateAt(index) && !isFrozen)
         showPolledState(index);
     showBidData(index);
+    // No buy goes out while a sale of the trade object may still reach the server, wherever it was asked for, so none
+    // is offered: the panel re-arms at the board update after the sale has settled.
+    if (const int id = tradeObjectAt(index)->id; SrvActionSell::isUnderWay(id) || SrvActionSell::isInDoubt(id))
+        panelAt(index).lockForm();
 }
 
 void GameBoardMediator::updatePanelTimer(int index) {

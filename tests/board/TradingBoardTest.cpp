@@ -158,6 +158,8 @@ TEST_F(TradingBoard, ASaleInDoubtIsNeitherSentAgainNorCelebratedUntilAReadSettle
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1) << "the sale in doubt is not sent again";
     EXPECT_FALSE(starsFlew) << "the sale in doubt flies no stars";
 
+    // Only a read sent once the sale can no longer reach the server tells of it.
+    waitPlaying(SrvActionSell::LATE_ARRIVAL);
     for (int tries = 0; tries < 40 && server.count(REQUEST_TYPE_SELL_TA) == 1; ++tries) {
         pauseBetweenTaps();
         tap(panel(0), "sellBtn");
@@ -401,6 +403,9 @@ TEST_F(TradingBoard, RepeatedTapsOnSellOrRestartSellOnceAndTheBadgeFollows) {
         EXPECT_EQ(panel(0).tradeState(), Panel::TRADE_STATE_BUY) << name;
         EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1) << name;
         EXPECT_EQ(timesPlayed("Sound_SellGain") - gains, isBomb ? 0 : 1) << name;
+        // A sale whose reply was lost settles once it can no longer reach the server, and its panel buys again then.
+        if (each.line == Line::Lost)
+            waitPlaying(SrvActionSell::LATE_ARRIVAL + 3s);
     }
     buy(0);
     EXPECT_EQ(positions().size(), 2u) << "the new form takes taps";
@@ -456,6 +461,8 @@ TEST_F(TradingBoard, ASaleLostOnItsWayOutIsOfferedAgainOnceAReadShowsThePosition
     advance(300ms);
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
     server.setLatency(0ms);
+    // Only a read sent once the sale can no longer reach the server tells of it.
+    waitPlaying(SrvActionSell::LATE_ARRIVAL);
     ASSERT_TRUE(advanceUntil([&] { return findNamed(panel(0), "sellBtn") != nullptr; }, 10s));
     awaitRefresh();
     tap(panel(0), "sellBtn");

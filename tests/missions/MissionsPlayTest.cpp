@@ -1,5 +1,6 @@
 #include "core/Shell.h"
 #include "core/config/Config.h"
+#include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
 #include "data/model/TutorialModel.h"
@@ -174,8 +175,9 @@ TEST_F(MissionsPlay, AYieldMissionOffersTheSaleExactlyAtItsGoal) {
     EXPECT_EQ(account().coins, 5000 + 25 + 400);
 }
 
-// The first sale meets a line fault on its way out or back. While a read of the positions is on its way, neither the
-// yield bar nor the board sells again; once it is in, only a position that it shows open is sold again, and once.
+// The first sale meets a line fault on its way out or back. Until a read of the positions sent once the sale can no
+// longer arrive is in, neither the yield bar nor the board sells again; then only a position that it shows open is sold
+// again, and once.
 void MissionsPlay::sellInDoubt(const std::function<void()>& fault, bool isStillOpen) {
     playWith({IN_THE_GREEN});
     openBoard(TECH);
@@ -202,7 +204,8 @@ void MissionsPlay::sellInDoubt(const std::function<void()>& fault, bool isStillO
     advance(300ms);
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 1);
 
-    advance(3s);
+    // Only a read sent once the sale can no longer reach the server tells of it.
+    waitPlaying(SrvActionSell::LATE_ARRIVAL + 3s);
     server.setLatency(0ms);
     tapBoth();
     tapBoth();

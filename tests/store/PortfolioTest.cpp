@@ -1,5 +1,6 @@
 #include "core/events/AppEventDispatcher.h"
 #include "core/events/EventWithData.h"
+#include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/TradingObjectVolytileDataVO.h"
 #include "runtime/audio/Mixer.h"
@@ -219,7 +220,8 @@ TEST_F(Portfolio, ASaleInDoubtLocksItsRowUntilAReadOfThePositions) {
         EXPECT_FALSE(find<Button>(*rows()[0])->enabled()) << name;
         tapText(*rows()[0], "SELL");
         server.setLatency(0ms);
-        advance(3s);
+        // Only a read sent once the sale can no longer reach the server tells of it.
+        waitPlaying(SrvActionSell::LATE_ARRIVAL + 3s);
         EXPECT_EQ(isListed(soldId), isStillOpen) << name;
         if (isStillOpen) {
             tapText(*rows()[0], "SELL");

@@ -3,6 +3,7 @@
 #include "app/Velquist.h"
 #include "app/VelquistBackground.h"
 #include "app/Velquist_Mobile_Android.h"
+#include "core/ActivityManager.h"
 #include "core/Shell.h"
 #include "runtime/base/Loop.h"
 #include "runtime/storage/LocalStore.h"
@@ -46,6 +47,15 @@ void GameTest::awaitLobby() {
 void GameTest::openBoard(int categoryId) {
     loop().runTurn([&] { make<LocalActionNavigateToGameBoard>(categoryId); });
     advance(1s);
+}
+
+void GameTest::waitPlaying(Milliseconds time) {
+    constexpr Milliseconds STEP = 15s;
+    for (bool isAside = false; time > 0ms; time -= STEP, isAside = !isAside) {
+        advance(std::min(time, STEP));
+        hover({isAside ? 1.0 : 0.0, 0});
+        ActivityManager::reset();
+    }
 }
 
 void GameTest::goToBackground() {

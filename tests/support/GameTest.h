@@ -27,6 +27,10 @@ protected:
 
     void goToBackground();
     void returnToForeground();
+
+    /// Lets the time pass while the player goes on moving and tapping elsewhere, as the game's idle timers take it, so
+    /// that no idle advert, clue or logout comes meanwhile.
+    void waitPlaying(Milliseconds time);
 };
 
 } // namespace vq

@@ -40,7 +40,7 @@ void updateAutoSale() {
 }
 
 struct SaleLedger : WorkLedger<int> {
-    SaleLedger() : WorkLedger(SrvActionSell::WORK, {.outlivesLogin = true}) {}
+    SaleLedger() : WorkLedger(SrvActionSell::WORK, {.outlivesLogin = true, .mayArriveLate = true}) {}
 };
 
 struct SaleSettling {
@@ -69,6 +69,14 @@ void settleLater(int tradeObjectId, Milliseconds wait) {
           }));
 }
 
+/// Once a sale given up can no longer arrive, reads tell of it, and its own read goes out at once.
+void awaitLateArrival(int tradeObjectId, int sentAs) {
+    after(SrvActionSell::LATE_ARRIVAL, detached([tradeObjectId, sentAs] {
+              sales().noteArrivalOver(tradeObjectId, sentAs);
+              settleLater(tradeObjectId, 0ms);
+          }));
+}
+
 /// A row without a game type is taken for an ordinary position: only those can be sold.
 std::set<int> openPositionsOf(const Value& rows) {
     std::set<int> open;
@@ -92,6 +100,13 @@ SrvActionBuy::SrvActionBuy(int tradeObjectId, double investment, int direction, 
                     buyData(tradeObjectId, investment, direction, leverage), success, error, 100, lazy) {}
 
 void SrvActionBuy::start() {
+    // A sale whose outcome is unknown may still reach the server, and would sell the position that this buy opens.
+    if (const int tradeObjectId = tradeObjectOf(requestData()["requestData"]);
+        sales().isUnderWay(tradeObjectId) || sales().isInDoubt(tradeObjectId)) {
+        Logger::debug(fmt::format("No buy of {} while its sale may still arrive", tradeObjectId));
+        dispose();
+        return;
+    }
     SrvBaseAction::start();
     AppEventBus::fire(AppEventBus::BUY_TRY);
 }
@@ -166,8 +181,8 @@ void SrvActionSell::notePositions(const SrvBaseAction& read, const Value& rows,
 void SrvActionSell::start() {
     if (isUnderWayOrDone(m_tradeObjectId)) {
         Logger::debug(fmt::format("The position of {} is sold already, or may be", m_tradeObjectId));
-        // Asked for again, for instance after a new login, a sale in doubt is settled as soon as may be.
-        if (isInDoubt(m_tradeObjectId))
+        // Asked for again, for instance after a new login, a sale in doubt is settled as soon as a read can tell.
+        if (isInDoubt(m_tradeObjectId) && !sales().awaitsArrival(m_tradeObjectId))
             settleLater(m_tradeObjectId, 0ms);
         dispose();
         return;
@@ -200,10 +215,10 @@ void SrvActionSell::processErrorOrNull(const Error& error) {
         sales().takeBack(m_tradeObjectId);
         return;
     }
-    // The sale may have gone through. The automatic sale's read of the positions, sent after this, tells.
+    // The sale may have gone through, or may yet: only a read sent once it can no longer arrive tells.
     sales().noteLineFault(m_tradeObjectId);
     updateAutoSale();
-    settleLater(m_tradeObjectId, FIRST_SETTLING_WAIT);
+    awaitLateArrival(m_tradeObjectId, sendNumber());
 }
 
 } // namespace vq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/protocol/SrvBaseAction.h"
+#include "runtime/base/Clock.h"
 
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ class SrvActionSell : public SrvBaseAction {
 public:
     /// The sales' name in the work ledger's notices.
     static constexpr const char* WORK = "sale";
+    /// How long after the client has given a sale up it may still reach the server: as long as the client waits for
+    /// any sale. Were a read before then to settle it, and a buy to follow, the sale would sell the new position.
+    static constexpr Milliseconds LATE_ARRIVAL = Seconds(DEFAULT_TIMEOUT_SECONDS);
 
     explicit SrvActionSell(int tradeObjectId, const Callback& success = {}, const ErrorCallback& error = {},
                            SellOptions options = {});

@@ -33,6 +33,9 @@ struct WorkPolicy {
     /// Whether an entry holds in the logins after its own, until a read settles it. Otherwise a new login begins with
     /// none, and an entry of an earlier login counts for nothing.
     bool outlivesLogin = false;
+    /// Whether work whose line failed may still reach the server for a while, as long as its kind reckons: until
+    /// `noteArrivalOver`, no read of its login tells of it, since the server may yet act on it after the read.
+    bool mayArriveLate = false;
 };
 
 /// The record of one kind of work that must be done once (a sale, a side game's turn, a gift's action, the hourly
@@ -41,7 +44,8 @@ struct WorkPolicy {
 /// A request sends its work through `send`, which records it as under way and takes the record back when the request
 /// did not go out (nobody was logged in). Its answer makes the entry done, its refusal takes it back, and a line fault
 /// leaves it in doubt. A read settles what it tells of: only a read sent after the work was answered or met its
-/// fault (`isToldBy`) knows more than the ledger, since one sent before may have been served before the work.
+/// fault (`isToldBy`) knows more than the ledger, since one sent before may have been served before the work; for
+/// work that may arrive late, only one sent after its kind has reckoned it can no longer arrive.
 ///
 /// Each time an entry settles (it becomes done, or is taken back after it went out) the ledger fires
 /// `AppEventDispatcher::WORK_SETTLED` with the "work", the "id" of what it was done to and whether it is "done", so
@@ -51,9 +55,10 @@ class WorkLedger {
 public:
     struct Entry {
         WorkState state = WorkState::UnderWay;
-        int login = 0;     ///< The login in which it was sent, answered or settled last.
-        int settledAt = 0; ///< The send count when it was answered, met its fault or was read.
-        int sentAs = 0;    ///< The send number of the request that carried it; 0 for work that only a read showed.
+        int login = 0;          ///< The login in which it was sent, answered or settled last.
+        int settledAt = 0;      ///< The send count when it was answered, met its fault or was read.
+        int sentAs = 0;         ///< The send number of the request that carried it; 0 for work that only a read showed.
+        bool mayArrive = false; ///< In doubt, it may still reach the server (`WorkPolicy::mayArriveLate`).
     };
     enum class Sending { Sent, Held, NotSent };
 
@@ -79,15 +84,24 @@ public:
         return entry && entry->state == WorkState::UnderWay && !isOrphaned(*entry);
     }
 
+    /// Whether work in doubt may still reach the server in this login, so that no read tells of it yet.
+    bool awaitsArrival(const Key& key) const {
+        const Entry* entry = find(key);
+        return entry && entry->mayArrive && entry->login == SrvBaseAction::loginGeneration();
+    }
+
     /// The one rule for reads: whether a read sent as `readSendNumber` tells more of the work than the ledger knows.
-    /// A read sent while the work is under way may have been served before it; a read of a later login than an
-    /// unanswered work's was served after the server could have acted on it. With no entry there is nothing to tell.
+    /// A read sent while the work is under way, or while work in doubt may still arrive, may have been served before
+    /// it; a read of a later login than an unanswered work's was served after the server could have acted on it. With
+    /// no entry there is nothing to tell.
     bool isToldBy(int readSendNumber, const Key& key) const {
         const Entry* entry = find(key);
         if (!entry)
             return true;
         if (entry->state == WorkState::UnderWay)
             return isOrphaned(*entry);
+        if (entry->mayArrive)
+            return entry->login != SrvBaseAction::loginGeneration();
         return readSendNumber > entry->settledAt;
     }
 
@@ -144,7 +158,17 @@ public:
             *entry = Entry{.state = WorkState::InDoubt,
                            .login = SrvBaseAction::loginGeneration(),
                            .settledAt = SrvBaseAction::sendCount(),
-                           .sentAs = entry->sentAs};
+                           .sentAs = entry->sentAs,
+                           .mayArrive = m_policy.mayArriveLate};
+    }
+    /// Work in doubt that was sent as `sentAs` can no longer reach the server, by its kind's reckoning: the reads sent
+    /// from now on tell of it. Later work on the same key is left alone.
+    void noteArrivalOver(const Key& key, int sentAs) {
+        Entry* entry = current(key);
+        if (!entry || !entry->mayArrive || entry->sentAs != sentAs)
+            return;
+        entry->mayArrive = false;
+        entry->settledAt = SrvBaseAction::sendCount();
     }
 
 private:

@@ -30,6 +30,7 @@ enum class Situation {
     ReadIsANumber,
     ReadIsAText,
     ReadHoldsARowWithoutToId,
+    ArrivesAfterTimeOut,
 };
 
 struct Outcome {
@@ -46,6 +47,8 @@ struct Case {
 constexpr int TECH_DERBY = 25;
 constexpr int LONG_TERM_TECH = 6;
 constexpr int REFUSAL = 500;
+/// As long as the client waits for a sale, and after giving one up, for as long again it may still reach the server.
+constexpr Milliseconds TIME_OUT = SrvActionSell::LATE_ARRIVAL;
 
 class WorkLedgerTable : public SocialTest, public testing::WithParamInterface<Case> {
 protected:
@@ -149,6 +152,18 @@ protected:
         pauseBetweenTaps();
     }
 
+    /// The buy button of the sale's panel, where its buy form shows.
+    Ref<DisplayObject> buyControl() {
+        for (const Ref<TradeObjectView>& panel : findAll<TradeObjectView>(stage())) {
+            if (panel->tradeObjectId() != m_instrument)
+                continue;
+            for (const char* name : {"buyBtn", "buyUpBtn"})
+                if (const Ref<DisplayObject> button = findNamed(*panel, name); button && button->visible())
+                    return button;
+        }
+        return nullptr;
+    }
+
     /// The gift's button with this label.
     Ref<DisplayObject> giftControl(std::string_view label) {
         for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
@@ -159,6 +174,20 @@ protected:
             return text ? Ref<DisplayObject>(text->parent()) : nullptr;
         }
         return nullptr;
+    }
+
+    /// Whether the work met a line fault, after which a sale may still reach the server for a while.
+    bool faultsTheLine() const {
+        switch (GetParam().situation) {
+        case Situation::LostBeforeServer:
+        case Situation::LostAfterServer:
+        case Situation::ReadIsANumber:
+        case Situation::ReadIsAText:
+        case Situation::ReadHoldsARowWithoutToId:
+            return true;
+        default:
+            return false;
+        }
     }
 
     /// From now on every read of the positions gets this reply in place of its list.
@@ -271,7 +300,25 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         if (GetParam().situation == Situation::ReadHoldsARowWithoutToId)
             open("portfolioButton");
         break;
+    case Situation::ArrivesAfterTimeOut:
+        // The sale reaches the server after the client has given it up, and the reads between show the position open.
+        // Until a read sent a time-out after the fault has told, no sale and no buy goes out on the trade object: a
+        // buy would give the late sale a new position to sell.
+        server.arriveLate(type, TIME_OUT + 15s);
+        ask();
+        waitPlaying(TIME_OUT + 5s);
+        ask();
+        advance(3s);
+        tapIfOffered(buyControl());
+        waitPlaying(15s);
+        EXPECT_EQ(server.count(REQUEST_TYPE_BUY_TA), 0) << "a buy went out while the sale could still arrive";
+        waitPlaying(TIME_OUT);
+        EXPECT_TRUE(buyControl() && tappablePoint(*buyControl())) << "the buy is offered once the sale has settled";
+        break;
     }
+    // A sale whose line failed may reach the server for a time-out after, and no read sent before then tells of it.
+    if (kind() == Kind::Sale && faultsTheLine())
+        waitPlaying(TIME_OUT);
     advance(3s);
     dismissAlerts();
     advance(10s);
@@ -326,6 +373,7 @@ const Case CASES[] = {
     {Kind::Sale, Situation::ReadIsANumber, Outcome{1, false}},
     {Kind::Sale, Situation::ReadIsAText, Outcome{1, false}},
     {Kind::Sale, Situation::ReadHoldsARowWithoutToId, Outcome{1, false}},
+    {Kind::Sale, Situation::ArrivesAfterTimeOut, ONCE},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -340,7 +388,8 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "ReplyNamesOtherWork",
                                              "ReadIsANumber",
                                              "ReadIsAText",
-                                             "ReadHoldsARowWithoutToId"};
+                                             "ReadHoldsARowWithoutToId",
+                                             "ArrivesAfterTimeOut"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
@@ -420,7 +469,7 @@ TEST_F(SaleAfterBuy, ASaleFoundDoneByAReadIsNoLongerCountedOpen) {
     make<SrvActionSell>(instruments.at(0));
     settle();
     ASSERT_TRUE(SrvActionSell::isInDoubt(instruments.at(0)));
-    advance(5s);
+    advance(TIME_OUT + 5s);
     EXPECT_TRUE(SrvActionSell::isDone(instruments.at(0)));
     EXPECT_EQ(Model::shared().portfolioAssetsCounter(), 1);
     EXPECT_EQ(GameBoardModel::instance().portfolioAssetsCounter(), 1);

@@ -3,6 +3,7 @@
 #include "core/events/AppEventDispatcher.h"
 #include "core/events/EventWithData.h"
 #include "core/protocol/Protocol.h"
+#include "data/actions/TradingRequests.h"
 #include "data/model/EvolutionModel.h"
 #include "data/model/TutorialModel.h"
 #include "support/StandinTest.h"
@@ -95,7 +96,8 @@ TEST_F(AutomaticSale, ASaleThatTheServerDidNotWeighGoesOutAgainAndOneItCarriedOu
         server.clearLog();
         announced = 0;
         fault();
-        advance(65s);
+        // A sale whose line failed may still reach the server for a while, and only a read after that tells of it.
+        advance(SrvActionSell::LATE_ARRIVAL + 65s);
         EXPECT_EQ(sales(), sent) << name;
         EXPECT_EQ(positions().size(), 1u) << name;
         EXPECT_EQ(announced, 1) << name;
