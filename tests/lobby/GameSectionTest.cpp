@@ -143,9 +143,18 @@ TEST_F(GameScreen, BackLeadsFromABoardToTheChosenMarketAndFromThereToTheMap) {
     EXPECT_EQ(screensOpen(), 1);
 }
 
-// A ticker item, a reward or a mission link tapped while a tapped island zooms in. Only a step back waits for nothing.
+// A ticker item, a reward or a mission link tapped while a tapped island zooms in, or while the map zooms back from a
+// world: the commands end the zoom themselves, since a world's categories cannot be pushed while the map comes back.
+// Only a step back waits for nothing.
 TEST_F(GameScreen, ACommandDuringAZoomEndsTheZoomAndThenActs) {
+    const std::function<void()> intoAWorld = [this] { tap(island(SPEED_WORLD).localToGlobal({128, 140})); };
+    const std::function<void()> backToTheMap = [this, &intoAWorld] {
+        intoAWorld();
+        advance(2s);
+        make<LocalActionNavigateBack>();
+    };
     struct Case {
+        const std::function<void()>& zoom;
         std::function<void()> command;
         int state;
         int world;
@@ -154,17 +163,22 @@ TEST_F(GameScreen, ACommandDuringAZoomEndsTheZoomAndThenActs) {
     };
     const int none = GameBoardModel::NO_CATEGORY;
     const std::vector<Case> cases{
-        {[] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); }, Model::GAME_SECTION_STATE_GAME_BOARD, LONG_WORLD,
-         LONG_TERM_TECH, 3},
-        {[] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); }, Model::GAME_SECTION_STATE_CATEGORIES,
-         LONG_WORLD, none, 2},
-        {[] { make<LocalActionNavigateToWorldsSection>(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
-        {[] { GameSection::shared()->reset(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
-        {[] { make<LocalActionNavigateBack>(); }, Model::GAME_SECTION_STATE_CATEGORIES, SPEED_WORLD, none, 2},
+        {intoAWorld, [] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); }, Model::GAME_SECTION_STATE_GAME_BOARD,
+         LONG_WORLD, LONG_TERM_TECH, 3},
+        {intoAWorld, [] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); },
+         Model::GAME_SECTION_STATE_CATEGORIES, LONG_WORLD, none, 2},
+        {intoAWorld, [] { make<LocalActionNavigateToWorldsSection>(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {intoAWorld, [] { GameSection::shared()->reset(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {intoAWorld, [] { make<LocalActionNavigateBack>(); }, Model::GAME_SECTION_STATE_CATEGORIES, SPEED_WORLD, none,
+         2},
+        {backToTheMap, [] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); },
+         Model::GAME_SECTION_STATE_GAME_BOARD, LONG_WORLD, LONG_TERM_TECH, 3},
+        {backToTheMap, [] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); },
+         Model::GAME_SECTION_STATE_CATEGORIES, LONG_WORLD, none, 2},
     };
     play({.layout = Layout::Web});
     for (const Case& each : cases) {
-        tap(island(SPEED_WORLD).localToGlobal({128, 140}));
+        each.zoom();
         advance(300ms);
         ASSERT_TRUE(GameSection::shared()->isNavigating());
         loop().runTurn(each.command);
