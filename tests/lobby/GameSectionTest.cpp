@@ -59,6 +59,38 @@ TEST_F(GameScreen, TheToolbarFollowsThePollAndTheTutorialsMockedFigures) {
     EXPECT_EQ(fieldText("leverageTF"), "20/20");
 }
 
+// The coins read in full as the total beside them does, their type narrowed to fit down to 70 % of its size; only a
+// figure too long for that takes the next form, without its cents, and then the shortest.
+TEST_F(GameScreen, TheToolbarsMoneyReadsInFullWhileItsTypeMayNarrowToFit) {
+    struct Case {
+        double coins;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {24'900, "$24,900"},
+        {1'000'000, "$1,000,000"},
+        {1'234'567.5, "$1,234,567.5"},
+        {123'456'789.5, "$123,456,789.5"},
+        {1'234'567'890.5, "$1,234,567,891"},
+        {12'345'678'901.5, "$12.3B"},
+    };
+    double coins = 0;
+    server.rewrite(REQUEST_TYPE_GET_VOLITILE_USER_DETAILS, [&coins](const Value& figures) {
+        figures.set("coins", coins);
+        figures.set("totalValue", 0);
+        return figures;
+    });
+    play();
+    const auto field = findNamed(stage(), "coinsTF").as<TextField>();
+    const double room = field->width() - 2 * TextField::GUTTER;
+    for (const Case& each : cases) {
+        coins = each.coins;
+        advance(3s);
+        EXPECT_EQ(field->text(), each.shown);
+        EXPECT_GE(field->textFits() ? 1 : room / field->textWidth(), 0.7) << each.shown;
+    }
+}
+
 TEST_F(GameScreen, TheRechargeCountdownShowsWhileItRunsEvenWhenItRestartsInMidRetreat) {
     play();
     Toolbar& toolbar = *find<Toolbar>(stage());
