@@ -42,13 +42,14 @@ constexpr double POINTER_TIP_INSET = TutorialPointer::REACH - (PANEL_PITCH - PAN
 constexpr double MASCOT_Y = 131;
 constexpr double IDLE_MASCOT_X = 78;
 /// The idle clues' bubbles stand beside the head at these heights, between the next panel's tabs and its bids; the one
-/// with a button is taller than that room, and reaches over the tops of the bid buttons, leaving their amounts in sight.
+/// with a button is taller than that room, and reaches over the tops of the bid buttons, leaving their amounts in
+/// sight.
 constexpr double CALL_FOR_ACTION_Y = 137;
 constexpr double HELP_CHOOSE_Y = 141;
 /// Where the bubble's arrow meets the mascot's head, across from the mascot's place.
 constexpr double HEAD_RIGHT = 62;
 constexpr double HEAD_LEFT = -42;
-constexpr double POWER_PLAY_Y = 131;
+constexpr double POWER_PLAY_Y = 133;
 constexpr int LAST_PANEL_WITH_BUBBLE_ON_THE_RIGHT = 1;
 
 struct ClueLayout {
