@@ -38,6 +38,20 @@ constexpr double BUTTON_INSET = 5;
 /// the neighbour's buttons.
 constexpr double POINTER_TIP_INSET = TutorialPointer::REACH - (PANEL_PITCH - PANEL_WIDTH) - BUTTON_INSET + 1;
 
+/// The mascot's head then fills the height of a panel's graph, between its tabs and the form's bids.
+constexpr double MASCOT_Y = 131;
+constexpr double IDLE_MASCOT_X = 78;
+/// The idle clues' bubbles stand beside the head at these heights, between the next panel's tabs and its bids; the one
+/// with a button is taller than that room, and reaches over the tops of the bid buttons, leaving their amounts in
+/// sight.
+constexpr double CALL_FOR_ACTION_Y = 137;
+constexpr double HELP_CHOOSE_Y = 141;
+/// Where the bubble's arrow meets the mascot's head, across from the mascot's place.
+constexpr double HEAD_RIGHT = 62;
+constexpr double HEAD_LEFT = -42;
+constexpr double POWER_PLAY_Y = 133;
+constexpr int LAST_PANEL_WITH_BUBBLE_ON_THE_RIGHT = 1;
+
 struct ClueLayout {
     Point mascot;
     Point anchor;
@@ -46,12 +60,23 @@ struct ClueLayout {
     double width;
 };
 
+/// A clue's mascot stands over the graph of its panel, the first one for the idle clues, and its bubble beside it over
+/// the graph of the next panel towards the board's middle: the names, the tabs, the bids and the forms that the clues
+/// speak of stay in sight.
 ClueLayout layoutOf(int type, int panelIndex) {
-    if (type != GameBoardView::CLUE_TYPE_BUY_LEVERAGE)
-        return {{60, 240}, {110, 210}, 0.3, TooltipData::AUTOMATIC, 200};
-    // High enough that the mascot's head leaves the message of the panel's power-play form readable.
-    const Point mascot{89 + PANEL_PITCH * panelIndex, 185};
-    return {mascot, mascot - Point{4, 48}, 0.5, TooltipData::ABOVE, 180};
+    switch (type) {
+    case GameBoardView::CLUE_TYPE_CALL_FOR_ACTION:
+    case GameBoardView::CLUE_TYPE_HELP_CHOOSE: {
+        const double y = type == GameBoardView::CLUE_TYPE_HELP_CHOOSE ? HELP_CHOOSE_Y : CALL_FOR_ACTION_Y;
+        return {{IDLE_MASCOT_X, MASCOT_Y}, {IDLE_MASCOT_X + HEAD_RIGHT, y}, 0.5, TooltipData::RIGHT, 200};
+    }
+    default: {
+        const Point mascot{89 + PANEL_PITCH * panelIndex, MASCOT_Y};
+        if (panelIndex > LAST_PANEL_WITH_BUBBLE_ON_THE_RIGHT)
+            return {mascot, {mascot.x + HEAD_LEFT, POWER_PLAY_Y}, 0.5, TooltipData::LEFT, 180};
+        return {mascot, {mascot.x + HEAD_RIGHT, POWER_PLAY_Y}, 0.5, TooltipData::RIGHT, 180};
+    }
+    }
 }
 
 std::string clueText(int type) {

@@ -229,9 +229,7 @@ void GameSection::finishNavigation() {
     m_sectionStack->finishRunningTransition();
 }
 
-// A running zoom ends first: a ticker item, a reward or a mission link tapped meanwhile still takes the player there.
 void GameSection::reset(const Task& callback, bool animate) {
-    finishNavigation();
     showHideMissions(false);
     GameBoardModel::instance().setActiveCategotyId(GameBoardModel::NO_CATEGORY);
     showFriendsLeaderBoard();

@@ -1,5 +1,6 @@
 #include "board/GameBoardMediator.h"
 #include "board/forms/TradeObjectBuyView.h"
+#include "board/forms/TradeObjectOfferViews.h"
 #include "board/forms/TradeObjectSellView.h"
 #include "board/panel/DailyGraph.h"
 #include "board/panel/EQ.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/HSlider.h"
 #include "ui/popups/Alert.h"
 #include "ui/skin/SkinAssets.h"
+#include "ui/tooltips/TooltipActivity.h"
 #include "ui/tooltips/TooltipSimple.h"
 #include "ui/widgets/TutorialPointer.h"
 
@@ -343,6 +345,68 @@ TEST_F(TradingBoard, AClueLeavesTheButtonsOfTheNeighbourFree) {
             EXPECT_FALSE(find<TutorialPointer>(board())->boundsIn(stage()).intersects(button))
                 << clue.type << " at " << clue.panel << ", " << step * 100 << " ms";
         }
+    }
+}
+
+// A clue's mascot and bubble leave in sight what the player reads: every panel's name, graph tabs and bids, and the
+// power-play form of the panel that the clue is about.
+class TradingBoardClues : public TradingBoard, public testing::WithParamInterface<Layout> {
+protected:
+    std::vector<std::pair<std::string, Rect>> readables() {
+        std::vector<std::pair<std::string, Rect>> parts;
+        const auto addTexts = [&](DisplayObject& holder) {
+            for (const Ref<TextField>& text : findAll<TextField>(holder)) {
+                if (text->visible() && !text->text().empty())
+                    parts.emplace_back('"' + text->text() + '"', text->boundsIn(stage()));
+            }
+        };
+        for (int index = 0; index < board().numOfTradeObjects(); ++index) {
+            const std::string of = " of panel " + std::to_string(index);
+            if (const Ref<Sprite> logo = findNamed(panel(index), "logo").as<Sprite>(); logo && logo->numChildren() > 0)
+                parts.emplace_back("the name" + of, logo->getChildAt(0)->boundsIn(stage()));
+            parts.emplace_back("the tabs" + of, findNamed(panel(index), "graphTabs")->boundsIn(stage()));
+            for (const char* presets : {"bidButtons", "leverageButtons"}) {
+                if (const Ref<DisplayObject> row = findNamed(panel(index), presets); row && row->visible())
+                    addTexts(*row);
+            }
+            if (const Ref<TradeObjectErrorLeverageView> form = find<TradeObjectErrorLeverageView>(panel(index))) {
+                addTexts(*form);
+                parts.emplace_back("the power-play button" + of, findNamed(*form, "getMoreBtn")->boundsIn(stage()));
+            }
+        }
+        return parts;
+    }
+
+    void expectInSight(const std::string& clue) {
+        const Ref<TooltipActivity> bubble = find<TooltipActivity>(board());
+        ASSERT_TRUE(bubble) << clue;
+        std::vector<Rect> pieces{bubble->parent()->getChildAt(0)->boundsIn(stage())};
+        for (const Ref<DisplayObject>& piece : bubble->children())
+            pieces.push_back(piece->boundsIn(stage()));
+        for (const auto& [name, part] : readables()) {
+            EXPECT_TRUE(std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.intersects(part); }))
+                << clue << " covers " << name;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TradingBoardClues, testing::Values(Layout::Device, Layout::Web));
+
+TEST_P(TradingBoardClues, CoverNoNameTabsBidsOrForm) {
+    playOn(TECH, {.layout = GetParam(), .level = 1, .settings = {R"(DISABLE_TUTORIAL="1")"}});
+    for (const int type : {GameBoardView::CLUE_TYPE_CALL_FOR_ACTION, GameBoardView::CLUE_TYPE_HELP_CHOOSE}) {
+        loop().runTurn([&] { board().showClue(type, -1, GameBoardView::Animate::No); });
+        advance(100ms);
+        expectInSight("The idle clue " + std::to_string(type));
+    }
+    for (const int index : {0, 1, 2, 3}) {
+        server.failNext(REQUEST_TYPE_BUY_TA, 707);
+        tap(panel(index), "buyBtn");
+        advance(3s);
+        ASSERT_EQ(board().lastClueType(), GameBoardView::CLUE_TYPE_BUY_LEVERAGE);
+        expectInSight("The power-play clue over panel " + std::to_string(index));
+        tap(panel(index), "closeBtn");
+        advance(1s);
     }
 }
 

@@ -59,6 +59,38 @@ TEST_F(GameScreen, TheToolbarFollowsThePollAndTheTutorialsMockedFigures) {
     EXPECT_EQ(fieldText("leverageTF"), "20/20");
 }
 
+// The coins read in full as the total beside them does, their type narrowed to fit down to 70 % of its size; only a
+// figure too long for that takes the next form, without its cents, and then the shortest.
+TEST_F(GameScreen, TheToolbarsMoneyReadsInFullWhileItsTypeMayNarrowToFit) {
+    struct Case {
+        double coins;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {24'900, "$24,900"},
+        {1'000'000, "$1,000,000"},
+        {1'234'567.5, "$1,234,567.5"},
+        {123'456'789.5, "$123,456,789.5"},
+        {1'234'567'890.5, "$1,234,567,891"},
+        {12'345'678'901.5, "$12.3B"},
+    };
+    double coins = 0;
+    server.rewrite(REQUEST_TYPE_GET_VOLITILE_USER_DETAILS, [&coins](const Value& figures) {
+        figures.set("coins", coins);
+        figures.set("totalValue", 0);
+        return figures;
+    });
+    play();
+    const auto field = findNamed(stage(), "coinsTF").as<TextField>();
+    const double room = field->width() - 2 * TextField::GUTTER;
+    for (const Case& each : cases) {
+        coins = each.coins;
+        advance(3s);
+        EXPECT_EQ(field->text(), each.shown);
+        EXPECT_GE(field->textFits() ? 1 : room / field->textWidth(), 0.7) << each.shown;
+    }
+}
+
 TEST_F(GameScreen, TheRechargeCountdownShowsWhileItRunsEvenWhenItRestartsInMidRetreat) {
     play();
     Toolbar& toolbar = *find<Toolbar>(stage());
@@ -143,9 +175,18 @@ TEST_F(GameScreen, BackLeadsFromABoardToTheChosenMarketAndFromThereToTheMap) {
     EXPECT_EQ(screensOpen(), 1);
 }
 
-// A ticker item, a reward or a mission link tapped while a tapped island zooms in. Only a step back waits for nothing.
+// A ticker item, a reward or a mission link tapped while a tapped island zooms in, or while the map zooms back from a
+// world: the commands end the zoom themselves, since a world's categories cannot be pushed while the map comes back.
+// Only a step back waits for nothing.
 TEST_F(GameScreen, ACommandDuringAZoomEndsTheZoomAndThenActs) {
+    const std::function<void()> intoAWorld = [this] { tap(island(SPEED_WORLD).localToGlobal({128, 140})); };
+    const std::function<void()> backToTheMap = [this, &intoAWorld] {
+        intoAWorld();
+        advance(2s);
+        make<LocalActionNavigateBack>();
+    };
     struct Case {
+        const std::function<void()>& zoom;
         std::function<void()> command;
         int state;
         int world;
@@ -154,17 +195,22 @@ TEST_F(GameScreen, ACommandDuringAZoomEndsTheZoomAndThenActs) {
     };
     const int none = GameBoardModel::NO_CATEGORY;
     const std::vector<Case> cases{
-        {[] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); }, Model::GAME_SECTION_STATE_GAME_BOARD, LONG_WORLD,
-         LONG_TERM_TECH, 3},
-        {[] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); }, Model::GAME_SECTION_STATE_CATEGORIES,
-         LONG_WORLD, none, 2},
-        {[] { make<LocalActionNavigateToWorldsSection>(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
-        {[] { GameSection::shared()->reset(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
-        {[] { make<LocalActionNavigateBack>(); }, Model::GAME_SECTION_STATE_CATEGORIES, SPEED_WORLD, none, 2},
+        {intoAWorld, [] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); }, Model::GAME_SECTION_STATE_GAME_BOARD,
+         LONG_WORLD, LONG_TERM_TECH, 3},
+        {intoAWorld, [] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); },
+         Model::GAME_SECTION_STATE_CATEGORIES, LONG_WORLD, none, 2},
+        {intoAWorld, [] { make<LocalActionNavigateToWorldsSection>(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {intoAWorld, [] { GameSection::shared()->reset(); }, Model::GAME_SECTION_STATE_WORLDS, 0, none, 1},
+        {intoAWorld, [] { make<LocalActionNavigateBack>(); }, Model::GAME_SECTION_STATE_CATEGORIES, SPEED_WORLD, none,
+         2},
+        {backToTheMap, [] { make<LocalActionNavigateToGameBoard>(LONG_TERM_TECH); },
+         Model::GAME_SECTION_STATE_GAME_BOARD, LONG_WORLD, LONG_TERM_TECH, 3},
+        {backToTheMap, [] { make<LocalActionNavigateToCategoriesSection>(LONG_WORLD); },
+         Model::GAME_SECTION_STATE_CATEGORIES, LONG_WORLD, none, 2},
     };
     play({.layout = Layout::Web});
     for (const Case& each : cases) {
-        tap(island(SPEED_WORLD).localToGlobal({128, 140}));
+        each.zoom();
         advance(300ms);
         ASSERT_TRUE(GameSection::shared()->isNavigating());
         loop().runTurn(each.command);

@@ -1,3 +1,4 @@
+#include "core/protocol/Protocol.h"
 #include "lobby/categories/CategoryItem.h"
 #include "lobby/map/WorldItem.h"
 #include "support/LobbyTest.h"
@@ -42,6 +43,22 @@ TEST_P(LobbyScenes, TheLastLevel) {
     pointAt(aimAt(*findNamed(stage(), "levelTF")));
     advance(1s);
     picture("next-level-coming-soon");
+}
+
+// The toolbar's coins in full beside the total, at a million and with cents.
+TEST_P(LobbyScenes, TheToolbarsMoney) {
+    double coins = 1'000'000;
+    server.rewrite(REQUEST_TYPE_GET_VOLITILE_USER_DETAILS, [&coins](const Value& figures) {
+        figures.set("coins", coins);
+        figures.set("totalValue", 0);
+        return figures;
+    });
+    play({.layout = GetParam(), .level = 12});
+    advance(3s);
+    picture("toolbar-million");
+    coins = 1'234'567.5;
+    advance(3s);
+    picture("toolbar-cents");
 }
 
 TEST_P(LobbyScenes, BarsAndStrip) {

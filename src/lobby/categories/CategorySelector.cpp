@@ -259,7 +259,6 @@ void CategorySelector::showGameBoard(const Value& categoryData, Animate animate)
     GameSection* game = GameSection::shared();
     if (!game)
         return;
-    game->finishNavigation();
     GameBoardModel::instance().setActiveCategotyId(categoryData["id"].toInt());
     if (Universe::shared().currentLevelNumber() > LAST_LEVEL_WITHOUT_MISSIONS)
         game->showHideMissions(true);

@@ -37,6 +37,8 @@ constexpr double NEXT_LEVEL_INFO_INSET = 155;
 constexpr double NEXT_LEVEL_INFO_Y = 55;
 constexpr double PULSE_SCALE = 1.2;
 constexpr int LAST_LEVEL_ID = 80;
+/// The coins and the total read in full, their type drawn down to this share of its size before a short form stands in.
+constexpr double MONEY_NARROWEST = 0.7;
 
 struct ButtonTooltip {
     const char* button;
@@ -79,6 +81,8 @@ Toolbar::Toolbar()
     m_art->setMouseEnabled(false);
     // On the device the options bar takes the wordmark's place.
     m_art->child("wordmark")->setVisible(!Config::isMobile());
+    for (const char* money : {"balanceTF", "coinsTF"})
+        m_art->child<TextField>(money)->setFigureNarrowing(MONEY_NARROWEST);
 
     buildCountdown();
     m_leverageBar = buildProgressBar("leverageProgressArea", "asset_leverageProgressBar");

@@ -113,6 +113,8 @@ void WorldItem::buildQuestionMark() {
     buildNamePlate(Rect::between(m_label->position(), mark->bounds().center()));
 
     m_hint = make<TooltipData>(Lexicon::get("worlds.hint.WORLD_" + std::to_string(id())));
+    // Below the mark, over its own island: above it the hint of a world in the upper row would cover the toolbar.
+    m_hint->direction = TooltipData::BELOW;
     if (Config::isMobile())
         mark->addEventListener(PointerEvent::MOUSE_DOWN, {this, &WorldItem::handleQuestionPress});
     else

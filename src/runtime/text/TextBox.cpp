@@ -45,8 +45,10 @@ uint64_t TextBox::key() const {
     return digest.key();
 }
 
-bool TextBox::fits() const {
-    return m_layout.width() <= room() + GUTTER + FIT_TOLERANCE && shows(m_layout.lines().back());
+bool TextBox::fits(double narrowest) const {
+    const double width = m_layout.width();
+    const bool narrowEnough = width <= room() + GUTTER + FIT_TOLERANCE || width * narrowest <= room() + FIT_TOLERANCE;
+    return narrowEnough && shows(m_layout.lines().back());
 }
 
 Rect TextBox::inkBounds() const {

@@ -18,7 +18,8 @@ public:
     /// Equal for boxes that paint the same.
     uint64_t key() const;
 
-    bool fits() const;
+    /// Whether the text fits the box drawn at full size, or, given a smaller share, drawn down to that share of it.
+    bool fits(double narrowest = 1) const;
     /// A line too long for the box shrinks as far as it takes to fit, rather than only somewhat before it is cut off.
     void setShrinksWithoutLimit(bool unlimited) { m_shrinksWithoutLimit = unlimited; }
     /// Covers everything that paint() draws.

@@ -77,6 +77,11 @@ void TextField::setFigure(std::vector<std::string> forms) {
     textChanged();
 }
 
+void TextField::setFigureNarrowing(double narrowest) {
+    m_figureNarrowest = narrowest;
+    textChanged();
+}
+
 void TextField::setHtmlFigure(std::vector<std::string> forms) {
     if (forms.empty()) {
         setHtmlText("");
@@ -255,7 +260,7 @@ void TextField::chooseFigureForm() {
             m_text = form;
         }
         m_box.reset();
-        if (sizesItself || box().fits())
+        if (sizesItself || box().fits(m_figureNarrowest))
             break;
     }
     if (m_text != before)

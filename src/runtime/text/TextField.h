@@ -27,9 +27,12 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string text);
     /// A figure in its forms, from the fullest to the shortest ("$1,500,000", "$1.50M"). The field shows the first form
-    /// that fits its box at full size, else the shortest, drawn as much smaller as it takes to fit: unlike other text,
-    /// a figure is never cut off. A self-sizing field fits the first form. Writing a text ends the figure.
+    /// that fits its box at full size (or narrowed, below), else the shortest, drawn as much smaller as it takes to
+    /// fit: unlike other text, a figure is never cut off. A self-sizing field fits the first form. Writing a text ends
+    /// the figure.
     void setFigure(std::vector<std::string> forms);
+    /// Lets the figure's fuller forms be drawn down to this share of their size, before a shorter form stands in.
+    void setFigureNarrowing(double narrowest);
     /// The same for forms in HTML, such as a sentence that holds a figure.
     void setHtmlFigure(std::vector<std::string> forms);
     bool isFigure() const { return !m_figureForms.empty(); }
@@ -116,6 +119,7 @@ private:
     std::optional<std::string> m_html;
     std::vector<std::string> m_figureForms;
     bool m_isHtmlFigure = false;
+    double m_figureNarrowest = 1;
     TextFormat m_format;
     StyleSheet m_styleSheet;
     std::string m_hoveredLink;

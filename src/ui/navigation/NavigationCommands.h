@@ -4,7 +4,8 @@
 
 /// One-shot commands that move the game section from anywhere: `make<LocalActionNavigateToGameBoard>(categoryId)`.
 /// They ignore locks and do nothing without a game section. A step back is ignored while the section zooms from one
-/// screen to another; the others end the zoom at once and then go where they lead.
+/// screen to another; the others end the zoom at once and then go where they lead. They alone end a zoom so: the game
+/// section and its screens end none themselves.
 namespace vq {
 
 /// From a board to its categories, and from there to the world map.

@@ -9,6 +9,7 @@
 #include "runtime/display/Bitmap.h"
 #include "support/LobbyTest.h"
 #include "ui/tooltips/TooltipActivity.h"
+#include "ui/tooltips/TooltipSimple.h"
 #include "ui/widgets/WorldLabelArrow.h"
 
 namespace vq {
@@ -106,6 +107,22 @@ TEST_F(WorldMap, TheQuestionMarkExplainsAWorldWithoutOpeningIt) {
     EXPECT_EQ(openWorldId(), 0);
     tap(stage(), "balanceTF");
     EXPECT_FALSE(shows(stage(), Lexicon::get("worlds.hint.WORLD_1")));
+}
+
+// On the web a world's hint shows on hovering its question mark, and lies below it, clear of the toolbar's figures.
+TEST_F(WorldMap, AWorldsHintLeavesTheToolbarInSight) {
+    play({.layout = Layout::Web});
+    for (const int world : {SPEED_WORLD, LONG_WORLD, UP_DOWN_WORLD, RACE_WORLD}) {
+        hover(aimAt(*findNamed(island(world), "questionMark")));
+        advance(1s);
+        const Ref<TooltipSimple> hint = find<TooltipSimple>(stage());
+        ASSERT_TRUE(hint && hint->visible()) << world;
+        for (const char* field : {"balanceTF", "coinsTF", "leverageTF", "levelTF"})
+            EXPECT_FALSE(hint->boundsIn(stage()).intersects(findNamed(stage(), field)->boundsIn(stage())))
+                << "The hint of world " << world << " covers " << field;
+        hover({5, 400});
+        advance(1s);
+    }
 }
 
 TEST_F(WorldMap, APictureThatFailedIsAskedForAgainAtTheNextVisit) {
