@@ -9,6 +9,21 @@
 #include <sys/mman.h>
 #endif
 
+// Under a sanitizer the memory is the sanitizer's own and glibc's heaps hold next to nothing, so there is nothing to
+// trim; glibc's walk through them there is also no safe call to make while the sanitizer's threads allocate.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VQ_GLIBC_HEAPS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VQ_GLIBC_HEAPS 0
+#endif
+#endif
+#if !defined(VQ_GLIBC_HEAPS) && defined(__GLIBC__)
+#define VQ_GLIBC_HEAPS 1
+#elif !defined(VQ_GLIBC_HEAPS)
+#define VQ_GLIBC_HEAPS 0
+#endif
+
 namespace vq {
 
 namespace {
@@ -18,7 +33,7 @@ constexpr int MOST_SPARE_BYTES = 4 << 20;
 } // namespace
 
 void keepHeapSmall() {
-#ifdef __GLIBC__
+#if VQ_GLIBC_HEAPS
     // Left alone, glibc gives each thread a heap of its own, and soon keeps even whole screens in them for good.
     constexpr int HEAPS = 3;
     constexpr int LEAST_MAPPED_BYTES = 2 << 20;
@@ -29,7 +44,7 @@ void keepHeapSmall() {
 }
 
 void giveBackFreeMemory() {
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+#if VQ_GLIBC_HEAPS && __GLIBC_PREREQ(2, 33)
     // Room that has been given back still counts as free, so only what was freed since is worth the walk through the
     // heaps, which takes about a millisecond.
     static size_t freeBytesGivenBack = 0;
@@ -44,7 +59,7 @@ void giveBackFreeMemory() {
 }
 
 void trimHeaps() {
-#ifdef __GLIBC__
+#if VQ_GLIBC_HEAPS
     malloc_trim(0);
 #endif
 }
