@@ -43,6 +43,38 @@ QStringList familiesOf(const Face& face) {
 
 } // namespace
 
+bool isDrawable(QChar letter) {
+    if (letter.unicode() < 0x0700)
+        return true;
+    switch (letter.script()) {
+    case QChar::Script_Thaana:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala:
+    case QChar::Script_Nko:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool leaveOutUndrawable(QString& text) {
+    bool changed = false;
+    for (QChar& letter : text) {
+        if (!isDrawable(letter)) {
+            letter = QChar(0x2060);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 std::optional<Typeface> typefaceNamed(std::string_view name) {
     for (size_t index = 0; index < FACES.size(); ++index) {
         if (FACES[index].name == name)
@@ -63,6 +95,10 @@ void installFonts() {
             QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(file.data(), qsizetype(file.size())));
         }
     });
+}
+
+QStringList familiesOf(Typeface typeface) {
+    return familiesOf(faceOf(typeface));
 }
 
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {

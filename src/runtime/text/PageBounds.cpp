@@ -1,5 +1,7 @@
 #include "runtime/text/PageBounds.h"
 
+#include "runtime/text/Faces.h"
+
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace vq {
 
@@ -94,6 +98,29 @@ bool boundLetters(QTextCharFormat& format) {
     return format != before;
 }
 
+/// Every family that a page names stands for one of the game's faces: the face of that name, such as "font_VAG", or
+/// else the page's own. So a page of many families costs no more than one of a few, since Qt would look each name up
+/// among the system's fonts, and gets no font that the game does not know. Tells whether it changed.
+bool mapFamilies(QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontFamilies) && !format.hasProperty(QTextFormat::FontFamily))
+        return false;
+    QStringList named = format.fontFamilies().toStringList();
+    named.prepend(format.fontFamily());
+    Typeface face = font_arial;
+    for (const QString& family : named) {
+        if (const std::optional<Typeface> typeface = typefaceNamed(family.trimmed().toStdString())) {
+            face = *typeface;
+            break;
+        }
+    }
+    const QStringList families = familiesOf(face);
+    if (!format.hasProperty(QTextFormat::FontFamily) && format.fontFamilies().toStringList() == families)
+        return false;
+    format.clearProperty(QTextFormat::FontFamily);
+    format.setFontFamilies(families);
+    return true;
+}
+
 void boundCells(QTextTable& table) {
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
@@ -115,19 +142,47 @@ void boundFrames(QTextFrame& frame) {
         boundFrames(*child);
 }
 
+/// Each run of letters that the game's fonts cannot draw gives way to as many that draw nothing.
+void leaveOutUndrawable(const QTextBlock& block) {
+    const QString text = block.text();
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (isDrawable(text[at]))
+            continue;
+        qsizetype end = at + 1;
+        while (end < text.size() && !isDrawable(text[end]))
+            ++end;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(at));
+        cursor.setPosition(block.position() + int(at) + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
+        cursor.insertText(QString(end - at, QChar(0x2060)), format);
+        at = end;
+    }
+}
+
 void boundBlocks(QTextDocument& page) {
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        leaveOutUndrawable(block);
         QTextBlockFormat format = block.blockFormat();
         if (boundLengths(format, Sign::Any))
             QTextCursor(block).setBlockFormat(format);
+        QTextCharFormat blockLetters = block.charFormat();
+        if (mapFamilies(blockLetters))
+            QTextCursor(block).setBlockCharFormat(blockLetters);
+        // A piece whose format changes may join its neighbours, which ends a walk through them.
+        std::vector<std::tuple<int, int, QTextCharFormat>> changes;
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             QTextCharFormat pieceFormat = piece.fragment().charFormat();
             const bool changed = boundLengths(pieceFormat, Sign::Any);
-            if (!boundLetters(pieceFormat) && !changed)
-                continue;
+            const bool mapped = mapFamilies(pieceFormat);
+            if (boundLetters(pieceFormat) || changed || mapped)
+                changes.emplace_back(piece.fragment().position(), piece.fragment().length(), pieceFormat);
+        }
+        for (const auto& [position, length, pieceFormat] : changes) {
             QTextCursor cursor(&page);
-            cursor.setPosition(piece.fragment().position());
-            cursor.setPosition(piece.fragment().position() + piece.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setPosition(position);
+            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
             cursor.setCharFormat(pieceFormat);
         }
     }
