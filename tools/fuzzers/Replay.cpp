@@ -19,8 +19,13 @@ namespace fs = std::filesystem;
 using namespace vq::fuzz;
 
 // The limits of the fuzzers: an input that takes longer hangs, and one that makes the program larger runs out of
-// memory.
-constexpr std::chrono::seconds HANG{10};
+// memory. An input may take a second of the optimised build, and three of a build with the sanitizers, which run some
+// three times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::chrono::seconds HANG{3};
+#else
+constexpr std::chrono::seconds HANG{1};
+#endif
 constexpr long MOST_KILOBYTES = 2048 * 1024;
 
 long peakKilobytes() {
@@ -59,8 +64,7 @@ private:
         const bool grewTooLarge = !m_outOfMemory && peakKilobytes() > MOST_KILOBYTES;
         m_outOfMemory = m_outOfMemory || grewTooLarge;
         if (hangs)
-            fmt::print("{} hangs: it took {} s\n", file.string(),
-                       std::chrono::duration_cast<std::chrono::seconds>(took).count());
+            fmt::print("{} hangs: it took {:.1f} s\n", file.string(), std::chrono::duration<double>(took).count());
         if (grewTooLarge)
             fmt::print("{} runs out of memory: the program grew to {} MB\n", file.string(), peakKilobytes() / 1024);
         faults += hangs || grewTooLarge;
