@@ -108,6 +108,8 @@ void HtmlView::showPage(std::shared_ptr<HtmlPage> page) {
     const std::weak_ptr<HtmlPage> shown = m_page;
     // The page asks while it lays itself out or paints, when it must not be changed.
     m_page->setFetch({this, [this, shown](const std::string& address, std::string file) {
+                          if (shown.lock() != m_page)
+                              return;
                           ++m_picturesAwaited;
                           post({this, [this, shown, address, file = std::move(file)]() mutable {
                                     if (shown.lock() != m_page)
