@@ -590,6 +590,19 @@ TEST_F(Text, APagesPicturesAreUnpackedOffTheGamesThreadWithinABudgetAndShownWith
     EXPECT_LT(view->pageSize().height, 4 * 1024);
 }
 
+TEST_F(Text, APageOfOtherScriptsAtManySizesIsRefused) {
+    // Seven scripts besides Latin, each of which takes fonts of its own at each size.
+    const std::string names = "محمد שלום अमित ܐܦܪܝܡ កញ្ញា 王芳 สมชาย Ivan";
+    const auto page = [&](int sizes) {
+        std::string html;
+        for (int size = 0; size < sizes; ++size)
+            html += fmt::format("<p style='font-size: {}px'>{}</p>", 20 + size, names);
+        return html;
+    };
+    EXPECT_TRUE(HtmlView::holds(page(2)));
+    EXPECT_FALSE(HtmlView::holds(page(20)));
+}
+
 /// Counts the fonts that Qt tries and refuses for a script, which it logs each.
 class RefusedFonts {
 public:

@@ -23,12 +23,12 @@ const Face& faceOf(Typeface typeface);
 /// Makes the built-in fonts known to Qt, once. Any thread may call it.
 void installFonts();
 
-/// Whether a letter can be drawn without Qt's looking through every font of the system for it. Qt draws a script of
-/// those that it shapes only with a font's own tables for that script (Syriac, Thaana, N'Ko, Khmer and the scripts of
-/// India and Sri Lanka) only in a font that has them, and failing such a font among the listed ones it tries every
-/// font of the system, at each new size, which takes a quarter of a second or more. So those letters are drawn only
-/// where a listed font has them: Syriac, Devanagari and Khmer. The packaged Thaana font has none.
-bool isDrawable(QChar letter);
+/// Whether a letter can be drawn in one of the listed fonts of the game's faces. Only those fonts draw letters: for
+/// any other letter Qt would look through the fonts of the system, at each new size, which takes milliseconds for
+/// each script, and for a script that it shapes only with a font's own tables for it (Syriac, Thaana, N'Ko, Khmer
+/// and the scripts of India and Sri Lanka) and finds no such font a quarter of a second or more. Of those the listed
+/// fonts shape Syriac, Devanagari and Khmer; the packaged Thaana font has no such tables.
+bool isDrawable(char32_t letter);
 /// Puts a word joiner, which draws nothing and takes no room, in place of each letter that is not drawable, so that
 /// the text keeps its length. Tells whether any was.
 bool leaveOutUndrawable(QString& text);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,10 @@ constexpr double LARGEST_EXTENT = 1 << 21;
 /// milliseconds that it may hold the loop.
 constexpr double MOST_LAYOUT_WORK = 3e6;
 constexpr double PIECE_WORK = 1500;
+/// Fonts of a size, weight and slant for the letters of one script other than those of the page's own face (Latin,
+/// Greek and Cyrillic). Qt finds each among the listed fonts anew, and for Syriac or Khmer it first tries and refuses
+/// those listed before theirs: up to 4 milliseconds of the optimised build each.
+constexpr std::size_t MOST_OTHER_SCRIPT_FONTS = 16;
 
 enum class Sign { Positive, Any };
 
@@ -143,13 +148,16 @@ void boundFrames(QTextFrame& frame) {
 }
 
 /// Each run of letters that the game's fonts cannot draw gives way to as many that draw nothing.
-void leaveOutUndrawable(const QTextBlock& block) {
-    const QString text = block.text();
+void leaveOutUndrawableLetters(const QTextBlock& block) {
+    QString text = block.text();
+    const QString original = text;
+    if (!leaveOutUndrawable(text))
+        return;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (isDrawable(text[at]))
+        if (text[at] == original[at])
             continue;
         qsizetype end = at + 1;
-        while (end < text.size() && !isDrawable(text[end]))
+        while (end < text.size() && text[end] != original[end])
             ++end;
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + int(at));
@@ -163,7 +171,7 @@ void leaveOutUndrawable(const QTextBlock& block) {
 
 void boundBlocks(QTextDocument& page) {
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        leaveOutUndrawable(block);
+        leaveOutUndrawableLetters(block);
         QTextBlockFormat format = block.blockFormat();
         if (boundLengths(format, Sign::Any))
             QTextCursor(block).setBlockFormat(format);
@@ -205,7 +213,10 @@ public:
     }
 
 private:
-    bool isWithinBudget() const { return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK; }
+    bool isWithinBudget() const {
+        return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK &&
+               m_otherScriptFonts.size() <= MOST_OTHER_SCRIPT_FONTS;
+    }
 
     void addFrame(QTextFrame& frame) {
         const QTextFrameFormat format = frame.frameFormat();
@@ -262,6 +273,15 @@ private:
         const double reach = std::max(0.0, em) * LETTER_REACH * lineShare + lineLength + letterSpacing +
                              std::abs(format.fontWordSpacing());
         m_extent += piece.length() * reach;
+        addFonts(piece.text(), font, em);
+    }
+
+    void addFonts(const QString& text, const QFont& font, double em) {
+        for (const char32_t letter : text.toUcs4()) {
+            const QChar::Script script = QChar::script(letter);
+            if (script > QChar::Script_Cyrillic)
+                m_otherScriptFonts.insert({qRound(em), font.weight(), font.italic(), script});
+        }
     }
 
     /// Each table lays the paragraphs within it out twice.
@@ -284,6 +304,7 @@ private:
     const QTextDocument& m_page;
     double m_extent = 0;
     double m_work = 0;
+    std::set<std::tuple<int, int, bool, QChar::Script>> m_otherScriptFonts;
 };
 
 } // namespace
