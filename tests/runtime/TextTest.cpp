@@ -190,9 +190,10 @@ TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
 
 TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
     // Whether the name shows. Qt 6.4 takes a font for Thaana only if it substitutes Thaana letters, which the packaged
-    // one does not, and no font has letters that are not yet assigned.
-    const std::pair<const char*, bool> names[] = {
-        {"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true}, {"កញ្ញា", true}, {"\u0378\u0379", false}};
+    // one does not, no font has letters that are not yet assigned, and only the listed fonts draw letters, though a
+    // font of the system has Ethiopic ones.
+    const std::pair<const char*, bool> names[] = {{"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true},
+                                                  {"កញ្ញា", true}, {"ሰላም", false}, {"\u0378\u0379", false}};
     for (const auto& [name, hasFont] : names) {
         for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
             const TextFormat format{.font = font, .size = 30, .color = RED};
