@@ -600,8 +600,8 @@ TEST_F(Text, APageOfOtherScriptsAtManySizesIsRefused) {
             html += fmt::format("<p style='font-size: {}px'>{}</p>", 20 + size, names);
         return html;
     };
-    EXPECT_TRUE(HtmlView::holds(page(2)));
-    EXPECT_FALSE(HtmlView::holds(page(20)));
+    EXPECT_TRUE(HtmlView::holds(page(1)));
+    EXPECT_FALSE(HtmlView::holds(page(3)));
 }
 
 /// Counts the fonts that Qt tries and refuses for a script, which it logs each.

@@ -44,8 +44,8 @@ constexpr double MOST_LAYOUT_WORK = 3e6;
 constexpr double PIECE_WORK = 1500;
 /// Fonts of a size, weight and slant for the letters of one script other than those of the page's own face (Latin,
 /// Greek and Cyrillic). Qt finds each among the listed fonts anew, and for Syriac or Khmer it first tries and refuses
-/// those listed before theirs: up to 4 milliseconds of the optimised build each.
-constexpr std::size_t MOST_OTHER_SCRIPT_FONTS = 16;
+/// those listed before theirs: up to 5 milliseconds of the optimised build each.
+constexpr std::size_t MOST_OTHER_SCRIPT_FONTS = 12;
 
 enum class Sign { Positive, Any };
 
