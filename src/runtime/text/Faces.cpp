@@ -119,9 +119,10 @@ private:
     std::unordered_map<char32_t, std::bitset<256>> m_blocks;
 };
 
+/// Never freed, since its fonts may not outlive the application.
 Coverage& coverage() {
-    static Coverage known;
-    return known;
+    static auto* const known = new Coverage;
+    return *known;
 }
 
 } // namespace
