@@ -33,7 +33,7 @@ double designLength(const Value& advertLength, double mainViewScale, double limi
 
 } // namespace
 
-AdvPopup::AdvPopup(const Value& advert) : m_html(pageOf(advert)) {
+AdvPopup::AdvPopup(const Value& advert, std::shared_ptr<HtmlPage> page) : m_page(std::move(page)) {
     const Ref<Velquist> mainView = Velquist::instance();
     m_placeholder = make<BaseView>(designLength(advert["WIDTH"], mainView->scaleX(), DESIGN_WIDTH) + MARGIN.width,
                                    designLength(advert["HEIGHT"], mainView->scaleY(), DESIGN_HEIGHT) + MARGIN.height);
@@ -44,8 +44,8 @@ AdvPopup::AdvPopup(const Value& advert) : m_html(pageOf(advert)) {
                                          {this, &AdvPopup::handleCloseButtonClick});
 }
 
-bool AdvPopup::canShow(const Value& advert) {
-    return HtmlView::holds(pageOf(advert));
+std::shared_ptr<HtmlPage> AdvPopup::readPage(const Value& advert) {
+    return HtmlView::readPage(pageOf(advert));
 }
 
 void AdvPopup::animationStep(int step) {
@@ -62,7 +62,7 @@ void AdvPopup::showWebView() {
     m_webView = stage()->addChild(make<HtmlView>(viewport.width, viewport.height, stageUnitsPerAdvertUnit()));
     m_webView->setPosition(viewport.topLeft());
     m_webView->addEventListener(TextEvent::LINK, {this, &AdvPopup::handleLink});
-    m_webView->loadString(m_html);
+    m_webView->showPage(std::move(m_page));
 }
 
 void AdvPopup::handleLink(const TextEvent& event) {

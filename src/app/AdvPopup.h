@@ -3,18 +3,22 @@
 #include "runtime/base/Value.h"
 #include "ui/popups/PopupBase.h"
 
+#include <memory>
+
 namespace vq {
 
+class HtmlPage;
 class HtmlView;
 class TextEvent;
 
 /// Shows one HTML advert of the advert list. The popup layer keeps it above every popup that opens later.
 class AdvPopup : public PopupBase {
 public:
-    /// `advert` has "WIDTH" and "HEIGHT", in 160ths of an inch, and "CONTENT".
-    explicit AdvPopup(const Value& advert);
-    /// Whether the advert's page can be laid out at once. One that cannot is not shown at all, rather than empty.
-    static bool canShow(const Value& advert);
+    /// `advert` has "WIDTH" and "HEIGHT", in 160ths of an inch, and "CONTENT"; `page` is its page, from readPage().
+    AdvPopup(const Value& advert, std::shared_ptr<HtmlPage> page);
+    /// The advert's page, read once for the popup to show: null when it cannot be laid out at once, and then the advert
+    /// is not shown at all, rather than empty.
+    static std::shared_ptr<HtmlPage> readPage(const Value& advert);
 
     void animationStep(int step) override;
     void destroy() override;
@@ -23,7 +27,7 @@ private:
     void showWebView();
     void handleLink(const TextEvent& event);
 
-    std::string m_html;
+    std::shared_ptr<HtmlPage> m_page;
     Ref<BaseView> m_placeholder;
     Ref<HtmlView> m_webView;
 };

@@ -346,9 +346,10 @@ void Root::onShowAdv() {
     if (PopupManager::lastIndexOf(PopupManager::ADVERT_POPUP_CLASS) != -1 || !adverts.isList() || adverts.size() == 0)
         return;
     const Value advert = adverts[toInt(roundHalfUp(randomFraction() * (adverts.size() - 1)))];
-    if (!AdvPopup::canShow(advert))
+    std::shared_ptr<HtmlPage> page = AdvPopup::readPage(advert);
+    if (!page)
         return;
-    openPopup(make<AdvPopup>(advert));
+    openPopup(make<AdvPopup>(advert, std::move(page)));
     make<JSActionActivateAdv>(false);
 }
 

@@ -373,6 +373,11 @@ const HostileAdvert HOSTILE_ADVERTS[] = {
     {"MostlyPlainText", mostlyPlainText(), std::nullopt},
     {"TooLong", repeated("<p>Fizz!</p>", 20000), std::nullopt},
     {"HugeLetters", R"(<p style="font-size: 2048px">)" + repeated("Fizz! ", 5000), std::nullopt},
+    {"DescendantStyleRulesOverDeepNesting",
+     "<style>" + repeated(".q b{}", 1500) + "</style>" + repeated(repeated("<b>", 30) + "x" + repeated("</b>", 30), 4),
+     std::nullopt},
+    {"ItsOwnStyles", "<style>.offer b { color: red } p { margin: 4px }</style><p class='offer'>Buy <b>two</b></p>",
+     "Buy two"},
 };
 
 class Adverts : public StartUp, public testing::WithParamInterface<HostileAdvert> {};
@@ -389,6 +394,7 @@ TEST_P(Adverts, NeverHoldUpTheGame) {
     const Ref<HtmlView> view = find<HtmlView>(stage());
     ASSERT_EQ(bool(view), GetParam().shownText.has_value());
     EXPECT_EQ(bool(find<AdvPopup>(stage())), bool(view));
+    EXPECT_LE(HtmlView::pagesRead(), 1) << "the advert's page is read once, whether it shows or not";
     if (view) {
         EXPECT_EQ(view->text(), *GetParam().shownText);
         EXPECT_LE(view->pageSize().width + view->pageSize().height, LARGEST_EXTENT) << "the lengths were not bounded";

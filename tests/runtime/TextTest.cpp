@@ -1,16 +1,22 @@
 #include "runtime/art/Picture.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/text/Faces.h"
 #include "runtime/text/GlyphPainter.h"
+#include "runtime/text/HtmlBounds.h"
 #include "runtime/text/HtmlView.h"
+#include "runtime/text/PageBounds.h"
 #include "runtime/text/PerformanceMonitor.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextLayout.h"
 #include "support/HeadlessTest.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace vq {
 
@@ -184,9 +190,10 @@ TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
 
 TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
     // Whether the name shows. Qt 6.4 takes a font for Thaana only if it substitutes Thaana letters, which the packaged
-    // one does not, and no font has letters that are not yet assigned.
-    const std::pair<const char*, bool> names[] = {
-        {"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true}, {"កញ្ញា", true}, {"\u0378\u0379", false}};
+    // one does not, no font has letters that are not yet assigned, and only the listed fonts draw letters, though a
+    // font of the system has Ethiopic ones.
+    const std::pair<const char*, bool> names[] = {{"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true},
+                                                  {"កញ្ញា", true}, {"ሰላም", false}, {"\u0378\u0379", false}};
     for (const auto& [name, hasFont] : names) {
         for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
             const TextFormat format{.font = font, .size = 30, .color = RED};
@@ -473,6 +480,167 @@ TEST_F(Text, AnHtmlViewLoadsPicturesFromTheWebButNoLocalFile) {
     advance(1s);
     EXPECT_NEAR(countPixels(*view, RED), 400, 45);
     EXPECT_EQ(httpLog.size(), 1u);
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string repeats;
+    for (int time = 0; time < times; ++time)
+        repeats += text;
+    return repeats;
+}
+
+struct StyledPage {
+    const char* name;
+    std::string html;
+    bool isShown;
+};
+
+void PrintTo(const StyledPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+/// Thirty `<b>` within each other, as often as asked.
+std::string nestedBold(int times) {
+    return repeated(repeated("<b>", 30) + "x" + repeated("</b>", 30), times);
+}
+
+const StyledPage STYLED_PAGES[] = {
+    {"AnAdvertsOwnStyles",
+     "<style>p { margin: 4px } .offer b, #top { color: red; font-weight: bold } td > i { color: blue }</style>" +
+         repeated("<p class='offer'>Buy <b>two</b>, <i>get</i> one free</p>", 60) + nestedBold(2),
+     true},
+    {"ManyRulesOverFewElements", "<style>" + repeated(".q b{}", 400) + "</style>" + repeated("<b>x</b>", 10), true},
+    {"RulesThatMeetNoElement", "<style>" + repeated(".q i{}", 500) + "</style>" + repeated("<b>x</b>", 1000), true},
+    {"TooManySelectors", "<style>" + repeated(".q, ", 600) + ".q {}</style><b>x</b>", false},
+    {"ALongSelector", "<style>b b b b b b b b b {}</style><b>x</b>", false},
+    {"DescendantRulesOverDeepNesting", "<style>" + repeated(".q b{}", 400) + "</style>" + nestedBold(11), false},
+    {"DescendantRulesWithinMedia", "<style>@media screen { " + repeated(".q b{}", 400) + " }</style>" + nestedBold(11),
+     false},
+    {"RulesOfEveryElement", "<style>" + repeated("*{}", 400) + "</style>" + repeated("<b>x</b>", 1000), false},
+    {"ManyDeclarations", "<style>b{" + repeated("color:red;", 200) + "}</style>" + repeated("<b>x</b>", 1000), false},
+    {"RulesOfAnIdThatFewElementsHave",
+     "<style>" + repeated(".q #top{}", 400) + "</style>" + repeated("<b id='top'>x</b>", 10) +
+         repeated("<i>x</i>", 1000),
+     true},
+    {"RulesOfAnIdThatManyElementsHave",
+     "<style>" + repeated(".q #top{}", 400) + "</style>" + repeated("<b id='top'>x</b>", 200), false},
+};
+
+class StyledPages : public Text, public testing::WithParamInterface<StyledPage> {};
+
+TEST_P(StyledPages, AreRefusedBeforeTheirStylesCostMore) {
+    EXPECT_EQ(boundHtml(GetParam().html).has_value(), GetParam().isShown);
+    EXPECT_EQ(HtmlView::holds(GetParam().html), GetParam().isShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, StyledPages, testing::ValuesIn(STYLED_PAGES),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Text, EveryFamilyOfAPageIsOneOfTheGamesFaces) {
+    QTextDocument page;
+    page.setHtml("<span style=\"font-family: 'Comic Note', fantasy\">a</span><font face='Unknown Sans'>b</font>"
+                 "<span style='font-family: font_VAG'>c</span><span>d</span>"
+                 "<p style='font-family: font_Badaboom, serif'>e</p>");
+    ASSERT_TRUE(boundPage(page));
+    std::vector<QStringList> families; // Of each letter.
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            EXPECT_FALSE(format.hasProperty(QTextFormat::FontFamily)) << piece.fragment().text().toStdString();
+            for (qsizetype letter = 0; letter < piece.fragment().length(); ++letter)
+                families.push_back(format.fontFamilies().toStringList());
+        }
+    }
+    const QStringList arial = familiesOf(font_arial);
+    EXPECT_THAT(families, ElementsAre(arial, arial, familiesOf(font_VAG), QStringList(), familiesOf(font_Badaboom)));
+}
+
+/// Red all over, and small however large.
+std::string picturePng(QSize size) {
+    QImage picture(size, QImage::Format_Mono);
+    picture.setColorTable({qRgb(255, 0, 0), qRgb(255, 0, 0)});
+    picture.fill(0);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    return file.toStdString();
+}
+
+std::string dataPicture(const std::string& file, int index) {
+    return fmt::format("<img src='data:image/png;base64,{}#{}'><br>",
+                       QByteArray::fromStdString(file).toBase64().toStdString(), index);
+}
+
+TEST_F(Text, APagesPicturesAreUnpackedOffTheGamesThreadWithinABudgetAndShownWithIt) {
+    const auto view = stage().addChild(make<HtmlView>(300, 100));
+    view->loadString("<p>x</p>" + dataPicture(picturePng({20, 20}), 0));
+    EXPECT_EQ(countPixels(*view, RED), 0) << "nothing is unpacked within the turn that lays the page out";
+    EXPECT_TRUE(view->pageSize().height < 40) << "nor is the page laid out with it";
+    advance(1s);
+    EXPECT_NEAR(countPixels(*view, RED), 400, 45);
+
+    // Six pictures of two million pixels each, beyond the pixels of four screens: the first three are kept.
+    std::string pictures;
+    const std::string file = picturePng({2048, 1024});
+    for (int index = 0; index < 6; ++index)
+        pictures += dataPicture(file, index);
+    view->loadString(pictures);
+    advance(1s);
+    EXPECT_GE(view->pageSize().height, 3 * 1024);
+    EXPECT_LT(view->pageSize().height, 4 * 1024);
+}
+
+TEST_F(Text, APageOfOtherScriptsAtManySizesIsRefused) {
+    // Seven scripts besides Latin, each of which takes fonts of its own at each size.
+    const std::string names = "محمد שלום अमित ܐܦܪܝܡ កញ្ញា 王芳 สมชาย Ivan";
+    const auto page = [&](int sizes) {
+        std::string html;
+        for (int size = 0; size < sizes; ++size)
+            html += fmt::format("<p style='font-size: {}px'>{}</p>", 20 + size, names);
+        return html;
+    };
+    EXPECT_TRUE(HtmlView::holds(page(1)));
+    EXPECT_FALSE(HtmlView::holds(page(3)));
+}
+
+/// Counts the fonts that Qt tries and refuses for a script, which it logs each.
+class RefusedFonts {
+public:
+    RefusedFonts() { m_before = qInstallMessageHandler(&RefusedFonts::count); }
+    ~RefusedFonts() { qInstallMessageHandler(m_before); }
+
+    static int counted() { return s_counted; }
+    static void reset() { s_counted = 0; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext&, const QString& message) {
+        s_counted += message.contains("OpenType support missing");
+    }
+
+    static inline int s_counted = 0;
+    QtMessageHandler m_before;
+};
+
+TEST_F(Text, NoTextHasQtLookThroughTheSystemsFontsForALetter) {
+    const RefusedFonts refused;
+    const qsizetype listed = familiesOf(font_arial).size();
+    const auto page = stage().addChild(make<HtmlView>(300, 100));
+    for (const char* name : {"ޤާސިމް", "অমিত", "தமிழ்", "अमित", "ܐܦܪܝܡ", "កញ្ញា", "ߒߞߏ"}) {
+        for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
+            RefusedFonts::reset();
+            addField(name, {.font = font, .size = 30, .color = RED});
+            host().paint();
+            EXPECT_LE(RefusedFonts::counted(), listed) << name << " in face " << int(font);
+        }
+        // Sizes that no other text takes, at each of which Qt would look again.
+        for (const int size : {37, 41}) {
+            RefusedFonts::reset();
+            page->loadString(fmt::format("<p style='font-size: {}px'>{}</p>", size, name));
+            host().paint();
+            EXPECT_LE(RefusedFonts::counted(), listed) << name << " at " << size << " pixels";
+        }
+    }
 }
 
 TEST_F(Text, TheMonitorShowsTheFrameRate) {

@@ -19,9 +19,23 @@ namespace fs = std::filesystem;
 using namespace vq::fuzz;
 
 // The limits of the fuzzers: an input that takes longer hangs, and one that makes the program larger runs out of
-// memory.
-constexpr std::chrono::seconds HANG{10};
+// memory. An input may take a second of the optimised build's processor time, and five of a build with the
+// sanitizers, which run up to five times slower where a parser allocates much. Processor time, since the tests run
+// side by side.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::chrono::seconds HANG{5};
+#else
+constexpr std::chrono::seconds HANG{1};
+#endif
 constexpr long MOST_KILOBYTES = 2048 * 1024;
+
+/// Of all the program's threads, the workers' included.
+std::chrono::duration<double> processorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return std::chrono::duration<double>(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+}
 
 long peakKilobytes() {
     rusage usage{};
@@ -50,17 +64,16 @@ private:
         std::ifstream stream(file, std::ios::binary);
         std::ostringstream content;
         content << stream.rdbuf();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = processorTime();
         harness.run(content.str());
-        const auto took = std::chrono::steady_clock::now() - start;
+        const auto took = processorTime() - start;
         ++inputs;
         // The peak size only grows, so only the first input that passes the limit is blamed.
         const bool hangs = took > HANG;
         const bool grewTooLarge = !m_outOfMemory && peakKilobytes() > MOST_KILOBYTES;
         m_outOfMemory = m_outOfMemory || grewTooLarge;
         if (hangs)
-            fmt::print("{} hangs: it took {} s\n", file.string(),
-                       std::chrono::duration_cast<std::chrono::seconds>(took).count());
+            fmt::print("{} hangs: it took {:.1f} s\n", file.string(), took.count());
         if (grewTooLarge)
             fmt::print("{} runs out of memory: the program grew to {} MB\n", file.string(), peakKilobytes() / 1024);
         faults += hangs || grewTooLarge;

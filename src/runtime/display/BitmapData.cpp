@@ -82,20 +82,42 @@ double screenDensity() {
     return std::max({density.x, density.y, 1.0});
 }
 
+/// Reads a PNG or JPEG file from bytes that outlive it.
+class FileReader {
+public:
+    explicit FileReader(std::string_view bytes)
+        : m_format(formatOf(bytes)),
+          m_file(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))),
+          m_buffer(&m_file),
+          m_reader(&m_buffer, m_format) {
+        m_reader.setAutoDetectImageFormat(false);
+    }
+
+    const char* format() const { return m_format; }
+
+    /// From the header; 0 when the file is no picture or too large.
+    int64_t pixelCount() {
+        const QSize size = m_format ? m_reader.size() : QSize();
+        const int64_t count = size.isEmpty() ? 0 : int64_t{size.width()} * size.height();
+        return count <= BitmapData::MAX_PIXELS ? count : 0;
+    }
+
+    QImage read() { return m_reader.read(); }
+
+private:
+    const char* m_format;
+    QByteArray m_file;
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
+
 /// Touches nothing but its arguments, so that a worker may run it. A denser picture is scaled down to `mostDensity`,
 /// unless that is 0.
 DecodedFile decodeFile(std::string_view bytes, double mostDensity) {
-    const char* format = formatOf(bytes);
-    if (!format)
+    FileReader reader(bytes);
+    if (reader.pixelCount() == 0)
         return {};
-    QByteArray file = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&file);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-
-    const QSize size = reader.size();
-    if (size.isEmpty() || int64_t{size.width()} * size.height() > BitmapData::MAX_PIXELS)
-        return {};
+    const char* format = reader.format();
     const QImage image = reader.read();
     const double density = format == std::string_view("png") ? writtenDensity(image) : 1;
     const Size designSize{image.width() / density, image.height() / density};
@@ -163,8 +185,12 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes) {
     return keep(file, key) ? withKey(file.image, file.size, key) : nullptr;
 }
 
-void BitmapData::decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done) {
-    const double density = screenDensity();
+int64_t BitmapData::pixelCountOf(std::string_view bytes) {
+    return FileReader(bytes).pixelCount();
+}
+
+void BitmapData::decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done, Density mostDensity) {
+    const double density = mostDensity == Density::Screen ? screenDensity() : 0;
     const uint64_t key = fileKey(bytes, density);
     if (const DecodedFile* recent = recentFiles().object(key))
         return done(withKey(recent->image, recent->size, key));

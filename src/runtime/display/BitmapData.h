@@ -31,9 +31,16 @@ public:
     /// Reads a PNG or JPEG file; null when it is neither, is damaged or is too large. A PNG whose text chunk "density"
     /// says 3, or whose resolution is 3 x 72 dots per inch, measures a third of its pixels.
     static Ref<BitmapData> decode(std::string_view bytes);
-    /// The same, unpacked on a worker at no more than the density of the screen's design pixels. `done` runs at a later
-    /// frame, or at once for a file that was unpacked of late; with null for what decode() refuses.
-    static void decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done);
+    /// How dense a picture that decodeLater() unpacks may be: no more than the screen's design pixels, or as dense as
+    /// its file.
+    enum class Density { Screen, File };
+    /// The same, unpacked on a worker, at no more than the density of the screen's design pixels unless told otherwise.
+    /// `done` runs at a later frame, or at once for a file that was unpacked of late; with null for what decode()
+    /// refuses.
+    static void decodeLater(std::string bytes, const Handler<const Ref<BitmapData>&>& done,
+                            Density density = Density::Screen);
+    /// How many pixels decode() unpacks of a file, read from its header alone; 0 when it refuses the file.
+    static int64_t pixelCountOf(std::string_view bytes);
 
     /// A copy of a view at screen resolution, from the view's own origin. The view may be hidden or off the stage; its
     /// filters and mask count, its place, scale and alpha do not. `placement` moves or scales it in the copy.

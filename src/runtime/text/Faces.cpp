@@ -3,10 +3,15 @@
 #include "runtime/base/Resources.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace vq {
 
@@ -43,6 +48,108 @@ QStringList familiesOf(const Face& face) {
 
 } // namespace
 
+namespace {
+
+/// Scripts that Qt shapes only in a font with tables of its own for them, which no listed font has.
+bool isUnshaped(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Thaana:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala:
+    case QChar::Script_Nko:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Which letters the listed fonts draw, found for each block of 256 letters as a text first meets it. Any thread may
+/// ask.
+class Coverage {
+public:
+    bool isDrawable(char32_t letter) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_isLoaded)
+            load();
+        const auto [block, isNew] = m_blocks.try_emplace(letter >> 8);
+        if (isNew) {
+            for (char32_t each = 0; each < 256; ++each)
+                block->second[each] = isDrawnByAFont((letter & ~char32_t{0xFF}) | each);
+        }
+        return block->second[letter & 0xFF];
+    }
+
+private:
+    void load() {
+        m_isLoaded = true;
+        installFonts();
+        QStringList families;
+        for (const Face& face : FACES) {
+            for (const QString& family : familiesOf(face)) {
+                if (!families.contains(family))
+                    families.append(family);
+            }
+        }
+        // A family that is missing stands for another font, whose letters do not count.
+        for (const QString& family : families) {
+            QFont font(family);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            const QRawFont raw = QRawFont::fromFont(font);
+            if (raw.isValid() && raw.familyName() == family)
+                m_fonts.push_back(raw);
+        }
+    }
+
+    bool isDrawnByAFont(char32_t letter) const {
+        if (isUnshaped(QChar::script(letter)))
+            return false;
+        return std::ranges::any_of(m_fonts, [letter](const QRawFont& font) { return font.supportsCharacter(letter); });
+    }
+
+    std::mutex m_mutex;
+    bool m_isLoaded = false;
+    std::vector<QRawFont> m_fonts;
+    std::unordered_map<char32_t, std::bitset<256>> m_blocks;
+};
+
+/// Never freed, since its fonts may not outlive the application.
+Coverage& coverage() {
+    static auto* const known = new Coverage;
+    return *known;
+}
+
+} // namespace
+
+bool isDrawable(char32_t letter) {
+    // Spaces, line breaks, joiners and the marks that steer a text's direction draw nothing, and ask for no font.
+    if (letter < 0x80 || (letter >= 0x2000 && letter <= 0x206F) || letter == 0xFEFF)
+        return true;
+    return coverage().isDrawable(letter);
+}
+
+bool leaveOutUndrawable(QString& text) {
+    bool changed = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const bool isPair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t letter = isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        if (!isDrawable(letter)) {
+            text[at] = QChar(0x2060);
+            if (isPair)
+                text[at + 1] = QChar(0x2060);
+            changed = true;
+        }
+        at += isPair;
+    }
+    return changed;
+}
+
 std::optional<Typeface> typefaceNamed(std::string_view name) {
     for (size_t index = 0; index < FACES.size(); ++index) {
         if (FACES[index].name == name)
@@ -63,6 +170,10 @@ void installFonts() {
             QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(file.data(), qsizetype(file.size())));
         }
     });
+}
+
+QStringList familiesOf(Typeface typeface) {
+    return familiesOf(faceOf(typeface));
 }
 
 QFont fontOf(Typeface typeface, int pixelSize, bool bold) {

@@ -23,6 +23,19 @@ const Face& faceOf(Typeface typeface);
 /// Makes the built-in fonts known to Qt, once. Any thread may call it.
 void installFonts();
 
+/// Whether a letter can be drawn in one of the listed fonts of the game's faces. Only those fonts draw letters: for
+/// any other letter Qt would look through the fonts of the system, at each new size, which takes milliseconds for
+/// each script, and for a script that it shapes only with a font's own tables for it (Syriac, Thaana, N'Ko, Khmer
+/// and the scripts of India and Sri Lanka) and finds no such font a quarter of a second or more. Of those the listed
+/// fonts shape Syriac, Devanagari and Khmer; the packaged Thaana font has no such tables.
+bool isDrawable(char32_t letter);
+/// Puts a word joiner, which draws nothing and takes no room, in place of each letter that is not drawable, so that
+/// the text keeps its length. Tells whether any was.
+bool leaveOutUndrawable(QString& text);
+
+/// The font families of a typeface: its own, then those of the other scripts.
+QStringList familiesOf(Typeface typeface);
+
 /// The unhinted font of a typeface, with its fallbacks.
 QFont fontOf(Typeface typeface, int pixelSize, bool bold);
 

@@ -26,6 +26,15 @@ constexpr int MOST_PICTURES = 64;
 /// In the page's pixels.
 constexpr double LARGEST_LENGTH = 2048;
 constexpr double LARGEST_PERCENT = 100;
+/// The page matches every selector of its style sheets against every element that the selector's last part can name,
+/// and walks up through the element's ancestors for each part before it. Far more than any advert writes.
+constexpr std::int64_t MOST_SELECTORS = 512;
+constexpr std::int64_t LONGEST_SELECTOR = 8;
+/// In steps of matching: each element that a selector's last part meets costs a step, and one for each declaration of
+/// the selector's rule, and a selector of more parts walks up through the element's ancestors, a step each. Walking up
+/// costs most, some 0.3 microseconds a step on the optimised build, so that the most that a page may ask takes some 40
+/// milliseconds.
+constexpr std::int64_t MOST_STYLE_WORK = 120'000;
 
 /// Elements that hold nothing, and those that the page closes by itself where the next of their kind, or the next part
 /// of their list or table, begins.
@@ -130,6 +139,125 @@ struct TableShape {
     std::int64_t cells() const { return (widestRow + reachingWidth) * (rows + furthestReach); }
 };
 
+/// How often elements of one kind stand in the page, and how deep in all.
+struct Elements {
+    std::int64_t count = 0;
+    std::int64_t depth = 0;
+
+    void add(std::int64_t atDepth) {
+        ++count;
+        depth += atDepth;
+    }
+};
+
+/// One selector of a style sheet, as far as the cost of matching it goes.
+struct Selector {
+    std::int64_t parts = 0;
+    std::int64_t declarations = 0;
+    /// What its last part names: an element's id, else an element's name; neither matches every element.
+    std::string id;
+    std::string name;
+};
+
+bool isSelectorSeparator(char each) {
+    return isSpace(each) || each == '>' || each == '+' || each == '~';
+}
+
+/// The selectors of the style sheets of a page, read as the page reads them in the ways that matter to their cost:
+/// comments left out, at-rules other than "@media" skipped, and each rule's declarations counted.
+class StyleSheetReader {
+public:
+    explicit StyleSheetReader(std::string_view sheet) {
+        std::size_t from = 0;
+        while (from < sheet.size()) {
+            const std::size_t comment = sheet.find("/*", from);
+            m_sheet += sheet.substr(from, comment == std::string_view::npos ? comment : comment - from);
+            if (comment == std::string_view::npos)
+                break;
+            const std::size_t end = sheet.find("*/", comment + 2);
+            from = end == std::string_view::npos ? sheet.size() : end + 2;
+            m_sheet += ' ';
+        }
+    }
+
+    std::vector<Selector> read() {
+        while (m_at < m_sheet.size())
+            readRule();
+        return std::move(m_selectors);
+    }
+
+private:
+    void readRule() {
+        const std::size_t open = m_sheet.find_first_of("{};", m_at);
+        const std::string_view prelude =
+            std::string_view(m_sheet).substr(m_at, open == std::string::npos ? open : open - m_at);
+        if (open == std::string::npos || m_sheet[open] != '{') {
+            m_at = open == std::string::npos ? m_sheet.size() : open + 1;
+            return;
+        }
+        m_at = open + 1;
+        const std::size_t first = std::min(prelude.find_first_not_of(" \t\n\r\f"), prelude.size());
+        const std::string start = lowerCase(prelude.substr(first));
+        if (start.starts_with("@media"))
+            return; // Its rules are read as rules of the sheet, and its closing brace as an empty statement.
+        const std::int64_t declarations = readBlock();
+        if (!start.starts_with('@'))
+            addSelectors(prelude, declarations);
+    }
+
+    /// Moves past the block, nested blocks included, and counts its declarations.
+    std::int64_t readBlock() {
+        std::int64_t declarations = 1;
+        for (int depth = 1; m_at < m_sheet.size() && depth > 0; ++m_at) {
+            const char each = m_sheet[m_at];
+            depth += each == '{' ? 1 : each == '}' ? -1 : 0;
+            declarations += each == ';';
+        }
+        return declarations;
+    }
+
+    void addSelectors(std::string_view prelude, std::int64_t declarations) {
+        for (std::size_t from = 0; from <= prelude.size();) {
+            const std::size_t comma = std::min(prelude.find(',', from), prelude.size());
+            addSelector(prelude.substr(from, comma - from), declarations);
+            from = comma + 1;
+        }
+    }
+
+    void addSelector(std::string_view text, std::int64_t declarations) {
+        Selector selector{.declarations = declarations};
+        std::string_view last;
+        for (std::size_t at = 0; at < text.size();) {
+            while (at < text.size() && isSelectorSeparator(text[at]))
+                ++at;
+            const std::size_t start = at;
+            while (at < text.size() && !isSelectorSeparator(text[at]))
+                ++at;
+            if (at > start) {
+                ++selector.parts;
+                last = text.substr(start, at - start);
+            }
+        }
+        if (selector.parts == 0)
+            return;
+        const std::size_t hash = last.find('#');
+        if (hash != std::string_view::npos) {
+            const std::size_t end = last.find_first_of(".#[:", hash + 1);
+            selector.id = std::string(last.substr(hash + 1, end == std::string_view::npos ? end : end - hash - 1));
+        } else {
+            std::size_t end = 0;
+            while (end < last.size() && isNameCharacter(last[end]))
+                ++end;
+            selector.name = lowerCase(last.substr(0, end));
+        }
+        m_selectors.push_back(std::move(selector));
+    }
+
+    std::string m_sheet;
+    std::size_t m_at = 0;
+    std::vector<Selector> m_selectors;
+};
+
 class HtmlBounder {
 public:
     explicit HtmlBounder(std::string_view html) : m_html(html) {}
@@ -141,6 +269,7 @@ public:
             step();
         while (!m_open.empty() && !m_isTooMuch)
             closeInnermost();
+        m_isTooMuch |= !stylesKeepWithinBudget();
         return m_isTooMuch ? std::nullopt : std::optional(std::move(m_written));
     }
 
@@ -149,6 +278,8 @@ private:
         const char here = m_html[m_at];
         if (here != '<') {
             m_written += here;
+            if (m_styleDepth > 0)
+                m_styles += here;
             ++m_at;
         } else if (m_html.substr(m_at).starts_with("<!--")) {
             skipPast("-->", m_at + 4);
@@ -244,6 +375,11 @@ private:
     }
 
     void open(const Tag& tag) {
+        const std::int64_t depth = std::int64_t(m_open.size()) + 1;
+        m_allElements.add(depth);
+        m_elements[tag.name].add(depth);
+        if (const std::optional<std::string> id = tag.value("id"))
+            m_elementsById[*id].add(depth);
         if (tag.name == "table") {
             m_isTooMuch |= m_tables.size() >= DEEPEST_TABLES;
             m_tables.emplace_back();
@@ -262,6 +398,7 @@ private:
             return;
         m_open.push_back(tag.name);
         ++m_openCounts[tag.name];
+        m_styleDepth += tag.name == "style";
         m_isTooMuch |= m_open.size() > DEEPEST_NESTING;
     }
 
@@ -284,8 +421,35 @@ private:
             m_isTooMuch |= m_tableCells > MOST_TABLE_CELLS;
             m_tables.pop_back();
         }
+        m_styleDepth -= m_open.back() == "style";
+        if (m_open.back() == "style")
+            m_styles += '\n';
         --m_openCounts[m_open.back()];
         m_open.pop_back();
+    }
+
+    /// What matching the page's style sheets against its elements costs, within bounds.
+    bool stylesKeepWithinBudget() const {
+        const std::vector<Selector> selectors = StyleSheetReader(m_styles).read();
+        if (std::int64_t(selectors.size()) > MOST_SELECTORS)
+            return false;
+        std::int64_t work = 0;
+        for (const Selector& selector : selectors) {
+            if (selector.parts > LONGEST_SELECTOR)
+                return false;
+            const Elements met = !selector.id.empty()     ? found(m_elementsById, selector.id)
+                                 : !selector.name.empty() ? found(m_elements, selector.name)
+                                                          : m_allElements;
+            work += met.count * (1 + selector.declarations);
+            if (selector.parts > 1)
+                work += met.depth + met.count * selector.parts;
+        }
+        return work <= MOST_STYLE_WORK;
+    }
+
+    static Elements found(const std::unordered_map<std::string, Elements>& elements, const std::string& key) {
+        const auto found = elements.find(key);
+        return found == elements.end() ? Elements{} : found->second;
     }
 
     void writeTag(const Tag& tag) {
@@ -324,6 +488,11 @@ private:
     std::vector<int> m_listItems; ///< In each open list, the innermost last.
     int m_pictures = 0;
     bool m_isTooMuch = false;
+    int m_styleDepth = 0;
+    std::string m_styles; ///< The text of every style element, one after another.
+    Elements m_allElements;
+    std::unordered_map<std::string, Elements> m_elements;
+    std::unordered_map<std::string, Elements> m_elementsById;
 };
 
 } // namespace

@@ -18,11 +18,18 @@ public:
     HtmlView(double width, double height, double zoom = 1);
     ~HtmlView() override;
 
-    /// Whether a page can be made of the HTML and laid out at once; one that cannot shows empty. See boundHtml() and
-    /// boundPage().
-    static bool holds(std::string_view html);
+    /// The page of outside HTML, read and bounded as a view shows it; null when it cannot be laid out at once (see
+    /// boundHtml() and boundPage()). Reading costs about as much as laying out, so whoever reads a page keeps it.
+    static std::shared_ptr<HtmlPage> readPage(std::string_view html);
+    /// Whether a page can be made of the HTML and laid out at once; one that cannot shows empty.
+    static bool holds(std::string_view html) { return readPage(html) != nullptr; }
+    /// How many pages this process has read, each a parse of its HTML.
+    static int pagesRead();
 
-    void loadString(std::string_view html);
+    void loadString(std::string_view html) { showPage(readPage(html)); }
+    /// Shows a page read before, and no other view may show it; an empty page for null. The page shows once its
+    /// pictures are ready, unpacked off the game's thread, and those beyond the pixels of a few screens are left out.
+    void showPage(std::shared_ptr<HtmlPage> page);
     /// What the page says, without its tags.
     std::string text() const;
     /// The laid-out page, in its own pixels.
@@ -38,11 +45,17 @@ protected:
 
 private:
     void fetchPicture(const std::string& address);
+    void takePicture(const std::string& address, std::string file);
+    void pictureDone();
     std::string linkAt(Point local) const;
 
     Size m_size;
     double m_zoom;
-    std::unique_ptr<HtmlPage> m_page;
+    std::shared_ptr<HtmlPage> m_page;
+    int m_picturesAwaited = 0;
+    int64_t m_pixelsTaken = 0;
+    bool m_hasNewPictures = false;
+    bool m_isShown = false;
 };
 
 } // namespace vq

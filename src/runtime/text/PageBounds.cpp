@@ -1,5 +1,7 @@
 #include "runtime/text/PageBounds.h"
 
+#include "runtime/text/Faces.h"
+
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -9,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace vq {
 
@@ -37,6 +42,10 @@ constexpr double LARGEST_EXTENT = 1 << 21;
 /// milliseconds that it may hold the loop.
 constexpr double MOST_LAYOUT_WORK = 3e6;
 constexpr double PIECE_WORK = 1500;
+/// Fonts of a size, weight and slant for the letters of one script other than those of the page's own face (Latin,
+/// Greek and Cyrillic). Qt finds each among the listed fonts anew, and for Syriac or Khmer it first tries and refuses
+/// those listed before theirs: up to 5 milliseconds of the optimised build each.
+constexpr std::size_t MOST_OTHER_SCRIPT_FONTS = 12;
 
 enum class Sign { Positive, Any };
 
@@ -94,6 +103,29 @@ bool boundLetters(QTextCharFormat& format) {
     return format != before;
 }
 
+/// Every family that a page names stands for one of the game's faces: the face of that name, such as "font_VAG", or
+/// else the page's own. So a page of many families costs no more than one of a few, since Qt would look each name up
+/// among the system's fonts, and gets no font that the game does not know. Tells whether it changed.
+bool mapFamilies(QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::FontFamilies) && !format.hasProperty(QTextFormat::FontFamily))
+        return false;
+    QStringList named = format.fontFamilies().toStringList();
+    named.prepend(format.fontFamily());
+    Typeface face = font_arial;
+    for (const QString& family : named) {
+        if (const std::optional<Typeface> typeface = typefaceNamed(family.trimmed().toStdString())) {
+            face = *typeface;
+            break;
+        }
+    }
+    const QStringList families = familiesOf(face);
+    if (!format.hasProperty(QTextFormat::FontFamily) && format.fontFamilies().toStringList() == families)
+        return false;
+    format.clearProperty(QTextFormat::FontFamily);
+    format.setFontFamilies(families);
+    return true;
+}
+
 void boundCells(QTextTable& table) {
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
@@ -115,19 +147,50 @@ void boundFrames(QTextFrame& frame) {
         boundFrames(*child);
 }
 
+/// Each run of letters that the game's fonts cannot draw gives way to as many that draw nothing.
+void leaveOutUndrawableLetters(const QTextBlock& block) {
+    QString text = block.text();
+    const QString original = text;
+    if (!leaveOutUndrawable(text))
+        return;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == original[at])
+            continue;
+        qsizetype end = at + 1;
+        while (end < text.size() && text[end] != original[end])
+            ++end;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(at));
+        cursor.setPosition(block.position() + int(at) + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
+        cursor.insertText(QString(end - at, QChar(0x2060)), format);
+        at = end;
+    }
+}
+
 void boundBlocks(QTextDocument& page) {
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        leaveOutUndrawableLetters(block);
         QTextBlockFormat format = block.blockFormat();
         if (boundLengths(format, Sign::Any))
             QTextCursor(block).setBlockFormat(format);
+        QTextCharFormat blockLetters = block.charFormat();
+        if (mapFamilies(blockLetters))
+            QTextCursor(block).setBlockCharFormat(blockLetters);
+        // A piece whose format changes may join its neighbours, which ends a walk through them.
+        std::vector<std::tuple<int, int, QTextCharFormat>> changes;
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             QTextCharFormat pieceFormat = piece.fragment().charFormat();
             const bool changed = boundLengths(pieceFormat, Sign::Any);
-            if (!boundLetters(pieceFormat) && !changed)
-                continue;
+            const bool mapped = mapFamilies(pieceFormat);
+            if (boundLetters(pieceFormat) || changed || mapped)
+                changes.emplace_back(piece.fragment().position(), piece.fragment().length(), pieceFormat);
+        }
+        for (const auto& [position, length, pieceFormat] : changes) {
             QTextCursor cursor(&page);
-            cursor.setPosition(piece.fragment().position());
-            cursor.setPosition(piece.fragment().position() + piece.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setPosition(position);
+            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
             cursor.setCharFormat(pieceFormat);
         }
     }
@@ -150,7 +213,10 @@ public:
     }
 
 private:
-    bool isWithinBudget() const { return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK; }
+    bool isWithinBudget() const {
+        return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK &&
+               m_otherScriptFonts.size() <= MOST_OTHER_SCRIPT_FONTS;
+    }
 
     void addFrame(QTextFrame& frame) {
         const QTextFrameFormat format = frame.frameFormat();
@@ -207,6 +273,15 @@ private:
         const double reach = std::max(0.0, em) * LETTER_REACH * lineShare + lineLength + letterSpacing +
                              std::abs(format.fontWordSpacing());
         m_extent += piece.length() * reach;
+        addFonts(piece.text(), font, em);
+    }
+
+    void addFonts(const QString& text, const QFont& font, double em) {
+        for (const char32_t letter : text.toUcs4()) {
+            const QChar::Script script = QChar::script(letter);
+            if (script > QChar::Script_Cyrillic)
+                m_otherScriptFonts.insert({qRound(em), font.weight(), font.italic(), script});
+        }
     }
 
     /// Each table lays the paragraphs within it out twice.
@@ -229,6 +304,7 @@ private:
     const QTextDocument& m_page;
     double m_extent = 0;
     double m_work = 0;
+    std::set<std::tuple<int, int, bool, QChar::Script>> m_otherScriptFonts;
 };
 
 } // namespace

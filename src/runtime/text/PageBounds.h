@@ -5,7 +5,8 @@ class QTextDocument;
 namespace vq {
 
 /// Brings a parsed page of outside HTML, such as an advert, within what Qt's document layout lays out at once on the
-/// game's one thread: every length, font size and spacing within a sane range, and what they add up to within a budget.
+/// game's one thread: every length, font size and spacing within a sane range, and what they add up to within a budget,
+/// every font family one of the game's faces, and no letter that the game's fonts cannot draw (leaveOutUndrawable()).
 /// Tells whether the page keeps within it; one that does not is left empty, since its layout cannot be stopped once it
 /// has begun.
 ///

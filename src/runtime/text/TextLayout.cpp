@@ -97,7 +97,8 @@ struct Paragraph {
 std::vector<Paragraph> splitParagraphs(const std::vector<TextRun>& runs) {
     std::vector<Paragraph> paragraphs(1);
     for (size_t run = 0; run < runs.size(); ++run) {
-        const QString text = QString::fromStdString(runs[run].text).replace("\r\n", "\n").replace(u'\r', u'\n');
+        QString text = QString::fromStdString(runs[run].text).replace("\r\n", "\n").replace(u'\r', u'\n');
+        leaveOutUndrawable(text);
         const QStringList parts = text.split(u'\n');
         for (qsizetype part = 0; part < parts.size(); ++part) {
             if (part > 0)
