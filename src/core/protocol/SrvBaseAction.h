@@ -13,10 +13,22 @@ class HttpExchange;
 enum class Lazy { No, Yes };
 
 /// The base of every request to the game server. Unless it is lazy, `make` sends it; it stays alive while in flight, so
-/// nobody needs to hold it. Each sending ends in exactly one callback, unless it is cancelled or disposed first.
+/// nobody needs to hold it. Each sending ends in exactly one callback, unless it is cancelled or disposed first: it is
+/// done (the success callback), refused (an error reply, or it was not sent at all), or ended with its login (the
+/// login it was sent in is gone, and its reply, if one comes, is dropped). The last two reach the error callback
+/// with the errors below, and no error hook, since the server has told nothing.
 class SrvBaseAction : public Object, public IAction {
 public:
     static constexpr int DEFAULT_TIMEOUT_SECONDS = 200;
+    /// The ids of the errors that no server gave: the request was not sent, which its error callback hears a turn
+    /// later; or the login it was sent in ended before its answer, which it hears as the login ends.
+    static constexpr int ERROR_NOT_SENT = -1;
+    static constexpr int ERROR_LOGIN_ENDED = -2;
+
+    /// Whether the request ended without a word of the server or a fault of the line: it was not sent (nobody was
+    /// logged in, or the work it asks for is held), or its login ended first. Whoever waited on the request frees what
+    /// waited and tells the player nothing: the session's end, or the work under way, says enough.
+    static bool isUnsentOrEnded(const Error& error);
 
     /// Requests that were made earlier keep their address.
     static void setGatewayURL(const std::string& url);
@@ -76,6 +88,9 @@ protected:
     /// Sends the request unless it is lazy; an override must call it.
     void start() override;
     void setState(std::string_view state);
+    /// For a `start` that holds the request back, as the work ledger does: its error callback hears a turn later that
+    /// it was not sent.
+    void refuseUnsent(const std::string& reason);
     /// For `processDataOrNull`: what to report, in place of the general error, when it gives no result.
     void setPendingError(const Error& error) { m_pendingError = error; }
     /// A batch's member goes out with the batch, and belongs to the batch's sending and login.
@@ -87,8 +102,14 @@ protected:
     static Error errorOf(const Value& reply);
 
 private:
-    /// A reply, failure or time-out of a login that has ended has no effect: no hook and no callback runs.
+    /// A reply, failure or time-out of a login that has ended has no effect: no hook runs, and the error callback has
+    /// heard of the ending already, or hears of it now.
     bool dropIfLoginEnded();
+    /// The third ending: once, while it is in flight in a login that has ended.
+    void endWithLogin();
+    void handleNotSent(const std::string& reason);
+    /// Tells every request in flight in a login that has ended, each in a turn of its own.
+    static void endRequestsOfEndedLogin();
     void handleReply(const std::string& body);
     void handleFailureReply(const Value& reply);
     void handleData(const Value& data);

@@ -5,6 +5,7 @@
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
+#include "runtime/storage/LocalStore.h"
 #include "social/gifts/GiftRenderer.h"
 #include "standin/content/World.h"
 #include "support/SocialTest.h"
@@ -26,6 +27,8 @@ enum class Situation {
     AskedLoggedOut,
     NewLoginWhileUnderWay,
     NewLoginWhileOnTheLine,
+    EndedWithLoginThenRetry,
+    AskedWithoutSession,
 };
 
 struct Outcome {
@@ -157,6 +160,12 @@ protected:
         }
     }
 
+    /// The server ends the session, and the next poll shows the alert that offers Retry.
+    void loseSession() {
+        controls().endSessions();
+        ASSERT_TRUE(advanceUntil([&] { return findText(stage(), "Retry") != nullptr; }, 10s));
+    }
+
     /// A new login whose board's first read lags: what was done, or may have been, is not offered meanwhile.
     void logInAgain() {
         goToBackground();
@@ -217,6 +226,28 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         ask();
         advance(40s);
         break;
+    case Situation::EndedWithLoginThenRetry:
+        // The work reaches the server after its session has ended, and is refused there. Whoever asked for it hears
+        // that it ended with its login, and after Retry the control offers it again, on the same screen.
+        server.arriveLate(type, 30s);
+        ask();
+        loseSession();
+        tapText(stage(), "Retry");
+        advance(40s);
+        break;
+    case Situation::AskedWithoutSession:
+        // Retry begins with the account merge, whose own login stands while the game shows: a tap then does nothing,
+        // and nothing goes out under the merge's token, until the next login has read the player's figures.
+        loseSession();
+        LocalStore("mergeAccounts").remove("hasMerge");
+        server.delayNext(REQUEST_TYPE_ACCOUNT_DETAILS, 5s);
+        server.dropNext(REQUEST_TYPE_MERGE_ACCOUNTS_DATA);
+        tapText(stage(), "Retry");
+        advance(2s);
+        ask();
+        EXPECT_EQ(sent(), 0) << "nothing goes out while no session stands";
+        advance(20s);
+        break;
     }
     advance(3s);
     dismissAlerts();
@@ -239,6 +270,8 @@ const Case CASES[] = {
     {Kind::Sale, Situation::AskedLoggedOut, ONCE},
     {Kind::Sale, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::Sale, Situation::NewLoginWhileOnTheLine, AGAIN},
+    {Kind::Sale, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::Sale, Situation::AskedWithoutSession, ONCE},
 
     {Kind::RaceStart, Situation::UnderWay, ONCE},
     {Kind::RaceStart, Situation::Refused, AGAIN},
@@ -247,6 +280,8 @@ const Case CASES[] = {
     {Kind::RaceStart, Situation::AskedLoggedOut, ONCE},
     {Kind::RaceStart, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::RaceStart, Situation::NewLoginWhileOnTheLine, AGAIN},
+    {Kind::RaceStart, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::RaceStart, Situation::AskedWithoutSession, ONCE},
 
     {Kind::GiftCollect, Situation::UnderWay, ONCE},
     {Kind::GiftCollect, Situation::Refused, AGAIN},
@@ -255,6 +290,8 @@ const Case CASES[] = {
     {Kind::GiftCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::GiftCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::GiftCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
+    {Kind::GiftCollect, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::GiftCollect, Situation::AskedWithoutSession, ONCE},
 
     {Kind::BonusCollect, Situation::UnderWay, ONCE},
     // A refused collection is offered again by the five-minute check.
@@ -264,6 +301,8 @@ const Case CASES[] = {
     {Kind::BonusCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
+    {Kind::BonusCollect, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::BonusCollect, Situation::AskedWithoutSession, ONCE},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -274,7 +313,9 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "LostAfterServer",
                                              "AskedLoggedOut",
                                              "NewLoginWhileUnderWay",
-                                             "NewLoginWhileOnTheLine"};
+                                             "NewLoginWhileOnTheLine",
+                                             "EndedWithLoginThenRetry",
+                                             "AskedWithoutSession"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
