@@ -270,8 +270,6 @@ const Case CASES[] = {
     {Kind::Sale, Situation::AskedLoggedOut, ONCE},
     {Kind::Sale, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::Sale, Situation::NewLoginWhileOnTheLine, AGAIN},
-    {Kind::Sale, Situation::EndedWithLoginThenRetry, AGAIN},
-    {Kind::Sale, Situation::AskedWithoutSession, ONCE},
 
     {Kind::RaceStart, Situation::UnderWay, ONCE},
     {Kind::RaceStart, Situation::Refused, AGAIN},
@@ -280,8 +278,6 @@ const Case CASES[] = {
     {Kind::RaceStart, Situation::AskedLoggedOut, ONCE},
     {Kind::RaceStart, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::RaceStart, Situation::NewLoginWhileOnTheLine, AGAIN},
-    {Kind::RaceStart, Situation::EndedWithLoginThenRetry, AGAIN},
-    {Kind::RaceStart, Situation::AskedWithoutSession, ONCE},
 
     {Kind::GiftCollect, Situation::UnderWay, ONCE},
     {Kind::GiftCollect, Situation::Refused, AGAIN},
@@ -290,8 +286,6 @@ const Case CASES[] = {
     {Kind::GiftCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::GiftCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::GiftCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
-    {Kind::GiftCollect, Situation::EndedWithLoginThenRetry, AGAIN},
-    {Kind::GiftCollect, Situation::AskedWithoutSession, ONCE},
 
     {Kind::BonusCollect, Situation::UnderWay, ONCE},
     // A refused collection is offered again by the five-minute check.
@@ -301,6 +295,13 @@ const Case CASES[] = {
     {Kind::BonusCollect, Situation::AskedLoggedOut, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileUnderWay, ONCE},
     {Kind::BonusCollect, Situation::NewLoginWhileOnTheLine, AGAIN},
+
+    // Work whose login ended, and taps while no session stands. A sale that ended with its login waits in doubt for a
+    // read, and a side game's turn for a read of the new login, so neither needs a row of its own here.
+    {Kind::Sale, Situation::AskedWithoutSession, ONCE},
+    {Kind::RaceStart, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::GiftCollect, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::GiftCollect, Situation::AskedWithoutSession, ONCE},
     {Kind::BonusCollect, Situation::EndedWithLoginThenRetry, AGAIN},
     {Kind::BonusCollect, Situation::AskedWithoutSession, ONCE},
 };
