@@ -1,4 +1,5 @@
 #include "board/panel/TradeObjectView.h"
+#include "core/events/AppEventDispatcher.h"
 #include "core/protocol/Protocol.h"
 #include "core/protocol/SrvBaseAction.h"
 #include "data/actions/PortfolioRequests.h"
@@ -89,9 +90,13 @@ protected:
     void begin() {
         prepare({});
         m_instrument = standin::instrumentIdsOf(LONG_TERM_TECH).front();
-        if (kind() == Kind::Sale)
+        if (kind() == Kind::Sale) {
             controls().givePosition(accountId(), m_instrument, 500);
+            controls().movePrice(m_instrument, +20); // A gain, whose coins fly at the tap that sends its sale.
+        }
         play();
+        AppEventDispatcher::addEventListener(AppEventDispatcher::RESULT_CELEBRATED,
+                                             detached([celebrations = m_celebrations](Event&) { ++*celebrations; }));
         advance(1s);
         m_coinsAtStart = account().coins;
         showControl();
@@ -182,6 +187,8 @@ protected:
     int m_raceId = 0;
     int m_giftId = 0;
     int64_t m_coinsAtStart = 0;
+    /// Of any result: only the work's own are celebrated here.
+    std::shared_ptr<int> m_celebrations = std::make_shared<int>(0);
 };
 
 TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
@@ -257,6 +264,8 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
     EXPECT_EQ(sent(), GetParam().expected.sent);
     EXPECT_EQ(isDone(), GetParam().expected.done);
     EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
+    if (kind() == Kind::Sale)
+        EXPECT_LE(*m_celebrations, sent()) << "only a sale that went out is celebrated";
 }
 
 constexpr Outcome ONCE{1, true};
