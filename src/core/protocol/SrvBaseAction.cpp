@@ -147,7 +147,8 @@ void SrvBaseAction::send() {
     if (isDisposed())
         return;
     cancel();
-    if (needsSession() && authToken().empty()) {
+    const std::string token = m_ownToken.empty() ? authToken() : m_ownToken;
+    if (needsSession() && token.empty()) {
         // The server would refuse it, and whoever made it belongs to a login that has ended or not yet begun. It hears
         // so a turn later, once `make` has given it the request; sending again or cancelling calls that off.
         return refuseUnsent("nobody is logged in");
@@ -162,8 +163,8 @@ void SrvBaseAction::send() {
     traceRequest();
 
     Form form{{POST_ARGUMENT_NAME, toJson(m_envelope)}};
-    if (!authToken().empty())
-        form.push_back({KEY_AUTH_TOKEN, authToken()});
+    if (!token.empty())
+        form.push_back({KEY_AUTH_TOKEN, token});
     m_exchange = httpPost(m_gatewayURL, form, {this, &SrvBaseAction::handleReply},
                           {this, &SrvBaseAction::handleTransportFailure}, m_timeout);
     // Through its time-out the loop holds the request for exactly as long as it is in flight.

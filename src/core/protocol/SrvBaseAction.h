@@ -49,6 +49,9 @@ public:
     /// Closes an exchange that is still in flight and starts a new one. A request that needs a session stays unsent
     /// while there is none.
     void send() override;
+    /// For a session beside the player's, such as the account merge's: the request goes out with this token, and no
+    /// other request ever does.
+    void setOwnToken(const std::string& token) { m_ownToken = token; }
     /// No callback runs, and the request may be sent again.
     void cancel() override;
     /// Final: the request is never sent or answered again.
@@ -127,6 +130,7 @@ private:
     Lazy m_lazy;
     std::string m_state = STATE_INIT;
     std::optional<Error> m_pendingError;
+    std::string m_ownToken;
     Ref<HttpExchange> m_exchange;
     std::optional<Loop::Ticket> m_timeoutTicket;
     /// The login in which it was sent last.
