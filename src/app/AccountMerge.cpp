@@ -62,9 +62,9 @@ void AccountMerge::handleAccount(const Value& account) {
     // The server would refuse a merge without both ids, and a refusal is final.
     if (m_socialId.empty() || !account["id"])
         return handleFailed(Error("An account to merge has no id"));
-    send(make<SrvActionMergeAccountsData>(m_socialId, account["id"].toText(), Callback{this, &AccountMerge::handleMerged},
-                                         ErrorCallback{this, &AccountMerge::handleMergeFailed},
-                                         SrvBaseAction::DEFAULT_TIMEOUT_SECONDS, Lazy::Yes));
+    send(make<SrvActionMergeAccountsData>(
+        m_socialId, account["id"].toText(), Callback{this, &AccountMerge::handleMerged},
+        ErrorCallback{this, &AccountMerge::handleMergeFailed}, SrvBaseAction::DEFAULT_TIMEOUT_SECONDS, Lazy::Yes));
 }
 
 void AccountMerge::handleMerged() {

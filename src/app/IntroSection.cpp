@@ -21,10 +21,10 @@
 #include "runtime/art/MovieClip.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Stage.h"
-#include "ui/popups/Alert.h"
-#include "ui/popups/AlertManager.h"
 #include "ui/containers/ControllerContainerSingle.h"
 #include "ui/containers/ControllerContainerStack.h"
+#include "ui/popups/Alert.h"
+#include "ui/popups/AlertManager.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/views/DesignSize.h"
@@ -208,8 +208,8 @@ void IntroSection::holdInput() {
         for (const DisplayObject* view = &target; view; view = view->parent()) {
             if (dynamic_cast<const Alert*>(view) || dynamic_cast<const AdvPopup*>(view))
                 return true;
-            const bool isGameLayer = gated && (view == gated->sectionStack().get() ||
-                                               view == gated->tutorialContainer().get());
+            const bool isGameLayer =
+                gated && (view == gated->sectionStack().get() || view == gated->tutorialContainer().get());
             if (isGameLayer || dynamic_cast<const PopupBase*>(view))
                 return false;
         }
