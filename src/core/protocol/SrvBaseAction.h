@@ -15,8 +15,8 @@ enum class Lazy { No, Yes };
 /// The base of every request to the game server. Unless it is lazy, `make` sends it; it stays alive while in flight, so
 /// nobody needs to hold it. Each sending ends in exactly one callback, unless it is cancelled or disposed first: it is
 /// done (the success callback), refused (an error reply, or it was not sent at all), or ended with its login (the
-/// login it was sent in is gone, and its reply, if one comes, is dropped). The last two reach the error callback
-/// with the errors below, and no error hook, since the server has told nothing.
+/// login it was sent in is gone, and its reply, if one comes, is dropped). A request not sent, and one ended with its
+/// login, reach the error callback with the errors below, and no error hook runs for them: the server said nothing.
 class SrvBaseAction : public Object, public IAction {
 public:
     static constexpr int DEFAULT_TIMEOUT_SECONDS = 200;
@@ -34,7 +34,8 @@ public:
     static void setGatewayURL(const std::string& url);
     /// The session token; "" while there is none.
     static std::string authToken();
-    /// Clearing or replacing a token ends its login: the replies of requests sent in it are then dropped.
+    /// Clearing or replacing a token ends its login: the requests in flight in it end with it, and their replies are
+    /// dropped.
     static void setAuthToken(const std::string& token);
     /// Rises each time a login ends or begins.
     static int loginGeneration();
