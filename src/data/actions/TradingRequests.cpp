@@ -184,8 +184,7 @@ void SrvActionSell::start() {
         // Asked for again, for instance after a new login, a sale in doubt is settled as soon as a read can tell.
         if (isInDoubt(m_tradeObjectId) && !sales().awaitsArrival(m_tradeObjectId))
             settleLater(m_tradeObjectId, 0ms);
-        dispose();
-        return;
+        return refuseUnsent("the sale is under way, in doubt or done");
     }
     // Made while nobody is logged in, it never goes out, and the next login may sell the position.
     const auto sending = sales().send(m_tradeObjectId, *this, [this] {
