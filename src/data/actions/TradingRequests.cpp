@@ -103,8 +103,7 @@ void SrvActionBuy::start() {
     // A sale whose outcome is unknown may still reach the server, and would sell the position that this buy opens.
     if (const int tradeObjectId = tradeObjectOf(requestData()["requestData"]);
         sales().isUnderWay(tradeObjectId) || sales().isInDoubt(tradeObjectId)) {
-        Logger::debug(fmt::format("No buy of {} while its sale may still arrive", tradeObjectId));
-        dispose();
+        refuseUnsent(fmt::format("the sale of {} may still arrive", tradeObjectId));
         return;
     }
     SrvBaseAction::start();
