@@ -23,11 +23,21 @@ bool AccountMerge::isDue() {
     return SystemProxy::bridge()->isSupported() && LocalStore(STORE).get(HAS_MERGE).isNull();
 }
 
+// The anonymous account's session stands beside the player's: only the merge's own requests go out with its token, so
+// that nothing of the game, made while the merge runs, reads or changes the anonymous account.
 void AccountMerge::start() {
     Session::pointProtocolAtServer();
-    m_request = make<SrvActionLogin>(SystemProxy::bridge()->getUDID(), true, Config::APP_TYPE_ANONYMOUS,
-                                     Session::deviceType(), Callback{this, &AccountMerge::handleLoggedIn},
-                                     ErrorCallback{this, &AccountMerge::handleFailed});
+    const auto login = make<SrvActionLogin>(SystemProxy::bridge()->getUDID(), true, Config::APP_TYPE_ANONYMOUS,
+                                            Session::deviceType(), Callback{this, &AccountMerge::handleLoggedIn},
+                                            ErrorCallback{this, &AccountMerge::handleFailed}, Lazy::Yes);
+    login->keepAside();
+    send(login);
+}
+
+void AccountMerge::send(const Ref<SrvBaseAction>& request) {
+    m_request = request;
+    request->setOwnToken(m_token);
+    request->send();
 }
 
 void AccountMerge::retire() {
@@ -36,24 +46,25 @@ void AccountMerge::retire() {
     Object::retire();
 }
 
-void AccountMerge::handleLoggedIn() {
+void AccountMerge::handleLoggedIn(const Value& reply) {
+    m_token = reply["authToken"].toText();
     FacebookProxy::bridge()->requestMyFacebookProfile({this, &AccountMerge::handleProfile},
                                                       {this, &AccountMerge::handleFailed});
 }
 
 void AccountMerge::handleProfile(const Value& profile) {
     m_socialId = profile["id"].toText();
-    m_request = make<SrvActionGetUserAccount>("", Callback{this, &AccountMerge::handleAccount},
-                                              ErrorCallback{this, &AccountMerge::handleFailed});
+    send(make<SrvActionGetUserAccount>("", Callback{this, &AccountMerge::handleAccount},
+                                       ErrorCallback{this, &AccountMerge::handleFailed}, Lazy::Yes));
 }
 
 void AccountMerge::handleAccount(const Value& account) {
     // The server would refuse a merge without both ids, and a refusal is final.
     if (m_socialId.empty() || !account["id"])
         return handleFailed(Error("An account to merge has no id"));
-    m_request = make<SrvActionMergeAccountsData>(m_socialId, account["id"].toText(),
-                                                 Callback{this, &AccountMerge::handleMerged},
-                                                 ErrorCallback{this, &AccountMerge::handleMergeFailed});
+    send(make<SrvActionMergeAccountsData>(
+        m_socialId, account["id"].toText(), Callback{this, &AccountMerge::handleMerged},
+        ErrorCallback{this, &AccountMerge::handleMergeFailed}, SrvBaseAction::DEFAULT_TIMEOUT_SECONDS, Lazy::Yes));
 }
 
 void AccountMerge::handleMerged() {

@@ -1,5 +1,6 @@
 #include "app/IntroSection.h"
 
+#include "app/AdvPopup.h"
 #include "app/Session.h"
 #include "app/SessionReport.h"
 #include "app/Velquist.h"
@@ -20,7 +21,11 @@
 #include "runtime/art/MovieClip.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Stage.h"
+#include "ui/containers/ControllerContainerSingle.h"
+#include "ui/containers/ControllerContainerStack.h"
+#include "ui/popups/Alert.h"
 #include "ui/popups/AlertManager.h"
+#include "ui/popups/PopupBase.h"
 #include "ui/skin/SkinAssets.h"
 #include "ui/views/DesignSize.h"
 
@@ -77,6 +82,7 @@ void IntroSection::resign() {
 void IntroSection::destroy() {
     m_minimumDisplayTimer.stop();
     m_inactivityTimer.stop();
+    releaseInput();
     dropRequest();
     SrvActionEngine::setGlobalErrorHandler(nullptr);
     m_errorCount = 0;
@@ -144,7 +150,7 @@ void IntroSection::handleUniverse() {
 }
 
 void IntroSection::startPolling() {
-    m_request = make<SrvActionGetVolitileUserDetails>(nullptr, nullptr, Lazy::Yes);
+    m_request = make<SrvActionGetVolitileUserDetails>(Callback{this, &IntroSection::handleFigures}, nullptr, Lazy::Yes);
     SrvActionEngine::addAction(m_request, FIGURES_INTERVAL_TICKS);
     m_keepAliveRequest = make<SrvActionKeepLoggedIn>();
     SrvActionEngine::addAction(m_keepAliveRequest, KEEP_ALIVE_INTERVAL_TICKS);
@@ -184,10 +190,47 @@ void IntroSection::logout() {
     }
 }
 
+// The figures' first read of a login shows that its session stands; a reply of an earlier login is dropped unheard.
+void IntroSection::handleFigures() {
+    releaseInput();
+}
+
+void IntroSection::holdInput() {
+    const Ref<Velquist> mainView = Velquist::instance();
+    Stage* stage = mainView ? mainView->stage() : nullptr;
+    if (m_holdsInput || !stage)
+        return;
+    m_holdsInput = true;
+    m_gatedStage = stage;
+    // The screens and the game's popups take no taps; alerts and adverts do, and so does whatever closes them.
+    const Weak<Velquist> gated = mainView;
+    stage->setInputGate([gated](const InteractiveObject& target) {
+        for (const DisplayObject* view = &target; view; view = view->parent()) {
+            if (dynamic_cast<const Alert*>(view) || dynamic_cast<const AdvPopup*>(view))
+                return true;
+            const bool isGameLayer =
+                gated && (view == gated->sectionStack().get() || view == gated->tutorialContainer().get());
+            if (isGameLayer || dynamic_cast<const PopupBase*>(view))
+                return false;
+        }
+        return true;
+    });
+}
+
+void IntroSection::releaseInput() {
+    if (!std::exchange(m_holdsInput, false))
+        return;
+    if (const Weak<Stage> stage = std::exchange(m_gatedStage, nullptr))
+        stage->setInputGate(nullptr);
+}
+
 void IntroSection::globalSrvRepeaterErrorHandler(const Error& error) {
     if (error.errorID() != RESPONSE_ERROR_SESSION_LOST && ++m_errorCount != FAILED_BATCHES_BEFORE_ALERT)
         return;
     SrvBaseAction::setAuthToken("");
+    // Only the alert's Retry is live until the next login has read the player's figures.
+    if (m_gameSection)
+        holdInput();
     handleError();
     SrvActionEngine::pause();
 }

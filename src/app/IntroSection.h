@@ -28,6 +28,10 @@ public:
     void resetLogoutTimer();
     /// Ends the session on the server. The polling goes on, and its next failure asks whether the player is there.
     void logout();
+    /// Whether a session stands: not from its loss until the next login's first read of the player's figures. Meanwhile
+    /// the game takes no taps but those of its alerts, so that nothing is sold, collected or celebrated, and nothing
+    /// goes out under the token of the account merge that a new login may begin with.
+    bool sessionStands() const { return !m_holdsInput; }
 
 private:
     void handleMyDetails(const Value& rows);
@@ -37,6 +41,10 @@ private:
     void startPolling();
     void completeIfReady();
     void dropRequest();
+
+    void handleFigures();
+    void holdInput();
+    void releaseInput();
 
     void globalSrvRepeaterErrorHandler(const Error& error);
     void handleError();
@@ -48,8 +56,10 @@ private:
     Timer m_inactivityTimer;
     bool m_isDataReady = false;
     bool m_isLoggedOut = false;
+    bool m_holdsInput = false;
     int m_errorCount = 0;
     Weak<Stage> m_keptStage;
+    Weak<Stage> m_gatedStage;
     Ref<DisplayObject> m_alertBackdrop;
     Ref<GameSection> m_gameSection;
 };

@@ -285,8 +285,11 @@ void GameBoardMediator::handleSell(int index, const Value&) {
         return;
     }
     const double profit = tradeObject->volytileData()->profit;
+    // The coins fly once the sale has gone out, before the server has agreed; a loss's stars wait for the experience
+    // it brings. A sale that did not go out celebrates nothing.
+    if (!sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false}))
+        return;
     reportAction(index, "Sell", profit);
-    // The coins fly at the tap, before the server has agreed; a loss's stars wait for the experience it brings.
     if (profit > 0) {
         panel->showCoinsAnimation();
     } else {
@@ -294,7 +297,6 @@ void GameBoardMediator::handleSell(int index, const Value&) {
             celebrateSale(tradeObject->id, SaleCelebration::Loss);
         awaitStars(panel);
     }
-    sendSale(index, SellOptions{.firedFromGameboard = true, .showPostSell = false});
 }
 
 void GameBoardMediator::handleRestart(int index, const Value&) {
@@ -303,22 +305,26 @@ void GameBoardMediator::handleRestart(int index, const Value&) {
         pollNow();
         return;
     }
-    sendSale(index, {});
+    const double profit = tradeObject->volytileData()->profit;
+    if (!sendSale(index, {}))
+        return;
     reportAction(index, "Restart", 1);
-    if (tradeObject->volytileData()->profit > 0)
+    if (profit > 0)
         panelAt(index).showCoinsAnimation();
 }
 
-void GameBoardMediator::sendSale(int index, SellOptions options) {
+bool GameBoardMediator::sendSale(int index, SellOptions options) {
     const int id = tradeObjectAt(index)->id;
     panelAt(index).lockForm();
     make<SrvActionSell>(id, Callback{this, &GameBoardMediator::pollNow},
                         ErrorCallback{this, &GameBoardMediator::handleSaleError}, options);
+    return SrvActionSell::isUnderWay(id);
 }
 
 void GameBoardMediator::handleSaleError(const Error& error) {
     // A sale whose reply was lost may have gone through: the positions are counted again.
-    if (IGameScreen* screen = Shell::gameScreen(); screen && !SrvBaseActionError::from(error))
+    if (IGameScreen* screen = Shell::gameScreen();
+        screen && !SrvBaseActionError::from(error) && error.errorID() != SrvBaseAction::ERROR_NOT_SENT)
         screen->updateAutoSale();
     pollNow();
 }

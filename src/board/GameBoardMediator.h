@@ -51,7 +51,8 @@ private:
     void handleSell(int index, const Value&);
     void handleRestart(int index, const Value&);
     /// Locks the panel's form and sends the sale; the form stays locked until a board update after it has settled.
-    void sendSale(int index, SellOptions options);
+    /// Whether the sale went out. Its panel is locked either way, until the ledger says the sale settled.
+    bool sendSale(int index, SellOptions options);
     void handleSaleError(const Error& error);
     void handleSettled(EventWithData& event);
     void rearmAfterSales();

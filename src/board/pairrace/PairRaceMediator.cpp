@@ -274,6 +274,8 @@ void PairRaceMediator::handleNext() {
 
 void PairRaceMediator::handleBuyError(const Error& error) {
     awaitsRead();
+    if (SrvBaseAction::isUnsentOrEnded(error))
+        return enableButtons();
     AlertManager::shared().showAlert("Buy Error", error.message(), Alert::OK | Alert::CLOSE,
                                      {this, &PairRaceMediator::enableButtons});
     enableButtons();
@@ -281,6 +283,8 @@ void PairRaceMediator::handleBuyError(const Error& error) {
 
 void PairRaceMediator::handleSellError(const Error& error) {
     awaitsRead();
+    if (SrvBaseAction::isUnsentOrEnded(error))
+        return enableButtons();
     AlertManager::shared().showAlert("Sell Error", error.message(), Alert::OK | Alert::CLOSE,
                                      {this, &PairRaceMediator::enableButtons});
 }

@@ -157,6 +157,8 @@ void UpDownGameMediator::handleCollect(int index, const Value&) {
 
 void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
     settleOrAwaitRead(gameId);
+    if (SrvBaseAction::isUnsentOrEnded(error))
+        return;
     switch (const int code = serverCodeOf(error)) {
     case RESPONSE_ERROR_NOT_ENOUGH_COINS:
         if (const int index = indexOfGame(gameId); index >= 0)
@@ -172,6 +174,8 @@ void UpDownGameMediator::handleStartError(int gameId, const Error& error) {
 
 void UpDownGameMediator::handleCollectError(int gameId, const Error& error) {
     settleOrAwaitRead(gameId);
+    if (SrvBaseAction::isUnsentOrEnded(error))
+        return;
     if (const int code = serverCodeOf(error); code == RESPONSE_ERROR_SIDE_GAME_COLLECTED)
         showNotice("Hey there", "U already clicked it :)");
     else

@@ -77,7 +77,9 @@ private:
             timer.stop();
             timer.start();
         }
-        globalErrorHandler(error);
+        // A batch whose session ended is asked again in the next; the session's end was told already.
+        if (!SrvBaseAction::isUnsentOrEnded(error))
+            globalErrorHandler(error);
     }
 
     std::vector<Registration> m_registrations;

@@ -17,6 +17,9 @@ namespace {
 constexpr std::array<std::string_view, 6> STATES{STATE_INIT,  STATE_BUSY,     STATE_SUCCESS,
                                                  STATE_ERROR, STATE_DISPOSED, STATE_CANCELED};
 
+/// How many requests sent are kept before those no longer in flight are let go.
+constexpr std::size_t PRUNED_AT = 64;
+
 struct Gateway {
     std::string url;
     std::string authToken;
@@ -25,6 +28,8 @@ struct Gateway {
     int sendCount = 0;
     bool logErrors = false;
     bool logRequest = false;
+    /// The requests that went out, while they may still be in flight.
+    std::vector<Weak<SrvBaseAction>> sent;
 };
 
 Gateway& gateway() {
@@ -44,9 +49,27 @@ std::string SrvBaseAction::authToken() {
 void SrvBaseAction::setAuthToken(const std::string& token) {
     Secrets::add(token);
     // A token given where there was none begins a login too: what was asked while nobody was logged in is of none.
-    if (token != gateway().authToken)
+    const bool endsLogin = token != gateway().authToken;
+    if (endsLogin)
         ++gateway().loginGeneration;
     gateway().authToken = token;
+    if (endsLogin)
+        endRequestsOfEndedLogin();
+}
+
+void SrvBaseAction::endRequestsOfEndedLogin() {
+    std::vector<Weak<SrvBaseAction>>& sent = gateway().sent;
+    std::erase_if(sent, [](const Weak<SrvBaseAction>& request) { return !request || !request->isBusy(); });
+    // Each owner hears in a turn of its own, after whoever ended the login has done so, and not inside its handler.
+    for (const Weak<SrvBaseAction>& request : sent) {
+        if (request->m_loginGeneration != loginGeneration())
+            loop().schedule(loop().now(), held(request.get(), &SrvBaseAction::endWithLogin));
+    }
+}
+
+bool SrvBaseAction::isUnsentOrEnded(const Error& error) {
+    return !SrvBaseActionError::from(error) &&
+           (error.errorID() == ERROR_NOT_SENT || error.errorID() == ERROR_LOGIN_ENDED);
 }
 
 int SrvBaseAction::loginGeneration() {
@@ -124,19 +147,24 @@ void SrvBaseAction::send() {
     if (isDisposed())
         return;
     cancel();
-    if (needsSession() && authToken().empty()) {
-        // The server would refuse it, and whoever made it belongs to a login that has ended or not yet begun.
-        Logger::debug(StringUtils::substitute("[SERVER REQUEST] [{0}] not sent: nobody is logged in", type()));
-        return;
+    const std::string token = m_ownToken.empty() ? authToken() : m_ownToken;
+    if (needsSession() && token.empty()) {
+        // The server would refuse it, and whoever made it belongs to a login that has ended or not yet begun. It hears
+        // so a turn later, once `make` has given it the request; sending again or cancelling calls that off.
+        return refuseUnsent("nobody is logged in");
     }
     m_loginGeneration = loginGeneration();
     m_sendNumber = ++gateway().sendCount;
     setState(STATE_BUSY);
+    std::vector<Weak<SrvBaseAction>>& sent = gateway().sent;
+    if (sent.size() >= PRUNED_AT)
+        std::erase_if(sent, [](const Weak<SrvBaseAction>& request) { return !request || !request->isBusy(); });
+    sent.emplace_back(this);
     traceRequest();
 
     Form form{{POST_ARGUMENT_NAME, toJson(m_envelope)}};
-    if (!authToken().empty())
-        form.push_back({KEY_AUTH_TOKEN, authToken()});
+    if (!token.empty())
+        form.push_back({KEY_AUTH_TOKEN, token});
     m_exchange = httpPost(m_gatewayURL, form, {this, &SrvBaseAction::handleReply},
                           {this, &SrvBaseAction::handleTransportFailure}, m_timeout);
     // Through its time-out the loop holds the request for exactly as long as it is in flight.
@@ -178,9 +206,30 @@ bool SrvBaseAction::dropIfLoginEnded() {
     if (m_loginGeneration == loginGeneration())
         return false;
     closeExchange();
-    setState(STATE_CANCELED);
+    endWithLogin();
     Logger::debug(StringUtils::substitute("[SERVER RESPONSE] [{0}] dropped: its login has ended", type()));
     return true;
+}
+
+// Its exchange stays open: the line carries it as it would have, and whatever comes back is dropped.
+void SrvBaseAction::endWithLogin() {
+    if (!isBusy() || m_loginGeneration == loginGeneration())
+        return;
+    setState(STATE_CANCELED);
+    Logger::debug(StringUtils::substitute("[SERVER REQUEST] [{0}] ended with its login", type()));
+    m_errorCB(Error("Its login has ended", ERROR_LOGIN_ENDED));
+}
+
+void SrvBaseAction::refuseUnsent(const std::string& reason) {
+    cancel();
+    Logger::debug(StringUtils::substitute("[SERVER REQUEST] [{0}] not sent: {1}", type(), reason));
+    m_timeoutTicket = loop().schedule(loop().now(), held(this, [this, reason] { handleNotSent(reason); }));
+}
+
+void SrvBaseAction::handleNotSent(const std::string& reason) {
+    m_timeoutTicket.reset();
+    setState(STATE_ERROR);
+    m_errorCB(Error("Not sent: " + reason, ERROR_NOT_SENT));
 }
 
 void SrvBaseAction::handleReply(const std::string& body) {

@@ -148,8 +148,7 @@ bool SrvActionGiftAction::isUnderWayOrDone(int giftId, int action) {
 void SrvActionGiftAction::start() {
     noteStatus(m_gift->id, m_gift->status, sendCount());
     if (isUnderWayOrDone(m_gift->id, m_action)) {
-        Logger::debug(fmt::format("Gift {} has had action {} already", m_gift->id, m_action));
-        dispose();
+        refuseUnsent(fmt::format("gift {} has had action {} already", m_gift->id, m_action));
         return;
     }
     // Made while nobody is logged in, it never goes out, and the next login may ask for it.

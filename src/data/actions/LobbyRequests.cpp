@@ -49,8 +49,7 @@ void SrvActionGetHourlyBonus::start() {
     if (m_checkStatus)
         return SrvBaseAction::start();
     if (isCollectionHeld()) {
-        Logger::debug("The hourly bonus is collected already");
-        dispose();
+        refuseUnsent("the hourly bonus is collected already, or may be");
         return;
     }
     // Made while nobody is logged in, it never goes out.

@@ -1,6 +1,7 @@
 #include "data/actions/SessionRequests.h"
 
 #include "core/Logger.h"
+#include "core/Secrets.h"
 #include "core/config/Config.h"
 #include "core/text/CurrencyFormater.h"
 #include "data/Analytics.h"
@@ -80,6 +81,10 @@ Value SrvActionLogin::processDataOrNull(const Value& data) {
     if (!token || !(token.isText() || token.isNumber())) {
         setPendingError(Error("Invalid Auth Token"));
         return {};
+    }
+    if (m_isAside) {
+        Secrets::add(token.toText());
+        return data;
     }
     setAuthToken(token.toText());
     if (const auto player = UserModel::current())

@@ -14,8 +14,15 @@ public:
     SrvActionLogin(const std::string& token, bool isTokenReal, int applicationType, int deviceType,
                    const Callback& success = {}, const ErrorCallback& error = {}, Lazy lazy = Lazy::No);
 
+    /// Logs in beside the player's session, as the account merge does: the reply's "authToken" is its caller's alone,
+    /// for `setOwnToken`, and neither the session nor the player's models change.
+    void keepAside() { m_isAside = true; }
+
 protected:
     Value processDataOrNull(const Value& data) override;
+
+private:
+    bool m_isAside = false;
 };
 
 class SrvActionLogout : public SrvBaseAction {

@@ -100,9 +100,8 @@ void SrvActionSideGameTurn::learnFromRead(int sendNumber, int sideGameId, bool h
 
 void SrvActionSideGameTurn::start() {
     if (isUnderWayOrDone(m_sideGameId, m_turn)) {
-        Logger::debug(fmt::format("Side game {} is {} already, or has not been read", m_sideGameId, nameOf(m_turn)));
-        dispose();
-        return;
+        return refuseUnsent(
+            fmt::format("side game {} is {} already, or has not been read", m_sideGameId, nameOf(m_turn)));
     }
     // Made while nobody is logged in, it never goes out.
     turns().send(keyOf(m_sideGameId, m_turn), *this, [this] { SrvBaseAction::start(); });

@@ -103,8 +103,7 @@ void SrvActionBuy::start() {
     // A sale whose outcome is unknown may still reach the server, and would sell the position that this buy opens.
     if (const int tradeObjectId = tradeObjectOf(requestData()["requestData"]);
         sales().isUnderWay(tradeObjectId) || sales().isInDoubt(tradeObjectId)) {
-        Logger::debug(fmt::format("No buy of {} while its sale may still arrive", tradeObjectId));
-        dispose();
+        refuseUnsent(fmt::format("the sale of {} may still arrive", tradeObjectId));
         return;
     }
     SrvBaseAction::start();
@@ -184,8 +183,7 @@ void SrvActionSell::start() {
         // Asked for again, for instance after a new login, a sale in doubt is settled as soon as a read can tell.
         if (isInDoubt(m_tradeObjectId) && !sales().awaitsArrival(m_tradeObjectId))
             settleLater(m_tradeObjectId, 0ms);
-        dispose();
-        return;
+        return refuseUnsent("the sale is under way, in doubt or done");
     }
     // Made while nobody is logged in, it never goes out, and the next login may sell the position.
     const auto sending = sales().send(m_tradeObjectId, *this, [this] {

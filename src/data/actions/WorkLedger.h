@@ -47,7 +47,7 @@ struct WorkPolicy {
 /// fault (`isToldBy`) knows more than the ledger, since one sent before may have been served before the work; for
 /// work that may arrive late, only one sent after its kind has reckoned it can no longer arrive.
 ///
-/// Each time an entry settles (it becomes done, or is taken back after it went out) the ledger fires
+/// Each time an entry settles (it becomes done, or is taken back, or its request did not go out) the ledger fires
 /// `AppEventDispatcher::WORK_SETTLED` with the "work", the "id" of what it was done to and whether it is "done", so
 /// that screens follow the ledger instead of keeping their own record.
 template <class Key>
@@ -116,7 +116,8 @@ public:
     }
 
     /// The guard of the request side: unless an entry holds, records the work as under way and lets `sendRequest` send
-    /// `request`; when the request did not go out, takes the record back. Held work is not sent.
+    /// `request`; when the request did not go out, takes the record back and says so, as for a refusal. Held work is
+    /// not sent.
     template <class Send>
     Sending send(const Key& key, const SrvBaseAction& request, Send&& sendRequest) {
         if (holds(key))
@@ -127,7 +128,9 @@ public:
             m_entries[key].sentAs = request.sendNumber();
             return Sending::Sent;
         }
+        // Nothing went out: whoever waits on the work hears that it may be asked for again.
         m_entries.erase(key);
+        notify(key, false);
         return Sending::NotSent;
     }
 

@@ -108,6 +108,7 @@ void HourlyBonusSection::handlePauseEnded() {
 }
 
 void HourlyBonusSection::handleStatus(const Value& reply) {
+    m_awaitsStatus = false;
     m_status = SrvActionGetHourlyBonus::statusOf(reply);
     stopTextPulse();
     setTimeLeft(reply["timeLeft"].toInt());
@@ -130,7 +131,6 @@ void HourlyBonusSection::onCollectClick() {
         setButtonShown(false);
         return checkStatus();
     }
-    showCoinsAnimation();
 
     m_isCheckDue = false;
     cancelRequest();
@@ -138,6 +138,9 @@ void HourlyBonusSection::onCollectClick() {
     m_isCollecting = true;
     m_request = make<SrvActionGetHourlyBonus>(Callback{this, &HourlyBonusSection::handleCollected},
                                               ErrorCallback{this, &HourlyBonusSection::handleCollectError}, onlyCheck);
+    // Only a collection that went out has its coins fly; one that did not is heard of as an error.
+    if (m_request->isBusy())
+        showCoinsAnimation();
     setButtonShown(false);
     stopTextPulse();
     AnimationManager::zoomInOut(m_timerTF, 1.6, 0.8, {this, &HourlyBonusSection::showTimeLeft});
@@ -152,18 +155,20 @@ void HourlyBonusSection::handleCollected() {
 
 /// The button stays hidden until the next status reply, of a check that waited for the collection or of the next
 /// five-minute check. A collection that failed on the line may have gone through: the status is read again soon, and
-/// again after a growing wait, until a read has settled it.
-void HourlyBonusSection::handleCollectError() {
+/// again after a growing wait, until a read has settled it. One that ended with its login, or was not sent, is asked
+/// about likewise until a status read has answered, which the next login's first read does.
+void HourlyBonusSection::handleCollectError(const Error& error) {
     m_isCollecting = false;
     handleError();
-    if (SrvActionGetHourlyBonus::isCollectionInDoubt())
+    m_awaitsStatus = SrvBaseAction::isUnsentOrEnded(error);
+    if (SrvActionGetHourlyBonus::isCollectionInDoubt() || m_awaitsStatus)
         after(FIRST_SETTLING_WAIT, {this, [this] { readWhileInDoubt(FIRST_SETTLING_WAIT); }});
     if (m_isCheckDue)
         checkStatus();
 }
 
 void HourlyBonusSection::readWhileInDoubt(Milliseconds wait) {
-    if (!SrvActionGetHourlyBonus::isCollectionInDoubt())
+    if (!SrvActionGetHourlyBonus::isCollectionInDoubt() && !m_awaitsStatus)
         return;
     checkStatus();
     const Milliseconds next = nextSettlingWait(wait);

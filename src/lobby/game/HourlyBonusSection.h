@@ -32,8 +32,8 @@ private:
     void handleStatus(const Value& reply);
     void onCollectClick();
     void handleCollected();
-    void handleCollectError();
-    /// Reads the status while a collection is in doubt, after a growing wait.
+    void handleCollectError(const Error& error);
+    /// Reads the status while a collection is in doubt, or awaits a status read, after a growing wait.
     void readWhileInDoubt(Milliseconds wait);
     void handleError();
     void cancelRequest();
@@ -56,6 +56,9 @@ private:
     int m_timeLeft = 0;
     bool m_isCheckDue = false;
     bool m_isCollecting = false;
+    /// A collection ended without an answer, since it was not sent or its login ended: until a status read answers,
+    /// nothing shows what the bonus stands at.
+    bool m_awaitsStatus = false;
     bool m_showsAmount = false;
 };
 

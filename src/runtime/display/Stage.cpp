@@ -71,6 +71,8 @@ Point Stage::pointerPosition() const {
 InteractiveObject* Stage::viewAt(Point point) {
     const bool isOnStage = Rect{0, 0, m_size.width, m_size.height}.contains(point);
     InteractiveObject* target = isOnStage ? HitTester(point).targetIn(*this) : nullptr;
+    if (target && m_inputGate && !m_inputGate(*target))
+        return this;
     return target ? target : this;
 }
 

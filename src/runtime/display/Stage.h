@@ -5,6 +5,8 @@
 #include "runtime/display/PointerEvent.h"
 #include "runtime/display/Sprite.h"
 
+#include <functional>
+
 class QImage;
 class QRegion;
 
@@ -77,8 +79,13 @@ public:
     void setFocus(InteractiveObject* view);
 
     Point pointerPosition() const;
-    /// The view that a press at this point would go to: the stage itself when there is no other.
+    /// The view that a press at this point would go to: the stage itself when there is no other, or when the input
+    /// gate refuses it.
     InteractiveObject* viewAt(Point point);
+    /// Says which views take the pointer while it is set: a press on a view that it refuses reaches the stage alone,
+    /// and so does nothing. Whoever sets one withdraws it with null.
+    using InputGate = std::function<bool(const InteractiveObject& target)>;
+    void setInputGate(InputGate gate) { m_inputGate = std::move(gate); }
 
     /// A layer above everything else, for the device's own dialogs. The index operations do not count it.
     Sprite& overlay() const { return *m_overlay; }
@@ -148,6 +155,7 @@ private:
     StageHost* m_host = nullptr;
     Ref<Sprite> m_overlay;
     std::unique_ptr<InputRouter> m_input;
+    InputGate m_inputGate;
     std::unique_ptr<Renderer> m_renderer;
 };
 

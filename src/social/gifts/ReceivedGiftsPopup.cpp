@@ -103,7 +103,16 @@ void ReceivedGiftsPopup::handleAccount(const Value& account) {
 void ReceivedGiftsPopup::handleRowButton(const Value& choice) {
     make<SrvActionGiftAction>(choice["gift"].as<GiftVO>(), choice["action"].toInt(),
                               held(this, &ReceivedGiftsPopup::handleActionDone),
-                              held(this, &ReceivedGiftsPopup::handleActionDone));
+                              held(this, &ReceivedGiftsPopup::handleActionFailed));
+}
+
+// An action that was not sent, or whose login ended, leaves the list as the model has it, whose rows offer again what
+// the ledger no longer holds; a read in a session that stands brings it up to date.
+void ReceivedGiftsPopup::handleActionFailed(const Error& error) {
+    if (!SrvBaseAction::isUnsentOrEnded(error))
+        return handleActionDone();
+    showGifts();
+    requestGifts();
 }
 
 void ReceivedGiftsPopup::handleActionDone() {

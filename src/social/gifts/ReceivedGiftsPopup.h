@@ -24,6 +24,7 @@ private:
     void handleAccount(const Value& account);
     void handleRowButton(const Value& choice);
     void handleActionDone();
+    void handleActionFailed(const Error& error);
     void handleSendGiftClick();
 
     Ref<List> m_list;

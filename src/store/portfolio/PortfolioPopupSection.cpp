@@ -327,8 +327,9 @@ void PortfolioPopupSection::handleSold(int tradeObjectId) {
 }
 
 void PortfolioPopupSection::handleSaleError(int tradeObjectId, const Error& error) {
-    // A sale whose reply was lost may have gone through: its row stays locked until a read of the positions tells.
-    if (SrvActionSell::isInDoubt(tradeObjectId))
+    // A sale whose reply was lost may have gone through: its row stays locked until a read of the positions tells. One
+    // that was not sent has its row back already, and the ledger's word frees a row whose sale ended with its login.
+    if (SrvActionSell::isInDoubt(tradeObjectId) || SrvBaseAction::isUnsentOrEnded(error))
         return;
     if (const auto row = rowOf(tradeObjectId))
         row->showSaleError(error.message());

@@ -114,7 +114,7 @@ void BuyLeveragePopupSection::handleBought(const Value& pack) {
 }
 
 void BuyLeveragePopupSection::handleOrderError(const Error& error) {
-    m_art->child<TextField>("messageTF")->setText(error.message());
+    m_art->child<TextField>("messageTF")->setText(SrvBaseAction::isUnsentOrEnded(error) ? "" : error.message());
     setOrdering(false);
     reportStep({"Navigation", REPORTED_ACTION, "error", 0}, Value::record({{"success", false}}));
 }

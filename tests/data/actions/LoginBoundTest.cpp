@@ -42,6 +42,14 @@ TEST_F(LateBuy, AnsweredAfterTheLogoutHasNoEffectAndNothingFollowsWithoutAToken)
 
 using LateReply = DataTest;
 
+/// The ids of the errors that a request's owner heard.
+std::vector<int> idsOf(const std::vector<Error>& errors) {
+    std::vector<int> ids;
+    for (const Error& error : errors)
+        ids.push_back(error.errorID());
+    return ids;
+}
+
 TEST_F(LateReply, OfAnyKindIsDroppedOnceItsLoginHasEnded) {
     struct Case {
         const char* name;
@@ -84,8 +92,12 @@ TEST_F(LateReply, OfAnyKindIsDroppedOnceItsLoginHasEnded) {
             server.release();
             advance(1s);
 
+            // Its owner hears once that it ended with its login, or that it was not sent (a side game's turn waits for
+            // a read of its login), and of nothing that the reply says.
             EXPECT_THAT(own.results, IsEmpty()) << name;
-            EXPECT_THAT(own.errors, IsEmpty()) << name;
+            EXPECT_THAT(idsOf(own.errors), testing::ElementsAre(testing::AnyOf(SrvBaseAction::ERROR_LOGIN_ENDED,
+                                                                               SrvBaseAction::ERROR_NOT_SENT)))
+                << name;
             EXPECT_EQ(server.envelopes().size(), exchanges) << name << " was followed up";
             EXPECT_THAT(analytics().all(Service::Game, "customEvent"), IsEmpty()) << name;
             EXPECT_THAT(analytics().names(Service::Game), IsEmpty()) << name;
@@ -97,7 +109,7 @@ TEST_F(LateReply, OfAnyKindIsDroppedOnceItsLoginHasEnded) {
     make<SrvActionSell>(++saleId, own.success(), own.error(), SellOptions{});
     settle();
     EXPECT_EQ(server.count(REQUEST_TYPE_SELL_TA), 2) << "Nothing is sent while nobody is logged in";
-    EXPECT_THAT(own.errors, IsEmpty());
+    EXPECT_THAT(idsOf(own.errors), testing::ElementsAre(SrvBaseAction::ERROR_NOT_SENT));
 }
 
 TEST_F(LateReply, ATimeOutOfAnEndedLoginFailsNobody) {
@@ -106,7 +118,7 @@ TEST_F(LateReply, ATimeOutOfAnEndedLoginFailsNobody) {
     make<SrvActionSell>(1, own.success(), own.error(), SellOptions{});
     SrvBaseAction::setAuthToken("the next session");
     advance(300s);
-    EXPECT_THAT(own.errors, IsEmpty());
+    EXPECT_THAT(idsOf(own.errors), testing::ElementsAre(SrvBaseAction::ERROR_LOGIN_ENDED));
 }
 
 } // namespace

@@ -197,8 +197,14 @@ TEST_F(Replies, TheMascotsGiftsComeFirstAndEachActionIsReported) {
         order += std::to_string(gift->id) + (gift->sender ? gift->sender->firstName : "") + " ";
     EXPECT_EQ(order, "4 2 1Bo 3Bo ");
 
-    for (int action : {1, 2, 3})
+    for (int action : {1, 2})
         resultOf<SrvActionGiftAction>(372, "{}", model.getGiftById(1), action);
+    // Collected and sent back, the gift is gone: its removal is not sent, and whoever asked hears so.
+    Outcomes removal;
+    make<SrvActionGiftAction>(model.getGiftById(1), 3, removal.success(), removal.error());
+    settle();
+    ASSERT_EQ(removal.errors.size(), 1u);
+    EXPECT_EQ(removal.errors[0].errorID(), SrvBaseAction::ERROR_NOT_SENT);
     EXPECT_THAT(analytics().names(Service::Game), ElementsAre("giftAccepted", "giftSent"));
     EXPECT_THAT(analytics().names(Service::Web), ElementsAre("Accept gift", "Send gift"));
 }

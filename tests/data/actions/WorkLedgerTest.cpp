@@ -1,10 +1,12 @@
 #include "board/panel/TradeObjectView.h"
+#include "core/events/AppEventDispatcher.h"
 #include "core/protocol/Protocol.h"
 #include "core/protocol/SrvBaseAction.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
+#include "runtime/storage/LocalStore.h"
 #include "social/gifts/GiftRenderer.h"
 #include "standin/content/World.h"
 #include "support/SocialTest.h"
@@ -31,6 +33,8 @@ enum class Situation {
     ReadIsAText,
     ReadHoldsARowWithoutToId,
     ArrivesAfterTimeOut,
+    EndedWithLoginThenRetry,
+    AskedWithoutSession,
 };
 
 struct Outcome {
@@ -93,9 +97,13 @@ protected:
     void begin() {
         prepare({});
         m_instrument = standin::instrumentIdsOf(LONG_TERM_TECH).front();
-        if (kind() == Kind::Sale)
+        if (kind() == Kind::Sale) {
             controls().givePosition(accountId(), m_instrument, 500);
+            controls().movePrice(m_instrument, +20); // A gain, whose coins fly at the tap that sends its sale.
+        }
         play();
+        AppEventDispatcher::addEventListener(AppEventDispatcher::RESULT_CELEBRATED,
+                                             detached([celebrations = m_celebrations](Event&) { ++*celebrations; }));
         advance(1s);
         m_coinsAtStart = account().coins;
         showControl();
@@ -203,6 +211,12 @@ protected:
         }
     }
 
+    /// The server ends the session, and the next poll shows the alert that offers Retry.
+    void loseSession() {
+        controls().endSessions();
+        ASSERT_TRUE(advanceUntil([&] { return findText(stage(), "Retry") != nullptr; }, 10s));
+    }
+
     /// A new login whose board's first read lags: what was done, or may have been, is not offered meanwhile.
     void logInAgain() {
         goToBackground();
@@ -219,6 +233,8 @@ protected:
     int m_raceId = 0;
     int m_giftId = 0;
     int64_t m_coinsAtStart = 0;
+    /// Of any result: only the work's own are celebrated here.
+    std::shared_ptr<int> m_celebrations = std::make_shared<int>(0);
 };
 
 TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
@@ -262,6 +278,28 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         advance(10s);
         ask();
         advance(40s);
+        break;
+    case Situation::EndedWithLoginThenRetry:
+        // The work reaches the server after its session has ended, and is refused there. Whoever asked for it hears
+        // that it ended with its login, and after Retry the control offers it again, on the same screen.
+        server.arriveLate(type, 30s);
+        ask();
+        loseSession();
+        tapText(stage(), "Retry");
+        advance(40s);
+        break;
+    case Situation::AskedWithoutSession:
+        // Retry begins with the account merge, whose own login stands while the game shows: a tap then does nothing,
+        // and nothing goes out under the merge's token, until the next login has read the player's figures.
+        loseSession();
+        LocalStore("mergeAccounts").remove("hasMerge");
+        server.delayNext(REQUEST_TYPE_ACCOUNT_DETAILS, 5s);
+        server.dropNext(REQUEST_TYPE_MERGE_ACCOUNTS_DATA);
+        tapText(stage(), "Retry");
+        advance(2s);
+        ask();
+        EXPECT_EQ(sent(), 0) << "nothing goes out while no session stands";
+        advance(20s);
         break;
     case Situation::ReplyNamesOtherWork: {
         // The gift's other action is answered as though it were another gift's, done with: that tells nothing of this
@@ -330,6 +368,8 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
     if (kind() == Kind::Sale) {
         EXPECT_EQ(Model::shared().portfolioAssetsCounter(), std::ssize(positions())) << "open positions counted";
     }
+    if (kind() == Kind::Sale)
+        EXPECT_LE(*m_celebrations, sent()) << "only a sale that went out is celebrated";
 }
 
 constexpr Outcome ONCE{1, true};
@@ -374,6 +414,15 @@ const Case CASES[] = {
     {Kind::Sale, Situation::ReadIsAText, Outcome{1, false}},
     {Kind::Sale, Situation::ReadHoldsARowWithoutToId, Outcome{1, false}},
     {Kind::Sale, Situation::ArrivesAfterTimeOut, ONCE},
+
+    // Work whose login ended, and taps while no session stands. A sale that ended with its login waits in doubt for a
+    // read, and a side game's turn for a read of the new login, so neither needs a row of its own here.
+    {Kind::Sale, Situation::AskedWithoutSession, ONCE},
+    {Kind::RaceStart, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::GiftCollect, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::GiftCollect, Situation::AskedWithoutSession, ONCE},
+    {Kind::BonusCollect, Situation::EndedWithLoginThenRetry, AGAIN},
+    {Kind::BonusCollect, Situation::AskedWithoutSession, ONCE},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -389,7 +438,9 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "ReadIsANumber",
                                              "ReadIsAText",
                                              "ReadHoldsARowWithoutToId",
-                                             "ArrivesAfterTimeOut"};
+                                             "ArrivesAfterTimeOut",
+                                             "EndedWithLoginThenRetry",
+                                             "AskedWithoutSession"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
