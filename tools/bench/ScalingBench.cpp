@@ -127,7 +127,8 @@ private:
 /// The worst frame of each list at each size staged so far in this run.
 std::map<std::string, std::map<int, Milliseconds>> worstFrames;
 
-/// Rows of a leaderboard, or of the friends who play, for that many members of the crowd, the most experienced first.
+/// Rows of a leaderboard, or of the friends who play, as the stand-in writes them, for that many members of the crowd,
+/// the most experienced first.
 Value crowdRows(int count) {
     const Value rows = Value::list();
     for (int index = 0; index < count; ++index) {
@@ -136,7 +137,6 @@ Value crowdRows(int count) {
                                  {"accountId", 1'000'000 + place},
                                  {"extId", crowdId(index)},
                                  {"level", 1 + (count - index) % 50},
-                                 {"currentLevel", 1 + (count - index) % 50},
                                  {"currentXp", 1000 * (count - index)},
                                  {"xpAccumulated", 100 * (count - index)},
                                  {"totalAssets", 5000 * (count - index)},
