@@ -131,10 +131,8 @@ void ReceivedGiftsPopup::askForSenders(const std::vector<std::string>& accountId
         make<SrvCompositeActionWrapper>(
             members, Callback{this, &ReceivedGiftsPopup::handleSendersRead},
             ErrorCallback{this, [this, ids = std::vector(accountIds.begin() + first, accountIds.begin() + end)] {
-                              for (const std::string& id : ids) {
-                                  if (!m_senders.has(id))
-                                      m_askedSenders.erase(id);
-                              }
+                              for (const std::string& id : ids)
+                                  m_askedSenders.erase(id);
                               handleSendersRead();
                           }});
     }
