@@ -96,6 +96,32 @@ TEST_F(TradingBoard, APositionIsBoughtFollowedAndSoldAtAProfit) {
     EXPECT_TRUE(shows(stage(), "$5,150"));
 }
 
+// A board holds four panels, however many instruments the server lists in its category: a panel, a graph and a poll
+// for each of them cost in proportion to whatever it sends. The others are left out, and said so once.
+TEST_F(TradingBoard, ACategoryOfMoreInstrumentsThanABoardHoldsShowsTheFirstFour) {
+    constexpr int INSTRUMENTS = 400;
+    constexpr int BOARD_SIZE = 4;
+    server.rewrite(REQUEST_TYPE_ALL_TRADING_OBJECTS, [&](const Value& rows) {
+        const std::vector<Value> listed = rows.items();
+        const Value model =
+            *std::ranges::find(listed, LONG_TERM_TECH, [](const Value& row) { return row["categoryId"].toInt(); });
+        for (int extra = BOARD_SIZE; extra < INSTRUMENTS; ++extra) {
+            const Value copy = model.clone();
+            copy.set("id", 100'000 + extra);
+            rows.push(copy);
+        }
+        return rows;
+    });
+    playOn(LONG_TERM_TECH);
+    EXPECT_EQ(board().numOfTradeObjects(), BOARD_SIZE);
+    for (int index = 0; index < BOARD_SIZE; ++index)
+        EXPECT_EQ(GameBoardModel::instance().activeTradigObjects().at(index)->id, instrumentAt(index));
+    EXPECT_EQ(server.requests(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS).back()["ids"].size(), BOARD_SIZE);
+    EXPECT_EQ(std::ranges::count_if(debugLines,
+                                    [](const std::string& line) { return line.find("INSTEAD OF 400") != line.npos; }),
+              1);
+}
+
 TEST_F(TradingBoard, ASaleAtALossFliesOnlyStarsAndOnlyWithNewExperience) {
     playOn(LONG_TERM_TECH);
     buy(0);

@@ -5,6 +5,9 @@
 #include "support/SocialTest.h"
 #include "ui/controls/Button.h"
 
+#include <fmt/core.h>
+#include <set>
+
 namespace vq {
 
 namespace {
@@ -285,6 +288,54 @@ TEST_F(Gifts, AnActionTappedWhileNobodyIsLoggedInMayBeAskedForInTheNextLogin) {
     EXPECT_EQ(server.count(REQUEST_TYPE_GIFT_ACTION), 1);
     EXPECT_THAT(buttonsOfRow(1), ElementsAre("Gift back"));
     EXPECT_THAT(controls().repeatedWork(), IsEmpty());
+}
+
+// The senders whom the popup does not know yet are read together, each once however many gifts they sent and however
+// often the list is read, and the list is drawn again when they have answered: a request for each gift, and a
+// rebuild for each answer, cost the square of the list. A batch holds at most a hundred members.
+TEST_F(Gifts, TheUnknownSendersAreReadTogetherOnceEach) {
+    constexpr int SENDERS = 150;
+    play();
+    std::set<int> senders;
+    for (int index = 0; index < SENDERS; ++index)
+        senders.insert(controls().accountIdFor(standin::DEVICE_ACCOUNT, fmt::format("sender-{}", index)));
+    server.rewrite(REQUEST_TYPE_GET_RECEIVED_GIFTS, [&](const Value&) {
+        const Value gifts = Value::list();
+        for (int round = 0; round < 2; ++round) {
+            for (const int sender : senders)
+                gifts.push(Value::record({{"entityType", GiftVO::ENTITY_TYPE},
+                                          {"giftId", gifts.size() + 1},
+                                          {"packageId", 1},
+                                          {"senderId", sender},
+                                          {"senderExtId", "7"},
+                                          {"status", GiftVO::STATUS_NEW}}));
+        }
+        return gifts;
+    });
+    const auto sendersAskedByExchange = [&] {
+        std::vector<int> counts;
+        for (const Value& envelope : server.envelopes()) {
+            const bool isBatch = envelope["requestType"] == REQUEST_TYPE_MULTIPART;
+            int asked = 0;
+            for (const Value& request : isBatch ? envelope["requestData"].items() : std::vector{envelope}) {
+                asked += request["requestType"] == REQUEST_TYPE_ACCOUNT_DETAILS &&
+                         senders.contains(request["requestData"]["id"].toInt());
+            }
+            if (asked > 0)
+                counts.push_back(asked);
+        }
+        return counts;
+    };
+    open("collectGiftButton");
+    EXPECT_THAT(sendersAskedByExchange(), ElementsAre(100, 50));
+    for (const Ref<GiftVO>& gift : GiftModel::instance().gifts())
+        ASSERT_TRUE(gift->sender && !gift->sender->firstName.empty()) << gift->id;
+    EXPECT_TRUE(shows(*rows().at(0), GiftModel::instance().gifts().at(0)->sender->firstName));
+
+    tapInRow(0, "Collect"); // Whatever its answer, the list is read again.
+    EXPECT_GT(server.count(REQUEST_TYPE_GET_RECEIVED_GIFTS), 1);
+    EXPECT_THAT(sendersAskedByExchange(), ElementsAre(100, 50));
+    EXPECT_TRUE(shows(*rows().at(0), GiftModel::instance().gifts().at(0)->sender->firstName));
 }
 
 TEST_F(Gifts, ListsOnlyOpenGiftsAndAsksOnlyForFriends) {

@@ -81,6 +81,27 @@ TEST_F(Leaderboard, RanksByPositionAndFillsInWhatIsMissing) {
     EXPECT_THAT(shownTexts(*cells()[1]), ElementsAre("5", "John D.", "7", "0 XP", "$7,000"));
 }
 
+// Each name finds its rows by their id: a walk over every row for each name cost the square of the board.
+TEST_F(Leaderboard, NamesReachTheirRowsWithWorkInProportionToTheBoard) {
+    constexpr int ROWS = 1000;
+    constexpr std::size_t KEYS_A_ROW = 40;
+    play();
+    ScriptedGraph& graph = holdQueries();
+    Texts ids;
+    const Value users = Value::list();
+    for (int place = 1; place <= ROWS; ++place) {
+        ids.push_back(std::to_string(place));
+        users.push(user(ids.back(), "Al" + ids.back()));
+    }
+    server.reply(WEEK, rows(ids));
+    open("leaderboardBtn");
+    const std::size_t before = Value::keysLookedUp();
+    run([&] { graph.calls.back().answer(users, nullptr); });
+    EXPECT_LE(Value::keysLookedUp() - before, KEYS_A_ROW * ROWS);
+    EXPECT_EQ(podiumText("first_name_tf"), "Al1");
+    EXPECT_THAT(shownTexts(*cells().at(0)), ElementsAre("4", "Al4 L.", "4", "0 XP", "$4,000"));
+}
+
 TEST_F(Leaderboard, NothingOfThePreviousTabStaysAndAnEmptyOneStopsLoading) {
     play();
     open("leaderboardBtn");

@@ -93,6 +93,32 @@ TEST_F(Portfolio, PollsChangeFiguresAndALiveOrderButNeverTheSetOfRows) {
     EXPECT_TRUE(shows(*rows()[1], "$384"));
 }
 
+// A poll finds each row by its trade object: a search of the table for each of them cost the square of the positions.
+TEST_F(Portfolio, APollUpdatesTheRowsWithWorkInProportionToThem) {
+    constexpr int COPIES = 100;
+    constexpr std::size_t KEYS_A_ROW = 200;
+    prepare({});
+    ids = givePositions(10);
+    multiplyPositions(COPIES);
+    play();
+    open("portfolioButton");
+    ASSERT_EQ(list().provider()->totalCells(), 10 * COPIES);
+    tapText(top(), "Current Value");
+
+    const Value lastCopy = ids[0] + (COPIES - 1) * 1'000'000;
+    const auto placeOfLastCopy = [&] {
+        const std::vector<Value> shown = column("id");
+        return std::ranges::find(shown, lastCopy) - shown.begin();
+    };
+    const std::ptrdiff_t placeBefore = placeOfLastCopy();
+    controls().movePrice(ids[0], 300);
+    const std::size_t before = Value::keysLookedUp();
+    advance(2s);
+    EXPECT_LE(Value::keysLookedUp() - before, KEYS_A_ROW * 10 * COPIES);
+    EXPECT_EQ(list().provider()->totalCells(), 10 * COPIES);
+    EXPECT_GT(placeOfLastCopy(), placeBefore);
+}
+
 TEST_F(Portfolio, PollsOnlyWhileOnTop) {
     openWith(2);
     const auto pollsInSixSeconds = [this] {

@@ -85,12 +85,13 @@ StandinLink::Fate StandinLink::takeFateOf(const Value& envelope) {
 HttpReply StandinLink::answer(const HttpRequest& request) {
     const auto start = std::chrono::steady_clock::now();
     HttpReply reply = m_server.handle(request, now());
-    serverTime += std::chrono::steady_clock::now() - start;
     if (!m_rewrites.empty() && request.path() == standin::GATEWAY_PATH) {
         const Value record = json(reply.body);
         applyRewrites(json(*request.field("request")), record);
         reply.body = toJson(record);
     }
+    // What a test rewrites stands for what another server would answer.
+    serverTime += std::chrono::steady_clock::now() - start;
     return reply;
 }
 

@@ -16,7 +16,7 @@ class StandinLink : public RequestLog {
 public:
     /// The client's "SERVER".
     static constexpr const char* URL = "http://standin.test";
-    /// The real time that all servers of this process have spent answering.
+    /// The real time that all servers of this process have spent answering, the rewrites of their replies included.
     static inline Milliseconds serverTime{0};
 
     /// Arranges and inspects the game as of now.

@@ -108,6 +108,27 @@ std::vector<int> StoreTest::givePositions(int account, int count) {
     return ids;
 }
 
+void StoreTest::multiplyPositions(int copies) {
+    constexpr int IDS_APART = 1'000'000;
+    const auto multiplied = [copies](const Value& rows) {
+        const Value copied = Value::list();
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const Value& row : rows.items()) {
+                const Value each = row.clone();
+                for (const char* key : {"id", "toId", "tradingObjectId"}) {
+                    if (each.has(key))
+                        each.set(key, each[key].toNumber() + copy * IDS_APART);
+                }
+                copied.push(each);
+            }
+        }
+        return copied;
+    };
+    for (const int type : {REQUEST_TYPE_STATIC_PORTFOLIO_LIST, REQUEST_TYPE_VOLITILE_PORTFOLIO_LIST,
+                           REQUEST_TYPE_GET_PORTFOLIO_VOLITILE_TRADING_OBJECTS})
+        server.rewrite(type, multiplied);
+}
+
 Ref<UserModel> StoreTest::makeRival() {
     const auto rival = make<UserModel>();
     rival->extId = "rival-device";

@@ -27,6 +27,9 @@ protected:
     /// Gives the player that many long-term positions: bids of 100, 200, …, every third of them DOWN, with prices that
     /// have moved either way. Returns the trade objects' ids.
     std::vector<int> givePositions(int count);
+    /// From now on every read of the positions lists each of them that many times, each copy on a trade object of its
+    /// own, as a server would list that many positions.
+    void multiplyPositions(int copies);
     /// Prepares a player whose figures could never fit: coins, positions, leaderboard assets and store packs of a
     /// thousand billions or more, a position whose change has 300 digits, and a comparison with the last session.
     void prepareHugeFigures(Player player);

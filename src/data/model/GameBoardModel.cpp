@@ -225,12 +225,19 @@ int GameBoardModel::activeSideGameType() const {
     return m_activeSideGames.empty() ? SIDE_GAME_TYPE_ALL : m_activeSideGames.front()->type;
 }
 
-void GameBoardModel::checkActiveCount() const {
+// A trading category that lists more instruments than a board holds shows the first of them, in their order: a panel,
+// its graph and its poll for each of the others would cost in proportion to whatever the server sends.
+void GameBoardModel::checkActiveCount() {
     const bool isFullBoard = m_activeSideGames.empty() || activeSideGameType() == SIDE_GAME_TYPE_UP_DOWN_GAME;
     const std::size_t expected = isFullBoard ? BOARD_SIZE : PAIR_RACE_SIZE;
     const std::size_t actual = m_activeTradigObjects.size();
-    if (actual != expected)
-        Logger::error(fmt::format("ACTIVE TRADE OBJECTS LENGTH SHOULD BE {} INSTEAD OF {}", expected, actual));
+    if (actual == expected)
+        return;
+    const bool isCut = m_activeSideGames.empty() && actual > expected;
+    Logger::error(fmt::format("ACTIVE TRADE OBJECTS LENGTH SHOULD BE {} INSTEAD OF {}{}", expected, actual,
+                              isCut ? fmt::format("; the board leaves out the last {}", actual - expected) : ""));
+    if (isCut)
+        m_activeTradigObjects.resize(expected);
 }
 
 void GameBoardModel::startBoardPoll() {

@@ -85,7 +85,7 @@ private:
     void closeBoard();
     void collectActiveLists();
     int activeSideGameType() const;
-    void checkActiveCount() const;
+    void checkActiveCount();
     void startBoardPoll();
     void handleTradingObjectsVolyntileData(const Value& rows);
     void initPopularTtradeObject();

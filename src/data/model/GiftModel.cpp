@@ -4,6 +4,7 @@
 #include "runtime/base/Globals.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vq {
 
@@ -56,12 +57,15 @@ Ref<GiftVO> GiftModel::getGiftBySenderExtId(const std::string& extId) const {
     return found == m_gifts.end() ? nullptr : *found;
 }
 
+// The accounts are found by their id, so that many senders and many gifts cost no more than their sum.
 void GiftModel::populateGiftSenderData(const Value& accounts) {
-    for (const Value& account : rowsOf(accounts)) {
-        for (const Ref<GiftVO>& gift : m_gifts) {
-            if (account["id"].looselyEquals(gift->senderId))
-                gift->sender = senderOf(account);
-        }
+    std::unordered_map<std::string, Value> accountById;
+    for (const Value& account : rowsOf(accounts))
+        accountById.insert_or_assign(account["id"].toText(), account);
+    for (const Ref<GiftVO>& gift : m_gifts) {
+        const auto account = accountById.find(gift->senderId);
+        if (account != accountById.end())
+            gift->sender = senderOf(account->second);
     }
 }
 

@@ -28,6 +28,8 @@ struct IdOrder {
 
 /// Entries that records looked at, moved or noted in an index while finding, placing and removing keys.
 std::size_t walkedEntryCount = 0;
+/// Keys that records were asked for on this thread.
+thread_local std::size_t keyLookupCount = 0;
 
 struct KeyHash {
     using is_transparent = void;
@@ -47,6 +49,7 @@ struct Value::Fields {
     std::size_t size() const { return ids.size() + named.size(); }
 
     Value* find(std::string_view key) {
+        ++keyLookupCount;
         if (isId(key)) {
             const auto found = ids.find(key);
             return found == ids.end() ? nullptr : &found->second;
@@ -181,6 +184,10 @@ Value Value::record(std::initializer_list<Entry> entries) {
 
 std::size_t Value::walkedEntries() {
     return walkedEntryCount;
+}
+
+std::size_t Value::keysLookedUp() {
+    return keyLookupCount;
 }
 
 bool Value::isTruthy() const {

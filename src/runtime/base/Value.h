@@ -94,6 +94,9 @@ public:
     /// life of the process. Hashing and halving are not counted, so it grows in proportion to the keys read unless a
     /// record walks itself for each key.
     static std::size_t walkedEntries();
+    /// How many keys records have been asked for on this thread, to read, write or remove them: the work of code that
+    /// reads records, which grows with the square of a list when each row is looked for among all the others.
+    static std::size_t keysLookedUp();
 
 private:
     struct Content;

@@ -1,5 +1,6 @@
 #include "social/gifts/ReceivedGiftsPopup.h"
 
+#include "core/protocol/SrvCompositeActionWrapper.h"
 #include "core/text/Lexicon.h"
 #include "data/actions/GiftRequests.h"
 #include "data/actions/SessionRequests.h"
@@ -22,6 +23,8 @@ constexpr Rect LIST_BOX{13, 14, 620, 420};
 constexpr Rect SLIDER_TRACK_BOX{613, 14, 16, 420};
 constexpr Rect PROMOTION_BOX{15, 445, 580, 26};
 constexpr uint32_t SEND_BUTTON_COLOR = 0x0081E4;
+/// As many members as a batch may hold.
+constexpr std::size_t MOST_SENDERS_A_BATCH = 100;
 
 std::string text(const std::string& key) {
     return Lexicon::get(LEXICON_GROUP + key);
@@ -71,30 +74,82 @@ void ReceivedGiftsPopup::requestGifts() {
     m_request = make<SrvActionGetReceivedGifts>();
 }
 
+// Each sender is asked for once in the popup's life, however many gifts and reads of the list name them, and those
+// that are not known yet are read together: a request for each gift, and a rebuild of the list for each answer, cost
+// the square of the list.
 void ReceivedGiftsPopup::showGifts() {
     m_provider->setSource(Value::list());
+    std::vector<std::string> unknown;
     for (const Ref<GiftVO>& gift : GiftModel::instance().gifts()) {
         if (!isListed(*gift))
             continue;
         m_provider->push(gift);
-        if (!gift->sender)
-            findSender(*gift);
+        if (gift->sender)
+            continue;
+        if (gift->isFromMascot())
+            gift->sender = mascot();
+        else if (m_askedSenders.insert(gift->senderId).second)
+            unknown.push_back(gift->senderId);
     }
+    GiftModel::instance().populateGiftSenderData(m_senders);
     m_list->refresh();
+    askForSenders(unknown);
 }
 
-void ReceivedGiftsPopup::findSender(GiftVO& gift) {
-    if (gift.isFromMascot()) {
-        gift.sender = make<UserModel>();
-        gift.sender->firstName = text("BOSK_GIFT_FIRST_NAME");
-        gift.sender->lastName = text("BOSK_GIFT_LAST_NAME");
-    } else {
-        make<SrvActionGetUserAccount>(gift.senderId, Callback{this, &ReceivedGiftsPopup::handleAccount});
+Ref<UserModel> ReceivedGiftsPopup::mascot() {
+    const auto sender = make<UserModel>();
+    sender->firstName = text("BOSK_GIFT_FIRST_NAME");
+    sender->lastName = text("BOSK_GIFT_LAST_NAME");
+    return sender;
+}
+
+// A batch takes at most so many members, so a longer list of senders takes a batch for each part.
+void ReceivedGiftsPopup::askForSenders(const std::vector<std::string>& accountIds) {
+    for (std::size_t first = 0; first < accountIds.size(); first += MOST_SENDERS_A_BATCH) {
+        const std::size_t end = std::min(accountIds.size(), first + MOST_SENDERS_A_BATCH);
+        ++m_sendersReads;
+        if (end - first == 1) {
+            make<SrvActionGetUserAccount>(accountIds[first],
+                                          Callback{this,
+                                                   [this, id = accountIds[first]](const Value& account) {
+                                                       keepSender(id, account);
+                                                       handleSendersRead();
+                                                   }},
+                                          ErrorCallback{this, [this, id = accountIds[first]] {
+                                                            m_askedSenders.erase(id);
+                                                            handleSendersRead();
+                                                        }});
+            continue;
+        }
+        ActionList members;
+        for (std::size_t index = first; index < end; ++index) {
+            const std::string& id = accountIds[index];
+            members.push_back(make<SrvActionGetUserAccount>(
+                id, Callback{this, [this, id](const Value& account) { keepSender(id, account); }},
+                ErrorCallback{this, [this, id] { m_askedSenders.erase(id); }}, Lazy::Yes));
+        }
+        make<SrvCompositeActionWrapper>(
+            members, Callback{this, &ReceivedGiftsPopup::handleSendersRead},
+            ErrorCallback{this, [this, ids = std::vector(accountIds.begin() + first, accountIds.begin() + end)] {
+                              for (const std::string& id : ids)
+                                  m_askedSenders.erase(id);
+                              handleSendersRead();
+                          }});
     }
 }
 
-void ReceivedGiftsPopup::handleAccount(const Value& account) {
-    GiftModel::instance().populateGiftSenderData(Value::list({account}));
+void ReceivedGiftsPopup::keepSender(const std::string& accountId, const Value& account) {
+    if (account.isRecord())
+        m_senders.push(account);
+    else
+        m_askedSenders.erase(accountId);
+}
+
+// The list is drawn again once, when the last read of senders has answered.
+void ReceivedGiftsPopup::handleSendersRead() {
+    if (--m_sendersReads > 0)
+        return;
+    GiftModel::instance().populateGiftSenderData(m_senders);
     m_list->refresh();
 }
 

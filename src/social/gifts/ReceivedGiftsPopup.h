@@ -3,6 +3,8 @@
 #include "data/model/GiftVO.h"
 #include "ui/popups/PopupBase.h"
 
+#include <set>
+
 namespace vq {
 
 class List;
@@ -20,8 +22,10 @@ private:
     Ref<BaseView> buildContent();
     void requestGifts();
     void showGifts();
-    void findSender(GiftVO& gift);
-    void handleAccount(const Value& account);
+    Ref<UserModel> mascot();
+    void askForSenders(const std::vector<std::string>& accountIds);
+    void keepSender(const std::string& accountId, const Value& account);
+    void handleSendersRead();
     void handleRowButton(const Value& choice);
     void handleActionDone();
     void handleActionFailed(const Error& error);
@@ -30,6 +34,11 @@ private:
     Ref<List> m_list;
     Ref<ListDataProvider> m_provider;
     Ref<SrvBaseAction> m_request;
+    /// The account records of the senders that have been read, and the ids of those asked for.
+    Value m_senders = Value::list();
+    std::set<std::string> m_askedSenders;
+    /// Reads of senders that have not answered yet.
+    int m_sendersReads = 0;
 };
 
 } // namespace vq

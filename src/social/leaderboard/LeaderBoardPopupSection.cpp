@@ -17,6 +17,7 @@
 #include "ui/tooltips/TooltipHandlersCreator.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vq {
 
@@ -176,17 +177,22 @@ void LeaderBoardPopupSection::handleRows(const Value& rows) {
     make<FBActionGetFBUserData>(columnOf(m_rows, "extId"), Callback{this, handleUnlessLate});
 }
 
+// The rows are found by their id, since a walk over all of them for each name costs the square of the board.
 void LeaderBoardPopupSection::handleNames(const Value& users) {
+    std::unordered_map<std::string, std::vector<const Value*>> rowsById;
+    for (const Value& row : m_rows)
+        rowsById[row["extId"].toText()].push_back(&row);
     for (const Value& user : users.items()) {
         if (user.isNull()) {
             retrieveData(NO_REQUEST);
             return;
         }
-        for (const Value& row : m_rows) {
-            if (row["extId"].toText() != user["uid"].toText())
-                continue;
+        const auto rows = rowsById.find(user["uid"].toText());
+        if (rows == rowsById.end())
+            continue;
+        for (const Value* row : rows->second) {
             for (const char* key : {"first_name", "last_name", "pic_square"})
-                row.set(key, user[key]);
+                row->set(key, user[key]);
         }
     }
     showRows();

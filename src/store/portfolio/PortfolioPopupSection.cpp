@@ -239,6 +239,9 @@ void PortfolioPopupSection::handleData(const Value& rows) {
     const bool isFirst = !std::exchange(m_hasRecords, true);
     m_recordsLogin = SrvBaseAction::loginGeneration();
     m_records = portfolioRecordsOf(rows);
+    m_recordById.clear();
+    for (const Value& record : m_records)
+        m_recordById.try_emplace(idOf(record), record);
     if (m_loader)
         std::exchange(m_loader, nullptr)->removeFromParent();
     sortAndShow();
@@ -251,13 +254,14 @@ bool PortfolioPopupSection::isReadInThisLogin() const {
 }
 
 void PortfolioPopupSection::updateRecord(const Value& fresh) {
-    const auto record = std::ranges::find(m_records, idOf(fresh), idOf);
-    if (record == m_records.end())
+    const auto found = m_recordById.find(idOf(fresh));
+    if (found == m_recordById.end())
         return;
+    const Value& record = found->second;
     for (const auto& [key, value] : fresh.entries())
-        record->set(key, value);
+        record.set(key, value);
     if (const auto row = rowOf(idOf(fresh)))
-        row->update(*record);
+        row->update(record);
 }
 
 void PortfolioPopupSection::sortAndShow() {
@@ -355,6 +359,7 @@ void PortfolioPopupSection::removeRow(int tradeObjectId) {
     if (record == m_records.end())
         return;
     m_records.erase(record);
+    m_recordById.erase(tradeObjectId);
     m_list->refresh();
     m_slider->setValue(0);
 }

@@ -5,6 +5,8 @@
 #include "ui/controls/IListProvider.h"
 #include "ui/popups/PopupBase.h"
 
+#include <unordered_map>
+
 namespace vq {
 
 class ConstrainSliderAndList;
@@ -87,6 +89,8 @@ private:
 
     Ref<SrvBaseAction> m_updatePortfolioAction;
     std::vector<Value> m_records;
+    /// The same records by trade object, since each poll finds every one of them.
+    std::unordered_map<int, Value> m_recordById;
     bool m_hasRecords = false;
     /// The login in which the records were read.
     int m_recordsLogin = 0;
