@@ -31,6 +31,10 @@ if(NOT VELQUIST_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_CO
     list(APPEND flags -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 
+# Paths in what is built are relative to the checkout: a failure names this checkout's files, also when the compiler
+# cache gives it what another checkout built, and the cache is shared since the compiler's commands differ only there.
+list(APPEND flags -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings, precompiled headers are cached too and checkouts share one cache.

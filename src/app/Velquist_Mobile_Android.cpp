@@ -7,6 +7,7 @@
 #include "core/bridges/Proxies.h"
 #include "core/bridges/RatingAndroid.h"
 #include "core/bridges/SystemAndroid.h"
+#include "runtime/host/Options.h"
 
 namespace vq {
 
@@ -14,7 +15,7 @@ namespace {
 
 Value builtInSettings(const std::string& server, const std::string& clientsFolder) {
     return Value::record({
-        {"CLIENT_VER", "1.2.3"},
+        {"CLIENT_VER", applicationVersion()},
         {Session::KEY_DEVICE_TYPE, Session::DEVICE_TYPE_ANDROID},
         {"SERVER", server},
         {"SERVER_CLIENTS_FOLDER", clientsFolder},

@@ -7,12 +7,14 @@
 #include "core/config/Config.h"
 #include "core/protocol/SrvActionEngine.h"
 #include "core/protocol/SrvBaseAction.h"
+#include "core/text/StringUtils.h"
 #include "data/actions/SessionRequests.h"
 #include "data/commands/PageCommands.h"
 #include "data/model/Model.h"
 #include "runtime/base/Loop.h"
 #include "runtime/device/DeviceServices.h"
 #include "runtime/device/GraphClient.h"
+#include "runtime/host/Options.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/HtmlView.h"
 #include "runtime/tween/Tween.h"
@@ -61,8 +63,10 @@ TEST_F(StartUp, LaterLogsInByDeviceIdAndTheNextStartSkipsThePanel) {
     Logger::setLogLevel(Logger::LOG);
     server.options().settings = {"LOG=1"};
     launch();
-    const auto fetches = [](const char* file) { return Field(&HttpRequest::url, EndsWith(file)); };
-    EXPECT_THAT(httpLog, ElementsAre(fetches("/clients/google_1_2_3/fbcanvas/env/env.js"), fetches("/adv/adv.js")));
+    const auto fetches = [](const std::string& file) { return Field(&HttpRequest::url, EndsWith(file)); };
+    // The client folder is named after this build's version: "google_1_2_3" for 1.2.3.
+    const std::string folder = "/clients/google_" + StringUtils::replaceAll(applicationVersion(), ".", "_");
+    EXPECT_THAT(httpLog, ElementsAre(fetches(folder + "/fbcanvas/env/env.js"), fetches("/adv/adv.js")));
     EXPECT_TRUE(shows(stage(), CONNECT_TEXT));
 
     tap(stage(), "laterBtn");

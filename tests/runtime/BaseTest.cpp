@@ -17,6 +17,10 @@ struct Node : EventDispatcher {
     double other = 0;
 
     void count() { ++calls; }
+    void spin() {
+        ++calls;
+        post({this, &Node::spin});
+    }
     double getLevel() const { return level; }
     void setLevel(double value) { level = value; }
     double getOther() const { return other; }
@@ -146,6 +150,19 @@ TEST_F(Base, FramesComeThirtyTimesASecondEvenWhenAListenerThrows) {
     advance(2s);
     EXPECT_EQ(node->calls, 60);
     EXPECT_EQ(exceptions, 60);
+}
+
+// A task that schedules itself at once for ever holds simulated time still: the loop breaks off and says what ran.
+TEST_F(Base, ALivelockFailsAndNamesWhatItRan) {
+    node->spin();
+    try {
+        advance(1s);
+        ADD_FAILURE() << "the loop ran on";
+    } catch (const Livelock& livelock) {
+        EXPECT_THAT(livelock.what(), testing::HasSubstr("1000 x Node: void (Node::*)()"));
+    }
+    EXPECT_EQ(node->calls, 1 + Loop::MOST_TURNS_AT_ONE_MOMENT);
+    EXPECT_EQ(loop().now(), 0ms);
 }
 
 TEST_F(Base, ATimersCountSurvivesStopAndStart) {

@@ -141,6 +141,9 @@ protected:
     std::vector<std::string> paths;
     int connections = 0;
     int hangUps = 0;
+    /// How much of its endless reply the server has sent, and how much it sends at the most.
+    std::size_t streamed = 0;
+    static constexpr std::size_t ENDLESS_BYTES = 4 * MAX_HTTP_REPLY_BYTES;
 
 private:
     void read(QTcpSocket& socket) {
@@ -153,7 +156,7 @@ private:
         answer(socket, paths.back(), request.mid(headEnd + 4).toStdString());
     }
 
-    void answer(QTcpSocket& socket, const std::string& path, const std::string& form) const {
+    void answer(QTcpSocket& socket, const std::string& path, const std::string& form) {
         const auto reply = [&](int status, const std::string& body, const std::string& headers = "") {
             socket.write(QByteArray::fromStdString(
                 fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body)));
@@ -179,6 +182,8 @@ private:
             reply(302, "", "Location: file:///etc/passwd\r\n");
         else if (path == "/huge")
             reply(200, std::string(MAX_HTTP_REPLY_BYTES + 1, 'x'));
+        else if (path == "/endless")
+            stream(socket);
         else if (path != "/stall")
             reply(500, "broken");
     }
@@ -200,6 +205,25 @@ private:
         auto* const byte = new QTimer(&socket);
         QObject::connect(byte, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
         byte->start(1000);
+    }
+
+    /// A reply in chunks that does not end, sent as fast as the client takes it, until the client hangs up or
+    /// `ENDLESS_BYTES` have gone, when the server hangs up itself.
+    void stream(QTcpSocket& socket) {
+        constexpr qint64 QUEUED = 1 << 16;
+        static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+        socket.write("HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const auto topUp = [this, &socket] {
+            if (streamed > ENDLESS_BYTES)
+                return socket.close();
+            while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < QUEUED)
+                socket.write(chunk);
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [this, topUp](qint64 bytes) {
+            streamed += static_cast<std::size_t>(bytes);
+            topUp();
+        });
+        topUp();
     }
 
     /// Another address of this machine, which a redirect reaches as another host.
@@ -291,6 +315,16 @@ TEST_F(Http, OnlyWebAddressesAndRepliesOfBearableSizeGetThrough) {
         ASSERT_TRUE(awaitOutcomes(1));
         EXPECT_EQ(outcomes.front(), outcome) << address;
     }
+}
+
+// A reply is broken off as soon as more of it has come than any reply may hold: one that never ends fills no memory,
+// and one that ends is not read to its end before it is refused. The client hangs up while the server still streams.
+TEST_F(Http, AReplyIsBrokenOffAsItOutgrowsAnyReply) {
+    get(url("/endless"));
+    ASSERT_TRUE(awaitOutcomes(1));
+    EXPECT_EQ(outcomes.front(), "error 1");
+    EXPECT_GT(streamed, MAX_HTTP_REPLY_BYTES);
+    EXPECT_LE(streamed, ENDLESS_BYTES) << "the server hung up first, as the client read on";
 }
 
 // Whatever decides whom the client talks to keeps to its server, though it may step up to https there; pictures and

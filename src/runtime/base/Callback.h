@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace vq {
 
@@ -84,12 +85,18 @@ public:
     bool isLive() const;
     /// Null for a detached callback and once the owner has gone.
     Object* owner() const;
+    /// The class of its owner and the type of its function, which names the function that a lambda is in.
+    std::string describe() const;
+
+    /// Shows the watcher every callback that runs, until it is set back to null.
+    static void watchCalls(void (*watcher)(const HandlerBase&)) { s_watcher = watcher; }
 
 protected:
     void setOwner(Object* owner);
     bool equals(const HandlerBase& other) const;
 
     CallbackBody* m_body = nullptr;
+    static inline void (*s_watcher)(const HandlerBase&) = nullptr;
 };
 
 } // namespace detail
@@ -127,6 +134,8 @@ public:
     void operator()(Args... args) const {
         if (!isLive())
             return;
+        if (s_watcher)
+            s_watcher(*this);
         const Handler running = *this; // The function may overwrite the handler that it is called through.
         running.m_body->hold = nullptr;
         static_cast<detail::Callable<Args...>*>(running.m_body)->call(args...);

@@ -3,16 +3,19 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-#include <typeinfo>
 
 namespace vq {
 
 std::string classNameOf(const Object& object) {
-    const char* mangled = typeid(object).name();
+    const std::string name = typeName(typeid(object));
+    return name.substr(name.rfind(':') + 1);
+}
+
+std::string typeName(const std::type_info& type) {
+    const char* mangled = type.name();
     const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                            std::free);
-    const std::string name = demangled ? demangled.get() : mangled;
-    return name.substr(name.rfind(':') + 1);
+    return demangled ? demangled.get() : mangled;
 }
 
 } // namespace vq

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vq {
 
@@ -60,9 +63,64 @@ void Loop::simulateUntil(Milliseconds end) {
     runTurn([] {});
     for (auto due = nextDue(); due && *due <= end; due = nextDue()) {
         setNow(*due);
+        countTurn();
         runFirstTask();
     }
     setNow(end);
+}
+
+Loop::~Loop() {
+    detail::HandlerBase::watchCalls(nullptr);
+}
+
+namespace {
+
+/// How many of the last turns before a livelock its report describes.
+constexpr int DESCRIBED_TURNS = 1000;
+/// How many kinds of turn and of callback it names.
+constexpr std::size_t NAMED_KINDS = 6;
+
+std::string mostFrequent(const std::map<std::string, int>& tally) {
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [what, count] : tally)
+        byCount.emplace_back(count, what);
+    std::ranges::sort(byCount, std::greater{});
+    byCount.resize(std::min(byCount.size(), NAMED_KINDS));
+    std::string lines;
+    for (const auto& [count, what] : byCount)
+        lines += "\n  " + std::to_string(count) + " x " + what;
+    return lines;
+}
+
+} // namespace
+
+void Loop::countTurn() {
+    if (m_now != m_countedMoment) {
+        m_countedMoment = m_now;
+        m_turnsAtMoment = 0;
+        detail::HandlerBase::watchCalls(nullptr);
+    }
+    ++m_turnsAtMoment;
+    if (m_turnsAtMoment == MOST_TURNS_AT_ONE_MOMENT - DESCRIBED_TURNS + 1) {
+        m_livelockTurns.clear();
+        m_livelockCalls.clear();
+        detail::HandlerBase::watchCalls(&Loop::noteCall);
+    }
+    if (m_turnsAtMoment <= MOST_TURNS_AT_ONE_MOMENT) {
+        if (m_turnsAtMoment > MOST_TURNS_AT_ONE_MOMENT - DESCRIBED_TURNS)
+            ++m_livelockTurns[m_tasks.begin()->second.describe()];
+        return;
+    }
+    detail::HandlerBase::watchCalls(nullptr);
+    m_turnsAtMoment = 0;
+    throw Livelock("A livelock: more than " + std::to_string(MOST_TURNS_AT_ONE_MOMENT) + " turns ran at " +
+                   std::to_string(std::llround(m_now.count())) + " ms of simulated time. Its last " +
+                   std::to_string(DESCRIBED_TURNS) + " turns ran these tasks:" + mostFrequent(m_livelockTurns) +
+                   "\nand called these callbacks:" + mostFrequent(m_livelockCalls));
+}
+
+void Loop::noteCall(const detail::HandlerBase& callback) {
+    ++loop().m_livelockCalls[callback.describe()];
 }
 
 void Loop::runFirstTask() {

@@ -6,6 +6,8 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace vq {
 
@@ -60,12 +62,29 @@ public:
     void setNow(Milliseconds now);
     /// Real time: runs the tasks that are due, but not those that they schedule.
     void runDueTasks();
-    /// Simulated time: runs every task up to `end`, each at its own moment.
+    /// Simulated time: runs every task up to `end`, each at its own moment. Throws `Livelock` when tasks go on
+    /// scheduling one another at one moment, so that time would never move on.
     void simulateUntil(Milliseconds end);
+
+    /// No game runs this many turns at one moment of simulated time: the tests, the tour and the monkey reach fewer
+    /// than 600. A livelock through the stand-in reaches it within a few seconds.
+    static constexpr int MOST_TURNS_AT_ONE_MOMENT = 5000;
+
+    ~Loop();
 
 private:
     void runFirstTask();
     void report(const std::exception& exception);
+    /// Counts a simulated turn at the present moment, and describes the last turns of a livelock.
+    void countTurn();
+    static void noteCall(const detail::HandlerBase& callback);
+
+    /// The moment whose turns are counted, and how many have run at it.
+    Milliseconds m_countedMoment{-1};
+    int m_turnsAtMoment = 0;
+    /// What the last turns before a livelock ran, and the callbacks that they called.
+    std::map<std::string, int> m_livelockTurns;
+    std::map<std::string, int> m_livelockCalls;
 
     std::map<Ticket, Task> m_tasks;
     std::uint64_t m_lastSerial = 0;
@@ -77,5 +96,11 @@ private:
 };
 
 Loop& loop();
+
+/// Tasks went on scheduling one another at one moment of simulated time. It says what they ran.
+class Livelock : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace vq

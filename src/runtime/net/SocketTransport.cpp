@@ -44,6 +44,9 @@ private:
     QByteArray m_rest;
 };
 
+/// How much more than any reply may hold is read before the reply is broken off.
+constexpr std::size_t READ_AHEAD_BYTES = 1 << 20;
+
 /// At most this many redirects lead to an answer.
 constexpr int MAX_REDIRECTS = 5;
 
@@ -163,6 +166,9 @@ void SocketTransport::carry(Lane& lane, const Ref<HttpExchange>& exchange, const
                             const std::shared_ptr<QPointer<QNetworkReply>>& current, int hops) {
     QNetworkReply* reply = begin(lane.manager, exchange->request(), url);
     *current = reply;
+    // Qt reads on while its news of what came waits for the game's thread, and on a fast line that was tens of
+    // megabytes beyond the bound before the break-off came. It pauses once it holds somewhat more than the bound.
+    reply->setReadBufferSize(static_cast<qint64>(MAX_HTTP_REPLY_BYTES + READ_AHEAD_BYTES));
     QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
         if (reply->bytesAvailable() > static_cast<qint64>(MAX_HTTP_REPLY_BYTES))
             QTimer::singleShot(0, reply, &QNetworkReply::abort);
