@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view EVENT_SCHEME = "event:";
 constexpr Milliseconds BLINK_TIME = 500ms;
+/// More than the forms of any figure, each at a width or two of a field that wraps.
+constexpr size_t MOST_SHAPED_FORMS = 24;
 
 void applyStyle(const LinkStyle& style, TextFormat& format) {
     format.color = style.color.value_or(format.color);
@@ -56,6 +58,7 @@ void TextField::setText(std::string text) {
     if (!m_html && !isFigure() && text == m_text)
         return;
     m_figureForms.clear();
+    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_html.reset();
     m_text = std::move(text);
@@ -72,6 +75,7 @@ void TextField::setFigure(std::vector<std::string> forms) {
         return;
     m_html.reset();
     m_figureForms = std::move(forms);
+    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_caret = 0;
     textChanged();
@@ -85,6 +89,7 @@ void TextField::setHtmlFigure(std::vector<std::string> forms) {
     if (forms == m_figureForms && m_isHtmlFigure)
         return;
     m_figureForms = std::move(forms);
+    m_shapedForms.clear();
     m_isHtmlFigure = true;
     m_caret = 0;
     textChanged();
@@ -98,6 +103,7 @@ void TextField::setHtmlText(std::string html) {
     if (html == m_html && !isFigure())
         return;
     m_figureForms.clear();
+    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_text = plainTextOf(html);
     m_html = std::move(html);
@@ -215,7 +221,23 @@ std::vector<TextRun> TextField::styledRuns() const {
 const TextBox& TextField::box() const {
     if (!m_box) {
         const auto wrapWidth = m_wordWrap ? std::optional(m_size.width - 2 * GUTTER) : std::nullopt;
-        m_box = std::make_unique<TextBox>(styledRuns(), TextLayout::Options{wrapWidth, m_isInput});
+        const TextLayout::Options options{wrapWidth, m_isInput};
+        std::vector<TextRun> runs = styledRuns();
+        if (isFigure() && !m_isInput) {
+            // A form that has been laid out is not shaped again when only the box or the colours change.
+            const uint64_t key = TextLayout::shapingKey(runs, options);
+            const auto shaped = std::ranges::find(m_shapedForms, key, &decltype(m_shapedForms)::value_type::first);
+            if (shaped != m_shapedForms.end()) {
+                m_box = std::make_unique<TextBox>(std::move(runs), shaped->second);
+            } else {
+                m_box = std::make_unique<TextBox>(std::move(runs), options);
+                if (m_shapedForms.size() == MOST_SHAPED_FORMS)
+                    m_shapedForms.erase(m_shapedForms.begin());
+                m_shapedForms.emplace_back(key, m_box->sharedLayout());
+            }
+        } else {
+            m_box = std::make_unique<TextBox>(std::move(runs), options);
+        }
         m_box->setShrinksWithoutLimit(isFigure());
     }
     m_box->setSize(m_size);

@@ -29,6 +29,7 @@ constexpr double UNDERLINE_THICKNESS = 0.07;
 constexpr quint32 MISSING_LETTER = 0; // The first glyph of every font.
 
 thread_local uint64_t walked = 0;
+thread_local uint64_t layouts = 0;
 
 /// Where a position lies on a shaped line, counting the units that Qt walks to find it.
 double xOf(const QTextLine& shaped, int position) {
@@ -250,6 +251,7 @@ private:
 } // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& options) {
+    ++layouts;
     int start = 0;
     for (const Paragraph& paragraph : splitParagraphs(runs)) {
         ParagraphSetter(paragraph, runs, options).appendTo(m_lines, start, m_shapers);
@@ -290,6 +292,21 @@ QTransform TextLayout::placementOf(const Glyph& glyph, const TextFormat& format)
 
 uint64_t TextLayout::unitsWalked() {
     return walked;
+}
+
+uint64_t TextLayout::layoutsMade() {
+    return layouts;
+}
+
+uint64_t TextLayout::shapingKey(const std::vector<TextRun>& runs, const Options& options) {
+    Digest digest("shaping");
+    digest.add(options.wrapWidth.has_value(), options.wrapWidth.value_or(0), options.withCaretStops, runs.size());
+    for (const TextRun& run : runs) {
+        const TextFormat& format = run.format;
+        digest.add(run.text, format.font, format.size, format.align, format.bold, format.italic, format.leading);
+        digest.add(format.indent, format.letterSpacing);
+    }
+    return digest.key();
 }
 
 QRectF TextLayout::underlineOf(const Span& span, const TextFormat& format) {

@@ -70,6 +70,11 @@ public:
     /// The UTF-16 units that this thread's layouts have walked to find where a position lies on its line, since Qt
     /// walks the line from its start each time: the measure of the work that caret stops take.
     static uint64_t unitsWalked();
+    /// The layouts that this thread has made, each of which shapes its text: the measure of the work of laying out.
+    static uint64_t layoutsMade();
+    /// Equal for runs that lay out alike with these options: their texts and all of their formats that place glyphs,
+    /// but not their colours or underlines, which only paint.
+    static uint64_t shapingKey(const std::vector<TextRun>& runs, const Options& options);
 
     // For a layout with caret stops. Each is found when it is asked for, in one walk of its line, so that an edit of a
     // long text takes time in proportion to its length, and not to its square.
