@@ -208,6 +208,23 @@ TEST_F(Text, AFigureShapesEachFormOnceWhateverItsBoxAndColoursDoNext) {
     EXPECT_EQ(TextLayout::layoutsMade() - shaped, 4u) << "A new figure shapes its forms as far as the one that fits";
 }
 
+// The four panels of a board hold the same labels: a text laid out once in a face and size is not shaped again for
+// another field, whatever its colour, while another size or a wrap is a layout of its own.
+TEST_F(Text, FieldsOfTheSameTextShareOneLayout) {
+    const uint64_t before = TextLayout::layoutsMade();
+    const auto first = addField("Market watch", {.size = 20, .color = RED});
+    const double width = first->textWidth();
+    const auto second = addField("Market watch", {.size = 20, .color = 0x00FF00, .underline = true});
+    EXPECT_EQ(second->textWidth(), width);
+    EXPECT_EQ(TextLayout::layoutsMade() - before, 1u);
+    EXPECT_GT(addField("Market watch", {.size = 22, .color = RED})->textWidth(), width);
+    const auto wrapped = addField("Market watch", {.size = 20, .color = RED});
+    wrapped->setWidth(400);
+    wrapped->setWordWrap(true);
+    EXPECT_EQ(wrapped->textWidth(), width);
+    EXPECT_EQ(TextLayout::layoutsMade() - before, 3u);
+}
+
 TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
     for (const char* text : {"Иван", "Ελένη", "שלום", "\xFF\xFE broken"}) {
         const auto field = addField(text, {.font = font_Badaboom, .size = 30, .color = RED});

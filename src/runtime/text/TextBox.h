@@ -18,7 +18,6 @@ public:
     TextBox(std::vector<TextRun> runs, std::shared_ptr<const TextLayout> layout);
 
     const TextLayout& layout() const { return *m_layout; }
-    const std::shared_ptr<const TextLayout>& sharedLayout() const { return m_layout; }
     void setSize(Size size) { m_size = size; }
     /// Equal for boxes that paint the same.
     uint64_t key() const;

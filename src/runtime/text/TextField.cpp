@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::string_view EVENT_SCHEME = "event:";
 constexpr Milliseconds BLINK_TIME = 500ms;
-/// More than the forms of any figure, each at a width or two of a field that wraps.
-constexpr size_t MOST_SHAPED_FORMS = 24;
 
 void applyStyle(const LinkStyle& style, TextFormat& format) {
     format.color = style.color.value_or(format.color);
@@ -58,7 +56,6 @@ void TextField::setText(std::string text) {
     if (!m_html && !isFigure() && text == m_text)
         return;
     m_figureForms.clear();
-    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_html.reset();
     m_text = std::move(text);
@@ -75,7 +72,6 @@ void TextField::setFigure(std::vector<std::string> forms) {
         return;
     m_html.reset();
     m_figureForms = std::move(forms);
-    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_caret = 0;
     textChanged();
@@ -89,7 +85,6 @@ void TextField::setHtmlFigure(std::vector<std::string> forms) {
     if (forms == m_figureForms && m_isHtmlFigure)
         return;
     m_figureForms = std::move(forms);
-    m_shapedForms.clear();
     m_isHtmlFigure = true;
     m_caret = 0;
     textChanged();
@@ -103,7 +98,6 @@ void TextField::setHtmlText(std::string html) {
     if (html == m_html && !isFigure())
         return;
     m_figureForms.clear();
-    m_shapedForms.clear();
     m_isHtmlFigure = false;
     m_text = plainTextOf(html);
     m_html = std::move(html);
@@ -223,20 +217,12 @@ const TextBox& TextField::box() const {
         const auto wrapWidth = m_wordWrap ? std::optional(m_size.width - 2 * GUTTER) : std::nullopt;
         const TextLayout::Options options{wrapWidth, m_isInput};
         std::vector<TextRun> runs = styledRuns();
-        if (isFigure() && !m_isInput) {
-            // A form that has been laid out is not shaped again when only the box or the colours change.
-            const uint64_t key = TextLayout::shapingKey(runs, options);
-            const auto shaped = std::ranges::find(m_shapedForms, key, &decltype(m_shapedForms)::value_type::first);
-            if (shaped != m_shapedForms.end()) {
-                m_box = std::make_unique<TextBox>(std::move(runs), shaped->second);
-            } else {
-                m_box = std::make_unique<TextBox>(std::move(runs), options);
-                if (m_shapedForms.size() == MOST_SHAPED_FORMS)
-                    m_shapedForms.erase(m_shapedForms.begin());
-                m_shapedForms.emplace_back(key, m_box->sharedLayout());
-            }
-        } else {
+        // A field laid out anew in another box or colour, or another with the same text, shapes nothing again.
+        if (m_isInput) {
             m_box = std::make_unique<TextBox>(std::move(runs), options);
+        } else {
+            std::shared_ptr<const TextLayout> layout = TextLayout::shared(runs, options);
+            m_box = std::make_unique<TextBox>(std::move(runs), std::move(layout));
         }
         m_box->setShrinksWithoutLimit(isFigure());
     }

@@ -10,7 +10,6 @@
 namespace vq {
 
 class TextBox;
-class TextLayout;
 
 /// The side of its box that a self-sizing field keeps in place.
 enum class AutoSize { None, Left, Center, Right };
@@ -117,9 +116,6 @@ private:
     std::optional<std::string> m_html;
     std::vector<std::string> m_figureForms;
     bool m_isHtmlFigure = false;
-    /// The forms of the figure laid out so far, under their shaping keys. A figure's fields are given their colour,
-    /// place and width after its forms, often at each update, and each of those measures the forms again.
-    mutable std::vector<std::pair<uint64_t, std::shared_ptr<const TextLayout>>> m_shapedForms;
     TextFormat m_format;
     StyleSheet m_styleSheet;
     std::string m_hoveredLink;

@@ -72,9 +72,11 @@ public:
     static uint64_t unitsWalked();
     /// The layouts that this thread has made, each of which shapes its text: the measure of the work of laying out.
     static uint64_t layoutsMade();
-    /// Equal for runs that lay out alike with these options: their texts and all of their formats that place glyphs,
-    /// but not their colours or underlines, which only paint.
-    static uint64_t shapingKey(const std::vector<TextRun>& runs, const Options& options);
+    /// A layout of the runs without caret stops, shared by every box that lays out the same: the same texts in the
+    /// same faces, sizes and spacing, whatever their colours and underlines, which only paint. The layouts of late are
+    /// kept, so that the panels of a board, which hold the same labels, or a figure's field measuring its forms again
+    /// in a new box, shape nothing twice.
+    static std::shared_ptr<const TextLayout> shared(const std::vector<TextRun>& runs, const Options& options);
 
     // For a layout with caret stops. Each is found when it is asked for, in one walk of its line, so that an edit of a
     // long text takes time in proportion to its length, and not to its square.
