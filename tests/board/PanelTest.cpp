@@ -4,8 +4,11 @@
 #include "board/panel/DailyGraph.h"
 #include "board/panel/EQ.h"
 #include "board/panel/TradeObjectView.h"
+#include "core/text/FigureForms.h"
+#include "core/text/StringUtils.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/text/TextLayout.h"
 #include "support/StandinTest.h"
 
 #include <algorithm>
@@ -215,6 +218,18 @@ TEST_F(Panel, TheMeterShowsAnArrowForOneRefreshAfterEachMove) {
     EXPECT_FALSE(shows(*meter, "%"));
     meter->update(1, 0.5);
     EXPECT_EQ(arrow(), "") << "Nor does the first after a gap";
+}
+
+// The meter gives its value a colour, a place and a width after its figure, at every refresh: its forms are shaped
+// once each, as far as the one that fits, and not again for each of those.
+TEST_F(Panel, TheMeterShapesEachFormOfItsValueOnceARefresh) {
+    const auto meter = find<EQ>(*panel);
+    constexpr int SIGNS = StringUtils::CURRENCY_SIGN_MINUS | StringUtils::CURRENCY_SIGN_PLUS;
+    for (const double value : {1e300, -1e300, 12.5, -4e14}) {
+        const uint64_t before = TextLayout::layoutsMade();
+        meter->update(value, 10);
+        EXPECT_LE(TextLayout::layoutsMade() - before, FigureForms::percent(value, "%", SIGNS, 2).size()) << value;
+    }
 }
 
 TEST_F(Panel, TheGraphSamplesItsSeriesAndMarksTheBuy) {

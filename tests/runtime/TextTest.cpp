@@ -181,6 +181,56 @@ TEST_F(Text, AFigureTakesTheFullestFormThatFitsAndElseShrinksWhole) {
     EXPECT_FALSE(field->isFigure());
 }
 
+// A figure's fields are given their colour, place and size after the figure, often at every update: none of that
+// shapes a form again, and the field still shows the form that fits.
+TEST_F(Text, AFigureShapesEachFormOnceWhateverItsBoxAndColoursDoNext) {
+    const auto field = addField("", {.size = 20, .color = RED});
+    field->setSize(80, 30);
+    const std::vector<std::string> forms{"$1,500,000,000.25", "$1,500,000,000", "$1.5B"};
+    const uint64_t before = TextLayout::layoutsMade();
+    field->setFigure(forms);
+    EXPECT_EQ(field->text(), "$1.5B");
+    EXPECT_EQ(TextLayout::layoutsMade() - before, forms.size()) << "The fullest forms are measured first";
+
+    const uint64_t shaped = TextLayout::layoutsMade();
+    field->setTextColor(0x00FF00);
+    field->setFigure(forms);
+    field->setWidth(90);
+    field->setHeight(40);
+    field->setSize(80, 30);
+    field->setUnderline(true);
+    EXPECT_EQ(field->text(), "$1.5B");
+    field->setWidth(400);
+    EXPECT_EQ(field->text(), "$1,500,000,000.25");
+    field->setWidth(80);
+    EXPECT_EQ(field->text(), "$1.5B");
+    EXPECT_EQ(TextLayout::layoutsMade(), shaped) << "No form is shaped twice";
+
+    field->setTextSize(10);
+    EXPECT_EQ(field->text(), "$1,500,000,000") << "A new size measures anew";
+    EXPECT_EQ(TextLayout::layoutsMade() - shaped, 2u);
+    field->setFigure({"$2,500,000,000.25", "$2,500,000,000", "$2.5B"});
+    EXPECT_EQ(field->text(), "$2,500,000,000");
+    EXPECT_EQ(TextLayout::layoutsMade() - shaped, 4u) << "A new figure shapes its forms as far as the one that fits";
+}
+
+// The four panels of a board hold the same labels: a text laid out once in a face and size is not shaped again for
+// another field, whatever its colour, while another size or a wrap is a layout of its own.
+TEST_F(Text, FieldsOfTheSameTextShareOneLayout) {
+    const uint64_t before = TextLayout::layoutsMade();
+    const auto first = addField("Market watch", {.size = 20, .color = RED});
+    const double width = first->textWidth();
+    const auto second = addField("Market watch", {.size = 20, .color = 0x00FF00, .underline = true});
+    EXPECT_EQ(second->textWidth(), width);
+    EXPECT_EQ(TextLayout::layoutsMade() - before, 1u);
+    EXPECT_GT(addField("Market watch", {.size = 22, .color = RED})->textWidth(), width);
+    const auto wrapped = addField("Market watch", {.size = 20, .color = RED});
+    wrapped->setWidth(400);
+    wrapped->setWordWrap(true);
+    EXPECT_EQ(wrapped->textWidth(), width);
+    EXPECT_EQ(TextLayout::layoutsMade() - before, 3u);
+}
+
 TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
     for (const char* text : {"Иван", "Ελένη", "שלום", "\xFF\xFE broken"}) {
         const auto field = addField(text, {.font = font_Badaboom, .size = 30, .color = RED});

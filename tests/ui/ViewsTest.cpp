@@ -3,6 +3,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/paint/PictureCache.h"
 #include "support/UiTest.h"
 #include "ui/animation/BaseTransition.h"
 #include "ui/containers/ControllerContainerStack.h"
@@ -161,6 +162,37 @@ TEST_F(Containers, WithinADrawingBudgetAZoomWaitsForThePicturesOfTheScreenThatCo
     stack->removeController(c, Animate::Yes);
     advance(350ms);
     EXPECT_EQ(findAll<Bitmap>(*stack).size(), 2u);
+}
+
+// What changed on the screen that leaves since the last frame, such as a button pressed by the tap that starts the
+// move, is drawn a frame's budget at a time while the screen stays on show, and not all in the turn of the tap.
+TEST_F(Containers, WithinADrawingBudgetTheScreenThatLeavesShowsUntilItsCopyIsDrawn) {
+    Stage::setDrawingBudget(0ms);
+    stack->addController(a, Animate::No);
+    advance(100ms);
+    for (int index = 0; index < 8; ++index) {
+        const auto spot = a->addChild(make<Shape>());
+        spot->graphics().beginFill(0x402010 + index).drawCircle(0, 0, 9);
+        spot->setPosition(30 + 45 * index, 60);
+    }
+    uint64_t drawn = pictureCache().drawnCount();
+    stack->addController(b, Animate::Yes);
+    EXPECT_LE(pictureCache().drawnCount() - drawn, 1u) << "The turn of the tap draws at most one picture";
+    EXPECT_EQ(a->parent(), stack.get());
+    EXPECT_TRUE(findAll<Bitmap>(*stack).empty());
+
+    for (int frame = 0; frame < 12 && a->stage(); ++frame) {
+        drawn = pictureCache().drawnCount();
+        advance(PAINT_FRAME);
+        EXPECT_LE(pictureCache().drawnCount() - drawn, 1u) << "One picture a frame";
+    }
+    EXPECT_FALSE(a->stage()) << "Its copy stands in for it";
+    const std::vector<Ref<Bitmap>> copies = findAll<Bitmap>(*stack);
+    ASSERT_FALSE(copies.empty());
+    EXPECT_EQ(copies[0]->bitmapData()->pixelAt({30 + 45 * 7, 60}), 0xFF402017);
+    advance(1500ms);
+    EXPECT_EQ(stack->currentController(), b.get());
+    EXPECT_EQ(stack->children(), std::vector<Ref<DisplayObject>>{b});
 }
 
 TEST_F(Containers, APopDuringATransitionFinishesItFirst) {

@@ -60,6 +60,11 @@ void TourTimer::OnTestProgramEnd(const testing::UnitTest&) {
     report("tour_worst_frame_ms", m_frames.percentile(100).count());
     report("tour_p99_frame_vs_frame_copy", m_frames.percentile(99) / frameCopyTime());
     report("tour_worst_frame_vs_frame_copy", m_frames.percentile(100) / frameCopyTime());
+    if (m_framesAfterFirst.count() > 0) {
+        report("tour_worst_frame_after_first_ms", m_worstAfterFirst.count());
+        fmt::print(stderr, "The worst frame after the first: {:.1f} ms in {} at {:.0f} ms\n", m_worstAfterFirst.count(),
+                   m_worstMoment.scene, m_worstMoment.at.count());
+    }
     report("quickest_frame_copy_ms", frameCopyTime().count());
 }
 
@@ -70,6 +75,13 @@ void TourTimer::endFrame(HeadlessHost& host, Milliseconds waitLeft) {
     const std::optional<Milliseconds> time = m_clock.endFrame(host);
     if (!time)
         return;
+    if (m_frames.count() > 0) {
+        m_framesAfterFirst.add(*time);
+        if (*time > m_worstAfterFirst) {
+            m_worstAfterFirst = *time;
+            m_worstMoment = {m_sceneName, loop().now()};
+        }
+    }
     m_frames.add(*time);
 
     static const int slowFrame = qEnvironmentVariableIntValue("VELQUIST_SLOW_FRAME_MS");

@@ -33,11 +33,16 @@ double shareLeftOf(TextAlign align) {
 } // namespace
 
 TextBox::TextBox(std::vector<TextRun> runs, const TextLayout::Options& options)
-    : m_runs(std::move(runs)), m_layout(m_runs, options), m_isEditable(options.withCaretStops) {}
+    : m_runs(std::move(runs)),
+      m_layout(std::make_shared<const TextLayout>(m_runs, options)),
+      m_isEditable(options.withCaretStops) {}
+
+TextBox::TextBox(std::vector<TextRun> runs, std::shared_ptr<const TextLayout> layout)
+    : m_runs(std::move(runs)), m_layout(std::move(layout)), m_isEditable(false) {}
 
 uint64_t TextBox::key() const {
     Digest digest("text");
-    digest.add(m_size.width, m_size.height, m_scroll, m_isEditable, m_layout.lines().size());
+    digest.add(m_size.width, m_size.height, m_scroll, m_isEditable, m_layout->lines().size());
     for (const auto& [text, format, href] : m_runs) {
         digest.add(text, format.font, format.size, format.color, format.align, format.bold, format.italic);
         digest.add(format.underline, format.leading, format.indent, format.letterSpacing);
@@ -46,14 +51,14 @@ uint64_t TextBox::key() const {
 }
 
 bool TextBox::fits(double narrowest) const {
-    const double width = m_layout.width();
+    const double width = m_layout->width();
     const bool narrowEnough = width <= room() + GUTTER + FIT_TOLERANCE || width * narrowest <= room() + FIT_TOLERANCE;
-    return narrowEnough && shows(m_layout.lines().back());
+    return narrowEnough && shows(m_layout->lines().back());
 }
 
 Rect TextBox::inkBounds() const {
     Rect ink;
-    for (const Line& line : m_layout.lines()) {
+    for (const Line& line : m_layout->lines()) {
         if (line.spans.empty() || !shows(line))
             continue;
         const double overhang = line.ascent * OVERHANG;
@@ -66,7 +71,7 @@ Rect TextBox::inkBounds() const {
 
 void TextBox::paint(QPainter& painter) const {
     const QTransform toScreen = painter.transform();
-    for (const Line& line : m_layout.lines()) {
+    for (const Line& line : m_layout->lines()) {
         if (!shows(line))
             break;
         const Matrix placement = placementOf(line);
@@ -84,7 +89,7 @@ void TextBox::paint(QPainter& painter) const {
 }
 
 std::string TextBox::linkAt(Point point) const {
-    for (const Line& line : m_layout.lines()) {
+    for (const Line& line : m_layout->lines()) {
         for (const TextLayout::Span& span : line.spans) {
             if (shows(line) && boundsOf(line, span.left, span.right).contains(point))
                 return m_runs[span.run].href();
@@ -94,7 +99,7 @@ std::string TextBox::linkAt(Point point) const {
 }
 
 Rect TextBox::firstLinkBounds() const {
-    for (const Line& line : m_layout.lines()) {
+    for (const Line& line : m_layout->lines()) {
         for (const TextLayout::Span& span : line.spans) {
             if (!m_runs[span.run].href().empty())
                 return boundsOf(line, span.left, span.right);
@@ -104,18 +109,18 @@ Rect TextBox::firstLinkBounds() const {
 }
 
 Rect TextBox::caretBounds(int position) const {
-    const Line& line = *(std::ranges::upper_bound(m_layout.lines(), position, {}, &Line::start) - 1);
+    const Line& line = *(std::ranges::upper_bound(m_layout->lines(), position, {}, &Line::start) - 1);
     if (!m_caretX || m_caretX->first != position)
-        m_caretX = {position, m_layout.caretX(line, position)};
+        m_caretX = {position, m_layout->caretX(line, position)};
     const double x = m_caretX->second;
     return boundsOf(line, x - CARET_WIDTH / 2, x + CARET_WIDTH / 2);
 }
 
 int TextBox::caretPositionAt(Point point) const {
-    const std::vector<Line>& lines = m_layout.lines();
+    const std::vector<Line>& lines = m_layout->lines();
     const Line& line = *std::find_if(lines.begin(), lines.end() - 1,
                                      [point](const Line& each) { return point.y < GUTTER + each.bottom(); });
-    return m_layout.caretPositionAt(line, point.x - placementOf(line).tx);
+    return m_layout->caretPositionAt(line, point.x - placementOf(line).tx);
 }
 
 void TextBox::reveal(int position) {
@@ -136,7 +141,7 @@ double TextBox::shrinkOf(const Line& line) const {
 
 // Lines are shown whole or not at all, and the first one always.
 bool TextBox::shows(const Line& line) const {
-    return &line == &m_layout.lines().front() || GUTTER + line.baseline() - line.ascent * OVERHANG <= m_size.height;
+    return &line == &m_layout->lines().front() || GUTTER + line.baseline() - line.ascent * OVERHANG <= m_size.height;
 }
 
 Matrix TextBox::placementOf(const Line& line) const {

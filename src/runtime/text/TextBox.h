@@ -3,6 +3,8 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/text/TextLayout.h"
 
+#include <memory>
+
 class QPainter;
 
 namespace vq {
@@ -12,8 +14,10 @@ namespace vq {
 class TextBox {
 public:
     TextBox(std::vector<TextRun> runs, const TextLayout::Options& options);
+    /// Without caret stops, over runs laid out before: the same texts and measures, whatever their colours.
+    TextBox(std::vector<TextRun> runs, std::shared_ptr<const TextLayout> layout);
 
-    const TextLayout& layout() const { return m_layout; }
+    const TextLayout& layout() const { return *m_layout; }
     void setSize(Size size) { m_size = size; }
     /// Equal for boxes that paint the same.
     uint64_t key() const;
@@ -47,7 +51,7 @@ private:
     Rect boundsOf(const Line& line, double left, double right) const;
 
     std::vector<TextRun> m_runs;
-    TextLayout m_layout;
+    std::shared_ptr<const TextLayout> m_layout;
     bool m_isEditable;
     Size m_size;
     double m_scroll = 0;

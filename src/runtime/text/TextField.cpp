@@ -220,7 +220,15 @@ std::vector<TextRun> TextField::styledRuns() const {
 const TextBox& TextField::box() const {
     if (!m_box) {
         const auto wrapWidth = m_wordWrap ? std::optional(m_size.width - 2 * GUTTER) : std::nullopt;
-        m_box = std::make_unique<TextBox>(styledRuns(), TextLayout::Options{wrapWidth, m_isInput});
+        const TextLayout::Options options{wrapWidth, m_isInput};
+        std::vector<TextRun> runs = styledRuns();
+        // A field laid out anew in another box or colour, or another with the same text, shapes nothing again.
+        if (m_isInput) {
+            m_box = std::make_unique<TextBox>(std::move(runs), options);
+        } else {
+            std::shared_ptr<const TextLayout> layout = TextLayout::shared(runs, options);
+            m_box = std::make_unique<TextBox>(std::move(runs), std::move(layout));
+        }
         m_box->setShrinksWithoutLimit(isFigure());
     }
     m_box->setSize(m_size);

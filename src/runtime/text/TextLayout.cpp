@@ -1,5 +1,6 @@
 #include "runtime/text/TextLayout.h"
 
+#include "runtime/base/Globals.h"
 #include "runtime/display/Digest.h"
 #include "runtime/text/Faces.h"
 
@@ -9,8 +10,10 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace vq {
 
@@ -29,6 +32,45 @@ constexpr double UNDERLINE_THICKNESS = 0.07;
 constexpr quint32 MISSING_LETTER = 0; // The first glyph of every font.
 
 thread_local uint64_t walked = 0;
+thread_local uint64_t layouts = 0;
+
+/// Longer texts, such as a page of terms, are laid out for their own field alone.
+constexpr size_t LONGEST_SHARED_TEXT = 4096;
+
+/// The layouts used last, up to a bound on their number and on the letters that they hold together.
+class SharedLayouts {
+public:
+    template <class Make>
+    std::shared_ptr<const TextLayout> find(uint64_t key, size_t length, const Make& make) {
+        if (const auto found = m_places.find(key); found != m_places.end()) {
+            m_order.splice(m_order.begin(), m_order, found->second);
+            return found->second->layout;
+        }
+        m_order.push_front({key, length, make()});
+        m_places[key] = m_order.begin();
+        m_length += length;
+        while (m_order.size() > MOST_LAYOUTS || m_length > MOST_LETTERS) {
+            m_length -= m_order.back().length;
+            m_places.erase(m_order.back().key);
+            m_order.pop_back();
+        }
+        return m_order.front().layout;
+    }
+
+private:
+    static constexpr size_t MOST_LAYOUTS = 1024;
+    static constexpr size_t MOST_LETTERS = 64 * 1024;
+
+    struct Kept {
+        uint64_t key;
+        size_t length;
+        std::shared_ptr<const TextLayout> layout;
+    };
+
+    std::list<Kept> m_order;
+    std::unordered_map<uint64_t, std::list<Kept>::iterator> m_places;
+    size_t m_length = 0;
+};
 
 /// Where a position lies on a shaped line, counting the units that Qt walks to find it.
 double xOf(const QTextLine& shaped, int position) {
@@ -251,6 +293,7 @@ private:
 } // namespace
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const Options& options) {
+    ++layouts;
     int start = 0;
     for (const Paragraph& paragraph : splitParagraphs(runs)) {
         ParagraphSetter(paragraph, runs, options).appendTo(m_lines, start, m_shapers);
@@ -291,6 +334,26 @@ QTransform TextLayout::placementOf(const Glyph& glyph, const TextFormat& format)
 
 uint64_t TextLayout::unitsWalked() {
     return walked;
+}
+
+uint64_t TextLayout::layoutsMade() {
+    return layouts;
+}
+
+std::shared_ptr<const TextLayout> TextLayout::shared(const std::vector<TextRun>& runs, const Options& options) {
+    Digest digest("shaping");
+    size_t length = 0;
+    digest.add(options.wrapWidth.has_value(), options.wrapWidth.value_or(0), runs.size());
+    for (const TextRun& run : runs) {
+        const TextFormat& format = run.format;
+        digest.add(run.text, format.font, format.size, format.align, format.bold, format.italic, format.leading);
+        digest.add(format.indent, format.letterSpacing);
+        length += run.text.size();
+    }
+    if (length > LONGEST_SHARED_TEXT)
+        return std::make_shared<const TextLayout>(runs, Options{options.wrapWidth});
+    return global<SharedLayouts>().find(
+        digest.key(), length, [&] { return std::make_shared<const TextLayout>(runs, Options{options.wrapWidth}); });
 }
 
 QRectF TextLayout::underlineOf(const Span& span, const TextFormat& format) {

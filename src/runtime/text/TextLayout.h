@@ -70,6 +70,13 @@ public:
     /// The UTF-16 units that this thread's layouts have walked to find where a position lies on its line, since Qt
     /// walks the line from its start each time: the measure of the work that caret stops take.
     static uint64_t unitsWalked();
+    /// The layouts that this thread has made, each of which shapes its text: the measure of the work of laying out.
+    static uint64_t layoutsMade();
+    /// A layout of the runs without caret stops, shared by every box that lays out the same: the same texts in the
+    /// same faces, sizes and spacing, whatever their colours and underlines, which only paint. The layouts of late are
+    /// kept, so that the panels of a board, which hold the same labels, or a figure's field measuring its forms again
+    /// in a new box, shape nothing twice.
+    static std::shared_ptr<const TextLayout> shared(const std::vector<TextRun>& runs, const Options& options);
 
     // For a layout with caret stops. Each is found when it is asked for, in one walk of its line, so that an edit of a
     // long text takes time in proportion to its length, and not to its square.

@@ -9,7 +9,8 @@ namespace vq {
 namespace {
 
 constexpr auto READY_CHECK_INTERVAL = 50ms;
-/// The longest that a zoom waits for the screen that it brings in: then it shows that screen as it is.
+/// The longest that a zoom waits for the screen that it brings in: then it shows that screen as it is. The screen that
+/// it takes away waits as long at most for its copy.
 constexpr auto LONGEST_WAIT = 300ms;
 
 } // namespace
@@ -17,6 +18,7 @@ constexpr auto LONGEST_WAIT = 300ms;
 BaseTransition::BaseTransition()
     : m_readyCheck(READY_CHECK_INTERVAL, {this, &BaseTransition::checkRevealed},
                    static_cast<int>(LONGEST_WAIT / READY_CHECK_INTERVAL)),
+      m_removedWait(LONGEST_WAIT, {this, &BaseTransition::copyRemoved}),
       m_drawingWait(LONGEST_WAIT, {this, &BaseTransition::startMoving}) {}
 
 Ref<DisplayObject> BaseTransition::snapShot(const DisplayObject* view) const {
@@ -33,11 +35,26 @@ void BaseTransition::play(DisplayObject* removed, const Motion& leaving, Display
                           const Motion& arriving, Above above, const Task& callback) {
     m_callback = callback;
     m_isRunning = true;
-    // The screen that leaves is taken off as soon as this returns, so its copy is taken now and stands still while the
-    // screen that comes is readied.
-    m_moves = {revealed, leaving, arriving, above, snapShot(removed)};
+    m_moves = {removed, revealed, leaving, arriving, above, nullptr};
+    m_removedShows = removed && m_takeOff && !m_removedWait.isDue(*removed, removed->width(), removed->height());
+    if (!m_removedShows)
+        copyRemoved();
+}
+
+void BaseTransition::copyRemoved() {
+    // The copy of the screen that leaves is taken once its pictures are drawn, so that the frame of the tap that
+    // starts the move does not also draw all that has changed on that screen since the last frame, such as a button
+    // pressed. Until then it stays on show, as it is, and the screen that comes waits.
+    const DisplayObject* removed = m_moves.removed.get();
+    if (m_removedShows && removed && !m_removedWait.isDue(*removed, removed->width(), removed->height()))
+        return;
+    m_moves.removedCopy = snapShot(removed);
     if (m_moves.removedCopy)
         addChild(m_moves.removedCopy);
+    // Before the screen that comes is readied, since an end at once would make it the current screen.
+    if (std::exchange(m_removedShows, false))
+        m_takeOff();
+    DisplayObject* revealed = m_moves.revealed.get();
     callViewMethod(revealed, &IRevealable::prepareToReveal);
     const auto* revealable = dynamic_cast<const IRevealable*>(revealed);
     if (revealable && !revealable->isReadyToReveal())
@@ -105,7 +122,9 @@ void BaseTransition::finish() {
 
 void BaseTransition::dispose() {
     m_readyCheck.reset();
+    m_removedWait.cancel();
     m_drawingWait.cancel();
+    m_removedShows = false;
     m_moves = {};
     for (const Ref<DisplayObject>& copy : children())
         removeTweens(*copy);

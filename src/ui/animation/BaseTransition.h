@@ -19,10 +19,16 @@ protected:
 };
 
 /// A view that moves still copies of the two screens, and is empty again when the animation has ended. A screen that
-/// comes in as an IRevealable is readied first, and its copy waits a moment for what it still lacks.
+/// comes in as an IRevealable is readied first, and its copy waits a moment for what it still lacks. Within a drawing
+/// budget, the screen that leaves stays on show as it is until the pictures of its copy are drawn, a frame's budget at
+/// a time, where it has a way to be taken off.
 class BaseTransition : public BaseView, public ITransition {
 public:
     void setTransparentSnapshot(bool transparent) { m_transparentSnapshot = transparent; }
+    /// What takes the screen that leaves off once its copy stands in for it. Without it the copy is taken at once.
+    void setTakeOff(const Task& takeOff) { m_takeOff = takeOff; }
+    /// Whether the screen that leaves is still to stay on show, which the transition then takes off itself.
+    bool keepsRemovedOnShow() const { return m_removedShows; }
 
     bool isRunning() const { return m_isRunning; }
     /// Jumps to the end of a running animation, callback included.
@@ -56,6 +62,7 @@ protected:
 
 private:
     struct Moves {
+        Weak<DisplayObject> removed;
         Weak<DisplayObject> revealed;
         Motion leaving;
         Motion arriving;
@@ -63,15 +70,19 @@ private:
         Ref<DisplayObject> removedCopy;
     };
 
+    void copyRemoved();
     void checkRevealed();
     void startMoving();
     void animate(const Ref<DisplayObject>& copy, const Motion& motion, const Task& then);
 
     Moves m_moves;
     Timer m_readyCheck;
+    SnapshotWait m_removedWait;
     SnapshotWait m_drawingWait;
+    Task m_takeOff;
     Task m_callback;
     bool m_isRunning = false;
+    bool m_removedShows = false;
     bool m_transparentSnapshot = true;
 };
 

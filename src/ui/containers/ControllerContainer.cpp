@@ -7,7 +7,9 @@ namespace vq {
 
 ControllerContainer::ControllerContainer(double width, double height, std::string_view transitionKind,
                                          std::string_view state)
-    : BaseView(width, height), m_transition(TransitionFactory::createTransition(transitionKind)), m_state(state) {}
+    : BaseView(width, height), m_transition(TransitionFactory::createTransition(transitionKind)), m_state(state) {
+    m_transition->setTakeOff({this, &ControllerContainer::takeCurrentOff});
+}
 
 void ControllerContainer::setState(std::string_view state) {
     m_state = state;
@@ -35,6 +37,11 @@ void ControllerContainer::finishRunningTransition() {
     // Whoever hears of the end of one transition may start the next.
     while (m_transition->isRunning())
         m_transition->finish();
+}
+
+void ControllerContainer::takeLeavingOff() {
+    if (!m_transition->keepsRemovedOnShow())
+        takeCurrentOff();
 }
 
 void ControllerContainer::takeCurrentOff() {

@@ -27,8 +27,12 @@ protected:
     void setState(std::string_view state);
     void setTakesInput(bool takesInput);
     void adopt(DisplayObject* controller);
-    /// Puts the transition on top and starts it from the current screen, which the caller then takes off.
+    /// Puts the transition on top and starts it from the current screen, which the caller then takes off with
+    /// takeLeavingOff().
     void startTransition(Direction direction, DisplayObject* target, const Task& finished);
+    /// Takes the screen that a transition has just begun to leave off, unless the transition keeps it on show until
+    /// its copy is drawn, and takes it off itself then.
+    void takeLeavingOff();
     void takeCurrentOff();
     /// Swaps the screen on show, and resumes the new one.
     void makeCurrent(Ref<DisplayObject> controller);

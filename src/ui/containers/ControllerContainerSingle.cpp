@@ -41,7 +41,7 @@ void ControllerContainerSingle::moveTo(Ref<DisplayObject> target, Animate animat
                     {this, [this, target, callback] { finishMove(target, callback); }});
     callViewMethod(leaving, &IResumable::resign);
     if (leaving == currentController())
-        takeCurrentOff();
+        takeLeavingOff();
 }
 
 void ControllerContainerSingle::finishMove(Ref<DisplayObject> target, const Task& callback) {

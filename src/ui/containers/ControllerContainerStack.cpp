@@ -103,7 +103,7 @@ void ControllerContainerStack::moveToTop(Direction direction, Animate animate, c
     const int move = m_movesStarted;
     startTransition(direction, m_stack.back(), {this, [this, callback] { finishMove(callback); }});
     if (move == m_movesStarted && transition().isRunning())
-        takeCurrentOff();
+        takeLeavingOff();
 }
 
 void ControllerContainerStack::finishMove(const Task& callback) {
