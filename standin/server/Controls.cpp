@@ -181,4 +181,9 @@ void Controls::endSessions() {
     m_game.sessions.endAll();
 }
 
+bool Controls::hasSession(const std::string& token) const {
+    const std::lock_guard lock(m_game.mutex);
+    return m_game.sessions.find(token) != nullptr;
+}
+
 } // namespace vq::standin

@@ -64,6 +64,8 @@ public:
     void failNext(int requestType, int code, const std::string& message = "The stand-in was told to refuse this.");
     /// Forgets every session token.
     void endSessions();
+    /// Whether the token opens a session now.
+    bool hasSession(const std::string& token) const;
 
 private:
     template <typename Change>

@@ -11,17 +11,36 @@ namespace vq {
 
 namespace {
 
-enum class Fault { None, Late, Dropped, ReplyLost, Silence, Cut, BadStatus, SessionLost, Garbled };
-constexpr const char* FAULT_NAMES[] = {"none",        "a late reply", "a dropped request", "a lost reply",   "silence",
-                                       "a cut reply", "a bad status", "a lost session",    "a garbled reply"};
+enum class Fault {
+    None,
+    Late,
+    Dropped,
+    ReplyLost,
+    Silence,
+    Cut,
+    BadStatus,
+    SessionLost,
+    Garbled,
+    Refused,
+    ArrivesLate
+};
+constexpr const char* FAULT_NAMES[] = {
+    "none",         "a late reply",   "a dropped request", "a lost reply", "silence",       "a cut reply",
+    "a bad status", "a lost session", "a garbled reply",   "a refusal",    "a late arrival"};
 
 /// Each as often as it is listed.
-constexpr Fault FAULTS[] = {Fault::Late,      Fault::Late,        Fault::Late,    Fault::Dropped, Fault::Dropped,
-                            Fault::ReplyLost, Fault::ReplyLost,   Fault::Silence, Fault::Cut,     Fault::BadStatus,
-                            Fault::Garbled,   Fault::SessionLost, Fault::Garbled, Fault::Garbled, Fault::Garbled};
+constexpr Fault FAULTS[] = {Fault::Late,    Fault::Late,      Fault::Late,        Fault::Dropped,
+                            Fault::Dropped, Fault::ReplyLost, Fault::ReplyLost,   Fault::Silence,
+                            Fault::Cut,     Fault::BadStatus, Fault::Garbled,     Fault::SessionLost,
+                            Fault::Garbled, Fault::Garbled,   Fault::Garbled,     Fault::Refused,
+                            Fault::Refused, Fault::Refused,   Fault::ArrivesLate, Fault::ArrivesLate};
+/// How long after the client has given a request up it reaches the server, at a late arrival.
+constexpr double LONGEST_ARRIVAL_AFTER_TIMEOUT_MS = 30'000;
 /// Polls are most of the traffic. Were the rest no likelier to fail, hardly a buy or a world load ever would.
 constexpr double RARE_REQUEST_FACTOR = 3;
 constexpr int LARGEST_POLL = 6;
+/// The "type" of request 250 that collects the hourly bonus.
+constexpr int BONUS_COLLECTION = 1;
 /// How often a gift's action, and the read of the gifts that follows it, are answered at once: then the list has been
 /// rebuilt before a burst's next tap, which lands on the row that moved up.
 constexpr double INSTANT_GIFT_REPLY_CHANCE = 0.5;
@@ -42,6 +61,13 @@ bool isSale(int type) {
            type == REQUEST_TYPE_PAIR_RACE_SELL;
 }
 
+/// What the server may refuse for reasons of its own: coins run short, a market closes, a game has moved on.
+bool isWork(const Value& envelope) {
+    const int type = typeOf(envelope);
+    return isPayment(type) || isSale(type) || type == REQUEST_TYPE_GIFT_ACTION ||
+           (type == REQUEST_TYPE_GET_HOURLY_BONUS && envelope["requestData"]["type"].toInt() == BONUS_COLLECTION);
+}
+
 bool isGiftWork(int type) {
     return type == REQUEST_TYPE_GIFT_ACTION || type == REQUEST_TYPE_GET_RECEIVED_GIFTS;
 }
@@ -54,6 +80,13 @@ std::pair<int, int> workOf(const Value& envelope) {
             return {typeOf(envelope), data[key].toInt()};
     }
     return {typeOf(envelope), 0};
+}
+
+/// A read of the hourly bonus's status, or a collection, which reads it too; alone or in a batch.
+bool isBonusRead(const Value& envelope) {
+    if (typeOf(envelope) == REQUEST_TYPE_MULTIPART)
+        return std::ranges::any_of(envelope["requestData"].items(), isBonusRead);
+    return typeOf(envelope) == REQUEST_TYPE_GET_HOURLY_BONUS;
 }
 
 bool movesCoins(int type) {
@@ -95,22 +128,49 @@ FaultyNetwork::FaultyNetwork(StandinLink& server, std::uint64_t seed) : m_server
 void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
     const HttpRequest& request = exchange->request();
     const Value envelope = parseJson(request.field("request").value_or("")).value_or(Value());
-    watch(envelope);
+    const std::optional<std::size_t> sale = watch(envelope);
 
     const bool isPoll = typeOf(envelope) == REQUEST_TYPE_MULTIPART && envelope["requestData"].size() <= LARGEST_POLL;
     const bool isFaulty = m_dice.chance(m_faultRate * (isPoll ? 1 : RARE_REQUEST_FACTOR));
-    const Fault fault = isFaulty ? m_dice.pick(FAULTS) : Fault::None;
+    Fault fault = isFaulty ? m_dice.pick(FAULTS) : Fault::None;
+    if (fault == Fault::None && m_faultRate > 0 && isWork(envelope) && m_dice.chance(m_workRefusalRate))
+        fault = Fault::Refused;
+    // Only the gateway refuses, and only a request with a time-out of its own can arrive after it.
+    if ((fault == Fault::Refused && !envelope) || (fault == Fault::ArrivesLate && (!envelope || !request.timeout)))
+        fault = Fault::Dropped;
     if (fault == Fault::SessionLost && envelope)
         m_server.controls().endSessions();
+    if (fault == Fault::Refused)
+        refuse(envelope);
 
-    HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope);
     const std::string faultName = FAULT_NAMES[static_cast<int>(fault)];
     m_lastFaults[toJson(envelope)] =
         fmt::format("{}, sent {} at {:.1f} s", faultName, m_doing.empty() ? "between taps" : m_doing,
                     loop().now().count() / 1000.0);
     m_lastFaultNames[toJson(envelope)] = faultName;
-    if (isSale(typeOf(envelope)))
-        m_salesSent.back().fault = faultName;
+    if (sale)
+        m_salesSent[*sale].fault = faultName;
+    const Milliseconds timeout =
+        request.timeout ? std::chrono::duration_cast<Milliseconds>(*request.timeout) : Milliseconds::max();
+    m_exchanges.push_back({.type = typeOf(envelope),
+                           .work = workOf(envelope),
+                           .sentAt = loop().now(),
+                           .endsAt = loop().now(),
+                           .mayBeDone = fault != Fault::None && fault != Fault::Late && fault != Fault::Refused,
+                           .fault = faultName});
+    const std::size_t index = m_exchanges.size() - 1;
+
+    // The client has given the request up by the time the server acts on it, and hears nothing of it.
+    if (fault == Fault::ArrivesLate) {
+        m_exchanges[index].endsAt = loop().now() + timeout;
+        const Milliseconds arrival = timeout + Milliseconds(toInt(m_dice.between(0, LONGEST_ARRIVAL_AFTER_TIMEOUT_MS)));
+        after(arrival, detached([this, exchange, envelope, sale, index] {
+                  exchange->finish(answer(exchange->request(), envelope, sale, index));
+              }));
+        return;
+    }
+
+    HttpReply reply = fault == Fault::Dropped ? BROKEN_OFF : answer(request, envelope, sale, index);
     if (fault == Fault::ReplyLost || fault == Fault::Silence)
         reply = BROKEN_OFF;
     else if (fault == Fault::BadStatus)
@@ -127,33 +187,60 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         delayMs = m_dice.between(1000, 12000);
     else if (fault == Fault::Silence)
         delayMs = SocketTransport::silenceLimitMs(request);
+    m_exchanges[index].endsAt = loop().now() + std::min(Milliseconds(toInt(delayMs)), timeout);
     after(Milliseconds(delayMs), detached([exchange, reply] { exchange->finish(reply); }));
 }
 
-void FaultyNetwork::watch(const Value& envelope) {
+// The server refuses the request, or one member of a batch, with a code that the protocol gives it, and does nothing of
+// it. A lost session is a fault of its own.
+void FaultyNetwork::refuse(const Value& envelope) {
+    const std::vector<Value> members = envelope["requestData"].items();
+    const bool isWholeRefused = typeOf(envelope) != REQUEST_TYPE_MULTIPART || members.empty() || m_dice.chance(0.25);
+    const int type = isWholeRefused ? typeOf(envelope) : typeOf(m_dice.pick(members));
+    std::vector<int> codes{RESPONSE_ERROR_MAL_FROMATED_REQUEST, RESPONSE_ERROR_INVALID_JSON,
+                           RESPONSE_ERROR_MISSING_ARGUMENT, RESPONSE_ERROR_UNKNOWN_REQUEST_TYPE,
+                           RESPONSE_ERROR_PROCCESSING_FAILD};
+    if (type == REQUEST_TYPE_BUY_TA)
+        codes.insert(codes.end(), {RESPONSE_ERROR_NOT_ENOUGH_COINS, RESPONSE_ERROR_NOT_ENOUGH_POWER_PLAY,
+                                   RESPONSE_ERROR_MARKET_CLOSED});
+    else if (type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_BUY)
+        codes.insert(codes.end(),
+                     {RESPONSE_ERROR_NOT_ENOUGH_COINS, RESPONSE_ERROR_SIDE_GAME_STARTED, RESPONSE_ERROR_MARKET_CLOSED});
+    else if (type == REQUEST_TYPE_SIDE_GAME_ACTION_UPDOWN_SELL)
+        codes.push_back(RESPONSE_ERROR_SIDE_GAME_COLLECTED);
+    m_server.controls().failNext(type, m_dice.pick(codes), "The line's server refused this.");
+}
+
+std::optional<std::size_t> FaultyNetwork::watch(const Value& envelope) {
     if (envelope && typeOf(envelope) == REQUEST_TYPE_MULTIPART)
         expectNoCoinsMoveIn(envelope);
     if (movesCoins(typeOf(envelope)))
         m_coinRequests.insert(typeOf(envelope));
-    if (isSale(typeOf(envelope))) {
-        const Value data = envelope["requestData"];
-        m_salesSent.push_back({typeOf(envelope), (data.has("toId") ? data["toId"] : data["gameId"]).toInt(),
-                               loop().now(), m_doing.empty() ? "between taps" : m_doing, "not chosen yet", false});
-    }
+    if (isBonusRead(envelope))
+        m_lastBonusReadAt = loop().now();
     if (isPayment(typeOf(envelope))) {
         EXPECT_TRUE(std::exchange(m_mayPay, false)) << "A request pays without a touch of its own: " << envelope;
     }
+    if (!isSale(typeOf(envelope)))
+        return std::nullopt;
+    const Value data = envelope["requestData"];
+    m_salesSent.push_back({typeOf(envelope), (data.has("toId") ? data["toId"] : data["gameId"]).toInt(), loop().now(),
+                           m_doing.empty() ? "between taps" : m_doing, "not chosen yet", false});
+    return m_salesSent.size() - 1;
 }
 
-HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope) {
+HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelope, std::optional<std::size_t> sale,
+                                std::size_t exchange) {
     const HttpReply reply = m_server.answer(request);
-    checkTheServersNotes(envelope, parseJson(reply.body).value_or(Value()));
-    if (envelope && json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
+    const Value answered = parseJson(reply.body).value_or(Value());
+    const bool isDone = answered["responseCode"].toInt() == RESPONSE_CODE_SUCCESS;
+    m_exchanges[exchange].answer = isDone ? RESPONSE_CODE_SUCCESS : answered["error"]["code"].toInt();
+    checkTheServersNotes(envelope, answered);
+    if (envelope && isDone)
         m_lastDone[workOf(envelope)] = loop().now();
-    if (isSale(typeOf(envelope)))
-        m_salesSent.back().isAgreed = json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS;
-    if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT &&
-        json(reply.body)["responseCode"].toInt() == RESPONSE_CODE_SUCCESS)
+    if (sale)
+        m_salesSent[*sale].isAgreed = isDone;
+    if (typeOf(envelope) == REQUEST_TYPE_PROCESS_GOOGLE_PLAY_RECEIPT && isDone)
         m_creditedOrders.insert(envelope["requestData"]["transactionId"].toText());
     return reply;
 }

@@ -21,8 +21,23 @@ struct SaleSent {
     bool isAgreed = false;
 };
 
-/// A bad line to the stand-in: it delays, reorders, drops, cuts and garbles, and now and then loses the session. It
-/// also watches the requests that move coins.
+/// An exchange as the line carried it, for what the client did while it was under way.
+struct ExchangeSent {
+    int type;
+    /// The work and what it is done to, as the server's record of work done keys it.
+    std::pair<int, int> work;
+    Milliseconds sentAt;
+    /// When it ended for the client: its answer, its failure, or the client's own time-out, whichever came first.
+    Milliseconds endsAt;
+    /// Whether the server may have acted though the client cannot know it: the line failed after it went out.
+    bool mayBeDone = false;
+    /// The line's fault, and the server's answer: its code, or 300 for success.
+    std::string fault;
+    int answer = 0;
+};
+
+/// A bad line to the stand-in: it delays, reorders, drops, cuts and garbles, refuses, delivers requests after the
+/// client has given them up, and now and then loses the session. It also watches the requests that move coins.
 class FaultyNetwork {
 public:
     FaultyNetwork(StandinLink& server, std::uint64_t seed);
@@ -31,6 +46,9 @@ public:
 
     /// The share of exchanges that go wrong; 0 also ends the ordinary delays.
     void setFaultRate(double rate) { m_faultRate = rate; }
+    /// The share of work (payments, sales, gift actions, the bonus's collection) that the server refuses besides, while
+    /// the line is faulty.
+    void setWorkRefusalRate(double rate) { m_workRefusalRate = rate; }
     /// Whether any reply's values have been changed so far.
     bool hasGarbled() const { return m_hasGarbled; }
 
@@ -49,22 +67,32 @@ public:
     int repeatsAfterGarbling() const { return m_repeatsAfterGarbling; }
     /// The types of the coin-moving requests that have been sent.
     const std::set<int>& coinRequests() const { return m_coinRequests; }
+    /// Every exchange so far, oldest first.
+    const std::vector<ExchangeSent>& exchanges() const { return m_exchanges; }
+    /// When the hourly bonus was last read or collected.
+    std::optional<Milliseconds> lastBonusReadAt() const { return m_lastBonusReadAt; }
 
 private:
-    void watch(const Value& envelope);
+    /// Answers the index of the request's sale, if it is one.
+    std::optional<std::size_t> watch(const Value& envelope);
+    void refuse(const Value& envelope);
     void checkTheServersNotes(const Value& envelope, const Value& reply);
-    HttpReply answer(const HttpRequest& request, const Value& envelope);
+    HttpReply answer(const HttpRequest& request, const Value& envelope, std::optional<std::size_t> sale,
+                     std::size_t exchange);
     std::string garbled(const std::string& body, const Value& envelope);
     Value nonsense();
 
     StandinLink& m_server;
     Dice m_dice;
     double m_faultRate = 0;
+    double m_workRefusalRate = 0;
     bool m_hasGarbled = false;
     bool m_mayPay = false;
     std::set<int> m_coinRequests;
     std::set<std::string> m_creditedOrders;
     std::vector<SaleSent> m_salesSent;
+    std::vector<ExchangeSent> m_exchanges;
+    std::optional<Milliseconds> m_lastBonusReadAt;
     std::optional<int> m_giftUnderFinger;
     std::size_t m_repeatsSeen = 0;
     std::string m_doing;

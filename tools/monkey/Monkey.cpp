@@ -1,8 +1,11 @@
 #include "tools/monkey/Monkey.h"
 
 #include "app/Velquist.h"
+#include "core/Shell.h"
 #include "core/config/Config.h"
 #include "core/events/AppEventDispatcher.h"
+#include "core/protocol/Protocol.h"
+#include "core/protocol/SrvBaseAction.h"
 #include "core/text/CurrencyFormater.h"
 #include "data/model/ABTestModel.h"
 #include "data/model/GameBoardModel.h"
@@ -35,6 +38,8 @@ constexpr Size SCREENS[] = {{1024, 768}, {800, 480}, {1280, 720}, {1920, 1080}, 
 constexpr int LEVELS[] = {1, 1, 2, 3, 4, 6, 6, 9, 14, 30, 80};
 constexpr double BALANCES[] = {0, 150, 5000, 5000, 60'000, 3e9};
 constexpr double FAULT_RATES[] = {0.002, 0.01, 0.03, 0.06};
+/// A server refuses work far more often than a line fails.
+constexpr double WORK_REFUSAL_RATES[] = {0.05, 0.15, 0.3};
 constexpr const char* PROMOTIONS[] = {"like",      "invite_friends",  "send_gifts",
                                       "buy_coins", "buy_coins_promo", "leads_popup"};
 constexpr const char* TYPED[] = {"7", "123456789", "a", "<b>", "é€", "+44"};
@@ -49,6 +54,13 @@ constexpr double LONGEST_BURST_GAP_SECONDS = 0.2;
 constexpr Milliseconds CELEBRATION_WINDOW = 60s;
 /// How long a celebration at a tap waits for its sale to go out.
 constexpr Milliseconds SALE_GRACE = 3s;
+/// How long a control may stay deaf after its work has ended: the read that shows the work's result comes within it.
+constexpr Milliseconds LONGEST_LOCK_AFTER_WORK = 30s;
+/// How often the hourly bonus is read while a login stands in the game section, and how late a read may come: the
+/// check waits a second between reads, and the monkey looks once a second.
+constexpr Milliseconds BONUS_READ_INTERVAL = 5min;
+constexpr Milliseconds BONUS_READ_GRACE = 15s;
+constexpr Milliseconds STANDING_LOOK = 1s;
 
 bool invitesTouch(DisplayObject& view) {
     const auto* interactive = dynamic_cast<InteractiveObject*>(&view);
@@ -74,6 +86,28 @@ std::string describe(const DisplayObject& view) {
     for (const DisplayObject* node = &view; node && depth < DEPTH; node = node->parent(), ++depth)
         words += (depth == 0 ? "" : " in ") + classNameOf(*node) + (node->name().empty() ? "" : " " + node->name());
     return words;
+}
+
+/// Whether the view is on the stage, and neither it nor a container is hidden or faded out.
+bool isShownOn(const DisplayObject& view, const Stage& stage) {
+    const DisplayObject* node = &view;
+    for (; node->parent(); node = node->parent()) {
+        if (!node->visible() || node->alpha() <= 0)
+            return false;
+    }
+    return node == &stage;
+}
+
+/// Whether a tap on the view can reach it: it takes no pointer input, or a container keeps it from its children.
+bool isDeaf(const DisplayObject& view) {
+    if (const auto* interactive = dynamic_cast<const InteractiveObject*>(&view);
+        interactive && !interactive->mouseEnabled())
+        return true;
+    for (const DisplayObject* node = view.parent(); node; node = node->parent()) {
+        if (const Sprite* container = node->asSprite(); container && !container->mouseChildren())
+            return true;
+    }
+    return false;
 }
 
 bool isLobbyFrame(const std::string& kind) {
@@ -161,7 +195,11 @@ void Monkey::arrange() {
         stage().addEventListener(type, detached([this](const Event& event) { noteReach(event); }));
     deviceServices().billing->addEventListener(BillingNotice::PURCHASE_SUCCEEDED,
                                                detached([this](const BillingNotice& notice) { notePurchase(notice); }));
+    AppEventDispatcher::addEventListener(
+        AppEventDispatcher::WORK_SETTLED,
+        detached([this](const EventWithData& notice) { m_settled.emplace(notice.data["id"].toInt(), loop().now()); }));
     m_network.setFaultRate(m_dice.pick(FAULT_RATES));
+    m_network.setWorkRefusalRate(m_dice.pick(WORK_REFUSAL_RATES));
 }
 
 void Monkey::arrangeOffers() {
@@ -183,10 +221,12 @@ void Monkey::arrangeOffers() {
 
 void Monkey::playAtRandom(Milliseconds duration) {
     const Milliseconds end = loop().now() + duration;
+    lookAtBonusReads(end);
     while (loop().now() < end && !HasFailure()) {
         act();
         pause();
         checkCelebrations();
+        checkLocks();
         noteScreens();
         if (m_dice.chance(0.01))
             host().paint();
@@ -258,11 +298,18 @@ void Monkey::tapOnce(Point point, int tapOfBurst) {
                                    describe(*stage().viewAt(point))));
     if (tapOfBurst > 0 && m_burst.isWatched)
         m_reaches.emplace();
-    const InteractiveObject* view = stage().viewAt(point);
+    InteractiveObject* view = stage().viewAt(point);
     const bool isOnFirstView = !m_burst.path.empty() && m_burst.path.front().get() == view;
     // A press on the device's own dialogs ends the gesture, and the next press begins one.
     const bool isOnDialog = stage().overlay().contains(view);
+    DisplayObject* control = view;
+    while (control && control != &stage() && !invitesTouch(*control))
+        control = control->parent();
+    const Weak<DisplayObject> tapped = control == &stage() ? nullptr : control;
+    const std::size_t exchangesBefore = m_network.exchanges().size();
+    const bool hadSession = !SrvBaseAction::authToken().empty();
     tap(point);
+    noteLock(tapped, exchangesBefore, hadSession);
     if (m_reaches)
         checkFurtherTap(isOnFirstView);
     m_reaches.reset();
@@ -357,6 +404,97 @@ void Monkey::checkCelebrations() {
         }
         return true;
     });
+}
+
+// A control that the tap left deaf, while its work went out or while no session stood to send it, is locked for that
+// work: the client's own switches of pointer input are what a lock is, whatever the screen. Its work is what went out
+// at the tap, and any request of its own (not a batch of reads) still under way then, which may hold the tap's work.
+void Monkey::noteLock(const Weak<DisplayObject>& control, std::size_t exchangesBefore, bool hadSession) {
+    const std::size_t exchangesAfter = m_network.exchanges().size();
+    if (!control || !isShownOn(*control, stage()) || !isDeaf(*control) ||
+        (exchangesAfter == exchangesBefore && hadSession))
+        return;
+    // A tap on a control whose work is held waits for that work too.
+    std::vector<std::size_t> work;
+    const std::vector<ExchangeSent>& exchanges = m_network.exchanges();
+    for (std::size_t index = 0; index < exchangesAfter; ++index) {
+        const bool isHeldWork =
+            exchanges[index].endsAt > loop().now() && exchanges[index].type != REQUEST_TYPE_MULTIPART;
+        if (index >= exchangesBefore || isHeldWork)
+            work.push_back(index);
+    }
+    std::erase_if(m_locks, [&](const Lock& lock) { return lock.control.get() == control.get(); });
+    m_locks.push_back({control, describe(*control), loop().now(), work});
+}
+
+// The work of a lock ended when every exchange of it ended for the client; work that the server may have done unheard
+// ended when the ledger settled what it was done to. A tap that sent nothing, since no session stood, ended its work
+// at once.
+void Monkey::checkLocks() {
+    const Milliseconds now = loop().now();
+    const std::vector<ExchangeSent>& exchanges = m_network.exchanges();
+    std::erase_if(m_locks, [&](const Lock& lock) {
+        const DisplayObject* control = lock.control.get();
+        if (!control || !isShownOn(*control, stage()) || !isDeaf(*control))
+            return true;
+        Milliseconds endedAt = lock.tappedAt;
+        std::vector<std::string> requests;
+        for (const std::size_t index : lock.work) {
+            const ExchangeSent& sent = exchanges[index];
+            requests.push_back(fmt::format("request {} at {:.1f} s, which met {} and was answered {}", sent.type,
+                                           sent.sentAt.count() / 1000.0, sent.fault,
+                                           sent.answer == 0 ? "nothing" : std::to_string(sent.answer)));
+            if (sent.endsAt > now)
+                return false;
+            Milliseconds end = sent.endsAt;
+            if (sent.mayBeDone) {
+                const auto [first, last] = m_settled.equal_range(sent.work.second);
+                const auto settled = std::find_if(first, last, [&](const auto& each) { return each.second >= end; });
+                if (settled == last)
+                    return false;
+                end = settled->second;
+            }
+            endedAt = std::max(endedAt, end);
+        }
+        if (now - endedAt <= LONGEST_LOCK_AFTER_WORK)
+            return false;
+        ADD_FAILURE() << fmt::format("A control stayed locked after its work ended: {}, tapped at {:.1f} s, whose work "
+                                     "({}) ended at {:.1f} s, still takes no taps at {:.1f} s",
+                                     lock.words, lock.tappedAt.count() / 1000.0,
+                                     requests.empty() ? std::string("nothing sent, with no session")
+                                                      : fmt::format("{}", fmt::join(requests, "; ")),
+                                     endedAt.count() / 1000.0, now.count() / 1000.0);
+        return true;
+    });
+}
+
+// Once a second, from the main loop's turns, so that a login that breaks off during a pause counts as broken.
+void Monkey::lookAtBonusReads(Milliseconds until) {
+    checkBonusReads();
+    if (loop().now() + STANDING_LOOK < until)
+        after(STANDING_LOOK, detached([this, until] { lookAtBonusReads(until); }));
+}
+
+void Monkey::checkBonusReads() {
+    const std::string token = SrvBaseAction::authToken();
+    const Ref<Velquist> main = Velquist::instance();
+    if (token.empty() || !controls().hasSession(token) || !main || !main->visible() || !Shell::gameScreen()) {
+        m_standingSince.reset();
+        return;
+    }
+    const Milliseconds now = loop().now();
+    if (!m_standingSince)
+        m_standingSince = now;
+    const std::optional<Milliseconds> read = m_network.lastBonusReadAt();
+    const Milliseconds since = std::max(*m_standingSince, read.value_or(0ms));
+    if (now - since <= BONUS_READ_INTERVAL + BONUS_READ_GRACE)
+        return;
+    ADD_FAILURE() << fmt::format(
+        "The hourly bonus went unread for five minutes while a login stood in the game section: "
+        "last read {}, the login standing there since {:.1f} s, and now {:.1f} s",
+        read ? fmt::format("at {:.1f} s", read->count() / 1000.0) : std::string("never"),
+        m_standingSince->count() / 1000.0, now.count() / 1000.0);
+    m_standingSince = now;
 }
 
 // A side game's collection names the game, whose panel shows its first trade object.

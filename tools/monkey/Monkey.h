@@ -42,6 +42,11 @@ private:
     void noteReach(const Event& event);
     void checkFurtherTap(bool isOnFirstView);
     void checkCelebrations();
+    /// A control that the tap made deaf, if the tap asked for work.
+    void noteLock(const Weak<DisplayObject>& control, std::size_t exchangesBefore, bool hadSession);
+    void checkLocks();
+    void lookAtBonusReads(Milliseconds until);
+    void checkBonusReads();
     void takeNewSales();
     void celebrate(const EventWithData& notice);
     bool touchSomething();
@@ -107,6 +112,19 @@ private:
     /// The results of each trade object, oldest first.
     std::map<int, std::vector<Result>> m_results;
     std::vector<Celebration> m_unmatched;
+    /// A control that a tap made deaf to taps while its work went out, or while no session stood to send it.
+    struct Lock {
+        Weak<DisplayObject> control;
+        std::string words;
+        Milliseconds tappedAt;
+        /// The exchanges of its work, by their place in the line's record.
+        std::vector<std::size_t> work;
+    };
+    std::vector<Lock> m_locks;
+    /// When the ledger settled work, by what the work was done to.
+    std::multimap<int, Milliseconds> m_settled;
+    /// Since when a login has stood in the game section without a break.
+    std::optional<Milliseconds> m_standingSince;
 };
 
 } // namespace vq
