@@ -1,6 +1,7 @@
 #include "tools/monkey/FaultyNetwork.h"
 
 #include "core/protocol/Protocol.h"
+#include "core/protocol/SrvBaseAction.h"
 #include "runtime/base/Json.h"
 #include "runtime/base/Loop.h"
 #include "runtime/net/SocketTransport.h"
@@ -157,6 +158,7 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
                            .sentAt = loop().now(),
                            .endsAt = loop().now(),
                            .mayBeDone = fault != Fault::None && fault != Fault::Late && fault != Fault::Refused,
+                           .login = SrvBaseAction::loginGeneration(),
                            .fault = faultName});
     const std::size_t index = m_exchanges.size() - 1;
 
@@ -235,7 +237,7 @@ HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelop
     const Value answered = parseJson(reply.body).value_or(Value());
     const bool isDone = answered["responseCode"].toInt() == RESPONSE_CODE_SUCCESS;
     m_exchanges[exchange].answer = isDone ? RESPONSE_CODE_SUCCESS : answered["error"]["code"].toInt();
-    checkTheServersNotes(envelope, answered);
+    checkTheServersNotes(envelope, answered, exchange);
     if (envelope && isDone)
         m_lastDone[workOf(envelope)] = loop().now();
     if (sale)
@@ -246,7 +248,17 @@ HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelop
 }
 
 // Before any fault of the line: this is what the server did.
-void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply) {
+bool FaultyNetwork::isAskedAgainSinceGivenUp(std::size_t exchange) const {
+    const ExchangeSent& late = m_exchanges[exchange];
+    if (late.fault != FAULT_NAMES[static_cast<int>(Fault::ArrivesLate)])
+        return false;
+    return std::any_of(m_exchanges.begin() + static_cast<std::ptrdiff_t>(exchange) + 1, m_exchanges.end(),
+                       [&](const ExchangeSent& again) {
+                           return again.work == late.work && (again.login != late.login || again.sentAt >= late.endsAt);
+                       });
+}
+
+void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply, std::size_t exchange) {
     const std::vector<std::string> repeats = m_server.controls().repeatedWork();
     for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen) {
         // The tally groups these by the request, the refusal and what the same request met before.
@@ -255,6 +267,10 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
         const auto done = m_lastDone.find(workOf(envelope));
         if (done != m_lastDone.end() && m_lastGarbledAt && *m_lastGarbledAt >= done->second) {
             ++m_repeatsAfterGarbling;
+            continue;
+        }
+        if (isAskedAgainSinceGivenUp(exchange)) {
+            ++m_lateArrivalsOfWorkDone;
             continue;
         }
         const std::size_t account = refusal.find(": ");

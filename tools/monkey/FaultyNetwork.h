@@ -31,6 +31,8 @@ struct ExchangeSent {
     Milliseconds endsAt;
     /// Whether the server may have acted though the client cannot know it: the line failed after it went out.
     bool mayBeDone = false;
+    /// The client's login when it went out.
+    int login = 0;
     /// The line's fault, and the server's answer: its code, or 300 for success.
     std::string fault;
     int answer = 0;
@@ -65,6 +67,9 @@ public:
     /// How many times the server refused work that the client asked for again after a reply was garbled since the
     /// work was done: a client told a falsehood may rightly ask again, so these are not faults.
     int repeatsAfterGarbling() const { return m_repeatsAfterGarbling; }
+    /// How many times the server refused work that arrived after the client had given it up, and had asked for it
+    /// again since, in a later login or after the time-out: the client could not know that it was still on its way.
+    int lateArrivalsOfWorkDone() const { return m_lateArrivalsOfWorkDone; }
     /// The types of the coin-moving requests that have been sent.
     const std::set<int>& coinRequests() const { return m_coinRequests; }
     /// Every exchange so far, oldest first.
@@ -76,7 +81,8 @@ private:
     /// Answers the index of the request's sale, if it is one.
     std::optional<std::size_t> watch(const Value& envelope);
     void refuse(const Value& envelope);
-    void checkTheServersNotes(const Value& envelope, const Value& reply);
+    void checkTheServersNotes(const Value& envelope, const Value& reply, std::size_t exchange);
+    bool isAskedAgainSinceGivenUp(std::size_t exchange) const;
     HttpReply answer(const HttpRequest& request, const Value& envelope, std::optional<std::size_t> sale,
                      std::size_t exchange);
     std::string garbled(const std::string& body, const Value& envelope);
@@ -104,6 +110,7 @@ private:
     std::map<std::pair<int, int>, Milliseconds> m_lastDone;
     std::optional<Milliseconds> m_lastGarbledAt;
     int m_repeatsAfterGarbling = 0;
+    int m_lateArrivalsOfWorkDone = 0;
 };
 
 } // namespace vq

@@ -161,6 +161,8 @@ void Monkey::TestBody() {
         reach(fmt::format("(request {})", type));
     if (m_network.repeatsAfterGarbling() > 0)
         reach("(work asked again after a garbled reply)");
+    if (m_network.lateArrivalsOfWorkDone() > 0)
+        reach("(work refused as done when it arrived after its time-out)");
     // Garbled replies name texts that do not exist.
     mayLackTexts = m_network.hasGarbled();
 }
@@ -308,6 +310,8 @@ void Monkey::tapOnce(Point point, int tapOfBurst) {
     const Weak<DisplayObject> tapped = control == &stage() ? nullptr : control;
     const std::size_t exchangesBefore = m_network.exchanges().size();
     const bool hadSession = !SrvBaseAction::authToken().empty();
+    // What lies under the finger takes the tap: any lock of it has ended.
+    std::erase_if(m_locks, [&](const Lock& lock) { return lock.control && lock.control.get() == tapped.get(); });
     tap(point);
     noteLock(tapped, exchangesBefore, hadSession);
     if (m_reaches)
