@@ -134,7 +134,9 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
     const bool isPoll = typeOf(envelope) == REQUEST_TYPE_MULTIPART && envelope["requestData"].size() <= LARGEST_POLL;
     const bool isFaulty = m_dice.chance(m_faultRate * (isPoll ? 1 : RARE_REQUEST_FACTOR));
     Fault fault = isFaulty ? m_dice.pick(FAULTS) : Fault::None;
-    if (fault == Fault::None && m_faultRate > 0 && isWork(envelope) && m_dice.chance(m_workRefusalRate))
+    // A refused payment is a plain refusal, and it leaves less to sell.
+    const double workRefusalRate = isPayment(typeOf(envelope)) ? m_workRefusalRate / 2 : m_workRefusalRate;
+    if (fault == Fault::None && m_faultRate > 0 && isWork(envelope) && m_dice.chance(workRefusalRate))
         fault = Fault::Refused;
     // Only the gateway refuses, and only a request with a time-out of its own can arrive after it.
     if ((fault == Fault::Refused && !envelope) || (fault == Fault::ArrivesLate && (!envelope || !request.timeout)))

@@ -39,7 +39,7 @@ constexpr int LEVELS[] = {1, 1, 2, 3, 4, 6, 6, 9, 14, 30, 80};
 constexpr double BALANCES[] = {0, 150, 5000, 5000, 60'000, 3e9};
 constexpr double FAULT_RATES[] = {0.002, 0.01, 0.03, 0.06};
 /// A server refuses work far more often than a line fails.
-constexpr double WORK_REFUSAL_RATES[] = {0.05, 0.15, 0.3};
+constexpr double WORK_REFUSAL_RATES[] = {0.3, 0.5};
 constexpr const char* PROMOTIONS[] = {"like",      "invite_friends",  "send_gifts",
                                       "buy_coins", "buy_coins_promo", "leads_popup"};
 constexpr const char* TYPED[] = {"7", "123456789", "a", "<b>", "é€", "+44"};
@@ -143,6 +143,11 @@ std::string Monkey::kindOfFailure(const std::string& message) {
     return kind.substr(0, LONGEST_KIND);
 }
 
+// Every other seed the player neither leaves the app nor logs out, so that long logins are played too.
+bool Monkey::isSteady() const {
+    return m_seed % 2 == 1;
+}
+
 Monkey::Monkey(int seed) : m_seed(seed), m_dice(seed), m_network(server, ~static_cast<std::uint64_t>(seed)) {}
 
 void Monkey::TestBody() {
@@ -237,7 +242,7 @@ void Monkey::playAtRandom(Milliseconds duration) {
 
 void Monkey::act() {
     const double roll = m_dice.fraction();
-    if (roll < 0.004) {
+    if (roll < 0.004 && !isSteady()) {
         goToBackground();
         advance(Seconds(m_dice.between(0, 3)));
         returnToForeground();
@@ -491,6 +496,8 @@ void Monkey::checkBonusReads() {
         m_standingSince = now;
     const std::optional<Milliseconds> read = m_network.lastBonusReadAt();
     const Milliseconds since = std::max(*m_standingSince, read.value_or(0ms));
+    if (now - *m_standingSince > BONUS_READ_INTERVAL + BONUS_READ_GRACE)
+        reach("(a login that stood five minutes in the game section)");
     if (now - since <= BONUS_READ_INTERVAL + BONUS_READ_GRACE)
         return;
     ADD_FAILURE() << fmt::format(
@@ -559,6 +566,8 @@ bool Monkey::touchSomething() {
         if (loop().now() < m_staysUntil && isLobbyFrame(kind))
             continue;
         // Leaving is always possible, and would keep the monkey from ever getting far.
+        if (view->name() == "logoutBtn" && isSteady())
+            continue;
         const int reluctance = view->name() == "logoutBtn" ? 12 : view->name() == "lobbyBtn" ? 2 : 1;
         candidates.push_back(
             {-std::log(1 - m_dice.fraction()) * std::sqrt(1 + m_touches[kind]) * reluctance, view, kind});
@@ -703,3 +712,4 @@ void Monkey::checkNothingPilesUp() {
 }
 
 } // namespace vq
+

@@ -29,6 +29,7 @@ public:
 private:
     void handleHttp(const Ref<HttpExchange>& exchange) override { m_network.handle(exchange); }
 
+    bool isSteady() const;
     void arrange();
     void arrangeOffers();
     void playAtRandom(Milliseconds duration);
