@@ -249,7 +249,8 @@ HttpReply FaultyNetwork::answer(const HttpRequest& request, const Value& envelop
     return reply;
 }
 
-// Before any fault of the line: this is what the server did.
+// A request that arrives late may find its work done by a repeat that went out after the client had given it up, in a
+// later login or after its time-out: the client could not know that the first was still on its way.
 bool FaultyNetwork::isAskedAgainSinceGivenUp(std::size_t exchange) const {
     const ExchangeSent& late = m_exchanges[exchange];
     if (late.fault != FAULT_NAMES[static_cast<int>(Fault::ArrivesLate)])
@@ -260,6 +261,7 @@ bool FaultyNetwork::isAskedAgainSinceGivenUp(std::size_t exchange) const {
                        });
 }
 
+// Before any fault of the line: this is what the server did.
 void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& reply, std::size_t exchange) {
     const std::vector<std::string> repeats = m_server.controls().repeatedWork();
     for (; m_repeatsSeen < repeats.size(); ++m_repeatsSeen) {

@@ -29,7 +29,7 @@ struct ExchangeSent {
     Milliseconds sentAt;
     /// When it ended for the client: its answer, its failure, or the client's own time-out, whichever came first.
     Milliseconds endsAt;
-    /// Whether the server may have acted though the client cannot know it: the line failed after it went out.
+    /// Whether the client cannot know if the server acted: the line failed after the request went out.
     bool mayBeDone = false;
     /// The client's login when it went out.
     int login = 0;

@@ -712,4 +712,3 @@ void Monkey::checkNothingPilesUp() {
 }
 
 } // namespace vq
-
