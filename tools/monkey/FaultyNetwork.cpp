@@ -161,6 +161,8 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
                            .endsAt = loop().now(),
                            .mayBeDone = fault != Fault::None && fault != Fault::Late && fault != Fault::Refused,
                            .login = SrvBaseAction::loginGeneration(),
+                           .doing = m_doing.empty() ? "between taps" : m_doing,
+                           .giftUnderFinger = m_giftUnderFinger,
                            .fault = faultName});
     const std::size_t index = m_exchanges.size() - 1;
 
@@ -294,12 +296,13 @@ void FaultyNetwork::checkTheServersNotes(const Value& envelope, const Value& rep
     constexpr int GIFT_REMOVED = 5;
     const Value gift = reply["response"];
     const int status = gift["status"].toInt();
+    // A request that arrives late is judged by where the finger was when it went out.
+    const ExchangeSent& sent = m_exchanges[exchange];
     if (typeOf(envelope) == REQUEST_TYPE_GIFT_ACTION && (status == GIFT_COMPLETED || status == GIFT_REMOVED)) {
-        EXPECT_TRUE(m_giftUnderFinger == gift["giftId"].toInt())
+        EXPECT_TRUE(sent.giftUnderFinger == gift["giftId"].toInt())
             << "A gift went though the player did not touch its row: gift " << gift["giftId"] << " (status " << status
-            << "), " << (m_doing.empty() ? "between taps" : m_doing) << " at " << loop().now().count() / 1000.0
-            << " s, when the burst began on "
-            << (m_giftUnderFinger ? fmt::format("the row of gift {}", *m_giftUnderFinger) : "no gift's row");
+            << "), " << sent.doing << " at " << sent.sentAt.count() / 1000.0 << " s, when the burst began on "
+            << (sent.giftUnderFinger ? fmt::format("the row of gift {}", *sent.giftUnderFinger) : "no gift's row");
     }
 }
 

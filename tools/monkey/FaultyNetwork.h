@@ -31,8 +31,11 @@ struct ExchangeSent {
     Milliseconds endsAt;
     /// Whether the client cannot know if the server acted: the line failed after the request went out.
     bool mayBeDone = false;
-    /// The client's login when it went out.
+    /// The client's login when it went out, what the player was doing then, and the gift whose row was under the
+    /// finger.
     int login = 0;
+    std::string doing;
+    std::optional<int> giftUnderFinger;
     /// The line's fault, and the server's answer: its code, or 300 for success.
     std::string fault;
     int answer = 0;
