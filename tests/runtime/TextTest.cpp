@@ -241,9 +241,12 @@ TEST_F(Text, OtherScriptsAndBrokenEncodingsAreBorne) {
 TEST_F(Text, ScriptsWithoutAFontAreLeftOutOnEveryPath) {
     // Whether the name shows. Qt 6.4 takes a font for Thaana only if it substitutes Thaana letters, which the packaged
     // one does not, no font has letters that are not yet assigned, and only the listed fonts draw letters, though a
-    // font of the system has Ethiopic ones.
-    const std::pair<const char*, bool> names[] = {{"ޤާސިމް", false}, {"अमित", true}, {"ܐܦܪܝܡ", true},
-                                                  {"កញ្ញា", true}, {"ሰላም", false}, {"\u0378\u0379", false}};
+    // font of the system has Mongolian ones. The scripts of India and Sri Lanka, N'Ko and Ethiopic have listed fonts.
+    const std::pair<const char*, bool> names[] = {
+        {"ޤާސިމް", false}, {"अमित", true},   {"ܐܦܪܝܡ", true}, {"កញ្ញា", true},  {"ᠪᠠᠲᠤ", false},  {"\u0378\u0379", false},
+        {"অমিত", true}, {"ਗੁਰਪ੍ਰੀਤ", true}, {"ગીતા", true},  {"ସୁମିତ୍ରା", true}, {"முருகன்", true}, {"లక్ష్మి", true},
+        {"ಕಾವ್ಯ", true}, {"മീര", true},    {"නිමල්", true},   {"ߒߞߏ", true},   {"ሰላም", true},
+    };
     for (const auto& [name, hasFont] : names) {
         for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
             const TextFormat format{.font = font, .size = 30, .color = RED};
@@ -652,6 +655,18 @@ TEST_F(Text, APageOfOtherScriptsAtManySizesIsRefused) {
     };
     EXPECT_TRUE(HtmlView::holds(page(1)));
     EXPECT_FALSE(HtmlView::holds(page(3)));
+
+    // Qt tries and refuses each font listed before the one that shapes a script, more of them for N'Ko than for Khmer.
+    const auto sizes = [](const char* name, int count) {
+        std::string html;
+        for (int size = 0; size < count; ++size)
+            html += fmt::format("<p style='font-size: {}px'>{}</p>", 20 + size, name);
+        return html;
+    };
+    for (const auto& [name, most] : {std::pair{"កញ្ញា", 12}, {"ߒߞߏ", 6}}) {
+        EXPECT_TRUE(HtmlView::holds(sizes(name, most))) << name;
+        EXPECT_FALSE(HtmlView::holds(sizes(name, most + 1))) << name;
+    }
 }
 
 /// Counts the fonts that Qt tries and refuses for a script, which it logs each.
@@ -676,7 +691,8 @@ TEST_F(Text, NoTextHasQtLookThroughTheSystemsFontsForALetter) {
     const RefusedFonts refused;
     const qsizetype listed = familiesOf(font_arial).size();
     const auto page = stage().addChild(make<HtmlView>(300, 100));
-    for (const char* name : {"ޤާސިމް", "অমিত", "தமிழ்", "अमित", "ܐܦܪܝܡ", "កញ្ញា", "ߒߞߏ"}) {
+    for (const char* name : {"ޤާސިމް", "অমিত", "தமிழ்", "अमित", "ܐܦܪܝܡ", "កញ្ញា", "ߒߞߏ", "ਗੁਰਪ੍ਰੀਤ", "ગીતા", "ସୁମିତ୍ରା", "లక్ష్మి",
+                             "ಕಾವ್ಯ", "മീര", "නිමල්", "ሰላም"}) {
         for (const Typeface font : {font_Badaboom, font_VAG, font_arial, font_Laconic}) {
             RefusedFonts::reset();
             addField(name, {.font = font, .size = 30, .color = RED});

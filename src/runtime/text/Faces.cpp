@@ -31,11 +31,34 @@ constexpr std::array<Face, 4> FACES = {{
 // found among the system's fonts when the program runs rather than built in, since the Chinese, Japanese and Korean
 // face alone is 20 MB. One that is missing is passed over, and after the list Qt's own fallback tries the system's
 // other fonts, headless too. Where a family has a bold weight, it follows the face's. The built-in last resort stands
-// before the Chinese face, so that symbols keep its look rather than the wide one of the Chinese face.
+// before the Chinese face, so that symbols keep its look rather than the wide one of the Chinese face. For a script
+// that it shapes only with a font's own tables for it, Qt tries and refuses each family listed before the script's
+// own at every new size, so the families of the scripts of India and Sri Lanka and of N'Ko stand after those that
+// came first, Khmer's among them, and add nothing to their cost.
 constexpr std::array SCRIPT_FAMILIES = {
-    "Noto Sans",        "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Thai",
-    "Noto Sans Thaana", "Noto Sans Syriac", "Noto Sans Khmer",  "DejaVu Sans",          "Noto Sans CJK SC",
+    "Noto Sans",           "Noto Sans Arabic",  "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Thai",
+    "Noto Sans Thaana",    "Noto Sans Syriac",  "Noto Sans Khmer",  "Noto Sans Bengali",    "Noto Sans Gurmukhi",
+    "Noto Sans Gujarati",  "Noto Sans Oriya",   "Noto Sans Tamil",  "Noto Sans Telugu",     "Noto Sans Kannada",
+    "Noto Sans Malayalam", "Noto Sans Sinhala", "Noto Sans NKo",    "Noto Sans Ethiopic",   "DejaVu Sans",
+    "Noto Sans CJK SC",
 };
+
+/// The scripts that Qt shapes only in a font with tables of its own for them, and the listed family that has them.
+constexpr std::array<std::pair<QChar::Script, const char*>, 13> SHAPING_FAMILIES = {{
+    {QChar::Script_Syriac, "Noto Sans Syriac"},
+    {QChar::Script_Devanagari, "Noto Sans Devanagari"},
+    {QChar::Script_Bengali, "Noto Sans Bengali"},
+    {QChar::Script_Gurmukhi, "Noto Sans Gurmukhi"},
+    {QChar::Script_Gujarati, "Noto Sans Gujarati"},
+    {QChar::Script_Oriya, "Noto Sans Oriya"},
+    {QChar::Script_Tamil, "Noto Sans Tamil"},
+    {QChar::Script_Telugu, "Noto Sans Telugu"},
+    {QChar::Script_Kannada, "Noto Sans Kannada"},
+    {QChar::Script_Malayalam, "Noto Sans Malayalam"},
+    {QChar::Script_Sinhala, "Noto Sans Sinhala"},
+    {QChar::Script_Khmer, "Noto Sans Khmer"},
+    {QChar::Script_Nko, "Noto Sans NKo"},
+}};
 
 QStringList familiesOf(const Face& face) {
     QStringList families{face.family};
@@ -50,24 +73,10 @@ QStringList familiesOf(const Face& face) {
 
 namespace {
 
-/// Scripts that Qt shapes only in a font with tables of its own for them, which no listed font has.
+/// Scripts that Qt shapes only in a font with tables of its own for them, which no listed font has: the packaged Thaana
+/// font has the letters but no such tables, so Qt refuses it and would look through the system's fonts.
 bool isUnshaped(QChar::Script script) {
-    switch (script) {
-    case QChar::Script_Thaana:
-    case QChar::Script_Bengali:
-    case QChar::Script_Gurmukhi:
-    case QChar::Script_Gujarati:
-    case QChar::Script_Oriya:
-    case QChar::Script_Tamil:
-    case QChar::Script_Telugu:
-    case QChar::Script_Kannada:
-    case QChar::Script_Malayalam:
-    case QChar::Script_Sinhala:
-    case QChar::Script_Nko:
-        return true;
-    default:
-        return false;
-    }
+    return script == QChar::Script_Thaana;
 }
 
 /// Which letters the listed fonts draw, found for each block of 256 letters as a text first meets it. Any thread may
@@ -148,6 +157,11 @@ bool leaveOutUndrawable(QString& text) {
         at += isPair;
     }
     return changed;
+}
+
+qsizetype familiesRefused(const QFont& font, QChar::Script script) {
+    const auto shaping = std::ranges::find(SHAPING_FAMILIES, script, &std::pair<QChar::Script, const char*>::first);
+    return shaping == SHAPING_FAMILIES.end() ? 0 : std::max<qsizetype>(0, font.families().indexOf(shaping->second));
 }
 
 std::optional<Typeface> typefaceNamed(std::string_view name) {

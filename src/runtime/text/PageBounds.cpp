@@ -43,9 +43,12 @@ constexpr double LARGEST_EXTENT = 1 << 21;
 constexpr double MOST_LAYOUT_WORK = 3e6;
 constexpr double PIECE_WORK = 1500;
 /// Fonts of a size, weight and slant for the letters of one script other than those of the page's own face (Latin,
-/// Greek and Cyrillic). Qt finds each among the listed fonts anew, and for Syriac or Khmer it first tries and refuses
-/// those listed before theirs: up to 5 milliseconds of the optimised build each.
+/// Greek and Cyrillic). Qt finds each among the listed fonts anew, up to 2 milliseconds of the optimised build each.
 constexpr std::size_t MOST_OTHER_SCRIPT_FONTS = 12;
+/// The listed fonts that Qt tries and refuses for those fonts: for Syriac, Khmer, N'Ko and the scripts of India and Sri
+/// Lanka it first refuses each family listed before the script's own, some 0.35 milliseconds of the optimised build
+/// each. As many as twelve fonts of Khmer in a face with a companion take, some 40 milliseconds.
+constexpr qsizetype MOST_REFUSED_FONTS = 108;
 
 enum class Sign { Positive, Any };
 
@@ -215,7 +218,7 @@ public:
 private:
     bool isWithinBudget() const {
         return m_extent <= LARGEST_EXTENT && m_work <= MOST_LAYOUT_WORK &&
-               m_otherScriptFonts.size() <= MOST_OTHER_SCRIPT_FONTS;
+               m_otherScriptFonts.size() <= MOST_OTHER_SCRIPT_FONTS && m_refusedFonts <= MOST_REFUSED_FONTS;
     }
 
     void addFrame(QTextFrame& frame) {
@@ -279,8 +282,9 @@ private:
     void addFonts(const QString& text, const QFont& font, double em) {
         for (const char32_t letter : text.toUcs4()) {
             const QChar::Script script = QChar::script(letter);
-            if (script > QChar::Script_Cyrillic)
-                m_otherScriptFonts.insert({qRound(em), font.weight(), font.italic(), script});
+            if (script > QChar::Script_Cyrillic &&
+                m_otherScriptFonts.insert({qRound(em), font.weight(), font.italic(), script}).second)
+                m_refusedFonts += familiesRefused(font, script);
         }
     }
 
@@ -305,6 +309,7 @@ private:
     double m_extent = 0;
     double m_work = 0;
     std::set<std::tuple<int, int, bool, QChar::Script>> m_otherScriptFonts;
+    qsizetype m_refusedFonts = 0;
 };
 
 } // namespace
