@@ -10,10 +10,9 @@ namespace vq {
 
 namespace {
 
-/// Below this many, finding a key by looking at each is quicker than hashing it, and needs no index.
+/// Up to this many, finding a key by looking at each of them costs about what hashing it does, while an index costs an
+/// allocation for each key: a reply of many rows of a few dozen keys took longer to index than to read.
 constexpr std::size_t MOST_KEYS_WITHOUT_INDEX = 32;
-/// Room for the named keys of a record, made at its first: the rows of a reply seldom have more.
-constexpr std::size_t FIRST_ROOM = 8;
 
 bool isId(std::string_view key) {
     const bool hasLeadingZero = key.size() > 1 && key.front() == '0';
@@ -72,8 +71,6 @@ struct Value::Fields {
         } else if (Value* present = find(key)) {
             *present = std::move(value);
         } else {
-            if (named.empty())
-                named.reserve(FIRST_ROOM); // A row of a reply has a few keys: room for them at once.
             named.push_back({std::string(key), std::move(value)});
             if (!places.empty())
                 places.emplace(key, named.size() - 1);
