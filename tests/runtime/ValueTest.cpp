@@ -60,6 +60,31 @@ TEST(Values, Convert) {
     EXPECT_TRUE(std::isnan(clampNumber(NOT_A_NUMBER, 0, 1)));
 }
 
+// A reply of many rows, each with a few dozen keys, as a portfolio's merged positions have: the rows keep their keys
+// without an index, whose entries cost an allocation each, and still find them all.
+TEST(Json, ReadsRowsOfAFewDozenKeysWithoutIndexingThem) {
+    constexpr int ROWS = 100;
+    constexpr int KEYS = 24;
+    std::string row;
+    for (int key = 0; key < KEYS; ++key)
+        row += (key ? ",\"k" : "{\"k") + std::to_string(key) + "\":" + std::to_string(key);
+    row += "}";
+    std::string rows = "[" + row;
+    for (int index = 1; index < ROWS; ++index)
+        rows += "," + row;
+    rows += "]";
+    const std::size_t before = Value::keyIndexesBegun();
+    const Value reply = parseJson(rows).value_or(Value());
+    EXPECT_EQ(Value::keyIndexesBegun() - before, 0u);
+    ASSERT_EQ(reply.size(), ROWS);
+    EXPECT_EQ(reply[ROWS - 1]["k23"], 23);
+    reply[0].set("k7", "seven");
+    reply[0].remove("k3");
+    EXPECT_EQ(reply[0]["k7"], "seven");
+    EXPECT_EQ(reply[0].size(), KEYS - 1);
+    EXPECT_EQ(reply[0].entries()[3].key, "k4");
+}
+
 TEST(Json, ReadsBackWhatItWritesAndRefusesTheRest) {
     const std::string json = R"({"b":[1,2.5,null,true],"a":"\"é\n"})";
     EXPECT_EQ(toJson(*parseJson(json)), json);

@@ -119,6 +119,23 @@ TEST_F(Portfolio, APollUpdatesTheRowsWithWorkInProportionToThem) {
     EXPECT_GT(placeOfLastCopy(), placeBefore);
 }
 
+// A sort by a column reads each row's figure once: read at each comparison, a thousand rows cost twenty thousand keys.
+TEST_F(Portfolio, ASortReadsEachRowsKeyOnce) {
+    constexpr int COPIES = 100;
+    constexpr std::size_t KEYS_A_ROW = 4;
+    prepare({});
+    givePositions(10);
+    multiplyPositions(COPIES);
+    play();
+    open("portfolioButton");
+    ASSERT_EQ(list().provider()->totalCells(), 10 * COPIES);
+    for (const char* column : {"Current Value", "Products"}) {
+        const std::size_t before = Value::keysLookedUp();
+        tapText(top(), column);
+        EXPECT_LE(Value::keysLookedUp() - before, KEYS_A_ROW * 10 * COPIES) << column;
+    }
+}
+
 TEST_F(Portfolio, PollsOnlyWhileOnTop) {
     openWith(2);
     const auto pollsInSixSeconds = [this] {

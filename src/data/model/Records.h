@@ -2,7 +2,10 @@
 
 #include "runtime/base/Value.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vq {
@@ -38,6 +41,23 @@ Value rowsWhere(const Value& list, Test passes) {
             kept.push(row);
     }
     return kept;
+}
+
+/// Sorts rows stably by a key of each, as `std::ranges::stable_sort` with that projection would, but reads each row's
+/// key once rather than at every comparison: a list of thousands of rows otherwise looks up keys by the hundred
+/// thousand.
+template <class KeyOf>
+void stableSortBy(std::vector<Value>& rows, KeyOf keyOf) {
+    using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Value&>>;
+    std::vector<std::pair<Key, Value>> keyed;
+    keyed.reserve(rows.size());
+    for (Value& row : rows) {
+        Key key = keyOf(std::as_const(row));
+        keyed.emplace_back(std::move(key), std::move(row));
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<Key, Value>::first);
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        rows[place] = std::move(keyed[place].second);
 }
 
 template <class T>

@@ -10,8 +10,9 @@ namespace vq {
 
 namespace {
 
-/// Below this many, finding a key by looking at each is quicker than hashing it, and needs no index.
-constexpr std::size_t MOST_KEYS_WITHOUT_INDEX = 8;
+/// Up to this many, finding a key by looking at each of them costs about what hashing it does, while an index costs an
+/// allocation for each key: a reply of many rows of a few dozen keys took longer to index than to read.
+constexpr std::size_t MOST_KEYS_WITHOUT_INDEX = 32;
 
 bool isId(std::string_view key) {
     const bool hasLeadingZero = key.size() > 1 && key.front() == '0';
@@ -30,6 +31,8 @@ struct IdOrder {
 std::size_t walkedEntryCount = 0;
 /// Keys that records were asked for on this thread.
 thread_local std::size_t keyLookupCount = 0;
+/// Records that began an index of their named keys.
+std::size_t keyIndexCount = 0;
 
 struct KeyHash {
     using is_transparent = void;
@@ -119,6 +122,7 @@ private:
 
     /// Notes the places of the named keys from `first` on.
     void index(std::size_t first) {
+        keyIndexCount += places.empty() ? 1 : 0;
         walkedEntryCount += named.size() - first;
         for (std::size_t place = first; place < named.size(); ++place)
             places.insert_or_assign(named[place].key, place);
@@ -128,7 +132,15 @@ private:
 struct Value::Content {
     std::string text;
     std::vector<Value> items;
-    std::unique_ptr<Fields> fields; ///< Only a record has them.
+    Fields* fields = nullptr; ///< Only a record has them, in its `RecordContent`.
+};
+
+/// A record's content and its fields in one block, so that each record of a reply costs one allocation.
+struct Value::RecordContent : Content {
+    Fields ownFields;
+    RecordContent() { fields = &ownFields; }
+    RecordContent(const RecordContent&) = delete;
+    RecordContent& operator=(const RecordContent&) = delete;
 };
 
 Value::Value() = default;
@@ -159,9 +171,10 @@ Value& Value::operator=(Value other) noexcept {
 
 Value Value::withContent(Kind kind) {
     Value value(kind, 0);
-    value.m_content = std::make_shared<Content>();
     if (kind == Kind::Record)
-        value.m_content->fields = std::make_unique<Fields>();
+        value.m_content = std::make_shared<RecordContent>();
+    else
+        value.m_content = std::make_shared<Content>();
     return value;
 }
 
@@ -188,6 +201,10 @@ std::size_t Value::walkedEntries() {
 
 std::size_t Value::keysLookedUp() {
     return keyLookupCount;
+}
+
+std::size_t Value::keyIndexesBegun() {
+    return keyIndexCount;
 }
 
 bool Value::isTruthy() const {

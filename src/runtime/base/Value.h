@@ -97,10 +97,14 @@ public:
     /// How many keys records have been asked for on this thread, to read, write or remove them: the work of code that
     /// reads records, which grows with the square of a list when each row is looked for among all the others.
     static std::size_t keysLookedUp();
+    /// How many records have begun an index of their named keys, over the life of the process. A record of a few dozen
+    /// keys finds them as quickly by looking at each, and building the index costs a reply of many rows far more.
+    static std::size_t keyIndexesBegun();
 
 private:
     struct Content;
     struct Fields;
+    struct RecordContent;
 
     Value(Kind kind, double number);
     Value(Object* object, Kind kind);

@@ -167,7 +167,7 @@ int FriendsLeaderboardSection::freePlaces() const {
 // to its end, where the friends with most experience are.
 void FriendsLeaderboardSection::arrangeCells() {
     const int guests = std::min(freePlaces(), static_cast<int>(m_nonPlayers.size()));
-    std::ranges::stable_sort(m_players, {}, experienceOf);
+    stableSortBy(m_players, experienceOf);
     m_cells.assign(freePlaces() - guests, m_placeholder);
     m_cells.insert(m_cells.end(), m_nonPlayers.end() - guests, m_nonPlayers.end());
     m_cells.insert(m_cells.end(), m_players.begin(), m_players.end());

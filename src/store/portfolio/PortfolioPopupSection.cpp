@@ -15,6 +15,7 @@
 #include "data/actions/SrvActionGetAsset.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/Model.h"
+#include "data/model/Records.h"
 #include "runtime/display/Bitmap.h"
 #include "store/PopupBackdrop.h"
 #include "store/Sharing.h"
@@ -269,9 +270,9 @@ void PortfolioPopupSection::sortAndShow() {
         return;
     const char* key = COLUMNS[m_columnTitles->value()].key;
     if (m_columnTitles->value() == NAME_COLUMN)
-        std::ranges::stable_sort(m_records, {}, [key](const Value& record) { return record[key].toText(); });
+        stableSortBy(m_records, [key](const Value& record) { return record[key].toText(); });
     else
-        std::ranges::stable_sort(m_records, {}, [key](const Value& record) { return figureOf(record, key); });
+        stableSortBy(m_records, [key](const Value& record) { return figureOf(record, key); });
 
     if (m_list->provider())
         m_list->refresh();
