@@ -34,11 +34,22 @@ using GiftActionKey = std::pair<int, int>;
 
 /// The actions of this login on each received gift, keyed by gift and action.
 struct GiftLedger : WorkLedger<GiftActionKey> {
-    GiftLedger() : WorkLedger(SrvActionGiftAction::WORK, {.outlivesLogin = false}) {}
+    GiftLedger() : WorkLedger(SrvActionGiftAction::WORK, {.outlivesLogin = false, .mayArriveLate = true}) {}
 };
 
 WorkLedger<GiftActionKey>& giftLedger() {
     return global<GiftLedger>();
+}
+
+/// Once an action given up can no longer arrive, reads of the gifts tell of it, and one goes out at once while it is
+/// still in doubt in a login that stands.
+void awaitLateArrival(const GiftActionKey& key, int sentAs) {
+    after(SrvActionGiftAction::LATE_ARRIVAL, detached([key, sentAs] {
+              WorkLedger<GiftActionKey>& ledger = giftLedger();
+              ledger.noteArrivalOver(key, sentAs);
+              if (ledger.isInDoubt(key) && !ledger.awaitsArrival(key) && !SrvBaseAction::authToken().empty())
+                  make<SrvActionGetReceivedGifts>();
+          }));
 }
 
 /// What a gift's status says was done to it, whenever and in whichever login that was: a gift sent back in an earlier
@@ -135,14 +146,20 @@ Value SrvActionSendGift::processDataOrNull(const Value& data) {
 SrvActionGiftAction::SrvActionGiftAction(const Ref<GiftVO>& gift, int action, const Callback& success,
                                          const ErrorCallback& error, Lazy lazy)
     : SrvBaseAction(REQUEST_TYPE_GIFT_ACTION, REQUEST_CONTENT_TYPE_SINGLE,
-                    Value::record({{"giftId", gift->id}, {"action", action}}), success, error, 100, lazy),
+                    Value::record({{"giftId", gift->id}, {"action", action}}), success, error, TIMEOUT_SECONDS, lazy),
       m_gift(gift),
       m_action(action) {}
 
 bool SrvActionGiftAction::isUnderWayOrDone(int giftId, int action) {
     const auto asked = [giftId](int done) { return giftLedger().holds({giftId, done}); };
     const bool isGone = asked(GIFT_ACTION_REMOVE) || (asked(GIFT_ACTION_COLLECT) && asked(GIFT_ACTION_BACK));
-    return isGone || asked(action);
+    // A removal would make the server refuse another action on the gift that is still on its way to it.
+    const auto mayArrive = [giftId](int other) {
+        return giftLedger().isUnderWay({giftId, other}) || giftLedger().isInDoubt({giftId, other});
+    };
+    const bool isAwaited =
+        action == GIFT_ACTION_REMOVE && (mayArrive(GIFT_ACTION_COLLECT) || mayArrive(GIFT_ACTION_BACK));
+    return isGone || isAwaited || asked(action);
 }
 
 void SrvActionGiftAction::start() {
@@ -156,10 +173,13 @@ void SrvActionGiftAction::start() {
 }
 
 void SrvActionGiftAction::processErrorOrNull(const Error& error) {
-    if (SrvBaseActionError::from(error))
+    if (SrvBaseActionError::from(error)) {
         giftLedger().takeBack({m_gift->id, m_action});
-    else
-        giftLedger().noteLineFault({m_gift->id, m_action});
+        return;
+    }
+    // The action may have been done, or may yet be: only a read sent once it can no longer arrive tells.
+    giftLedger().noteLineFault({m_gift->id, m_action});
+    awaitLateArrival({m_gift->id, m_action}, sendNumber());
 }
 
 Value SrvActionGiftAction::processDataOrNull(const Value& data) {

@@ -2,6 +2,7 @@
 #include "core/events/AppEventDispatcher.h"
 #include "core/protocol/Protocol.h"
 #include "core/protocol/SrvBaseAction.h"
+#include "data/actions/GiftRequests.h"
 #include "data/actions/PortfolioRequests.h"
 #include "data/actions/TradingRequests.h"
 #include "data/model/GameBoardModel.h"
@@ -33,6 +34,7 @@ enum class Situation {
     ReadIsAText,
     ReadHoldsARowWithoutToId,
     ArrivesAfterTimeOut,
+    RemovedWhileOnTheLine,
     EndedWithLoginThenRetry,
     AskedWithoutSession,
 };
@@ -180,6 +182,26 @@ protected:
             // The label lets presses through to its button.
             const Ref<DisplayObject> text = findText(*row, label);
             return text ? Ref<DisplayObject>(text->parent()) : nullptr;
+        }
+        return nullptr;
+    }
+
+    /// The gift's remove button.
+    Ref<DisplayObject> giftRemoveControl() {
+        for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
+            if (row->data()->id == m_giftId)
+                return findNamed(*row, "removeButton");
+        }
+        return nullptr;
+    }
+
+    /// The Collect button of another gift's row.
+    Ref<DisplayObject> otherGiftCollectControl() {
+        for (const Ref<GiftRenderer>& row : findAll<GiftRenderer>(stage())) {
+            if (row->data()->id == m_giftId)
+                continue;
+            if (const Ref<DisplayObject> text = findText(*row, "Collect"))
+                return Ref<DisplayObject>(text->parent());
         }
         return nullptr;
     }
@@ -338,7 +360,30 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         if (GetParam().situation == Situation::ReadHoldsARowWithoutToId)
             open("portfolioButton");
         break;
+    case Situation::RemovedWhileOnTheLine:
+        // The gift's removal is asked for while its collection is on its way to the server, once another gift's
+        // collection has had the list read again: sent, it would remove the gift first, and the collection would be
+        // refused there.
+        server.arriveLate(type, SrvActionGiftAction::LATE_ARRIVAL + 15s);
+        ask();
+        advance(2s);
+        tapIfOffered(otherGiftCollectControl());
+        advance(3s);
+        tapIfOffered(giftRemoveControl());
+        advance(SrvActionGiftAction::LATE_ARRIVAL * 2);
+        break;
     case Situation::ArrivesAfterTimeOut:
+        if (kind() == Kind::GiftCollect) {
+            // The collection reaches the server after the client has given it up, and the read of the gifts that
+            // follows the time-out shows the gift still to collect: until one sent a time-out after the fault has
+            // told, the row offers nothing.
+            server.arriveLate(type, SrvActionGiftAction::LATE_ARRIVAL + 15s);
+            ask();
+            advance(SrvActionGiftAction::LATE_ARRIVAL + 5s);
+            ask();
+            advance(SrvActionGiftAction::LATE_ARRIVAL);
+            break;
+        }
         // The sale reaches the server after the client has given it up, and the reads between show the position open.
         // Until a read sent a time-out after the fault has told, no sale and no buy goes out on the trade object: a
         // buy would give the late sale a new position to sell.
@@ -354,9 +399,12 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         EXPECT_TRUE(buyControl() && tappablePoint(*buyControl())) << "the buy is offered once the sale has settled";
         break;
     }
-    // A sale whose line failed may reach the server for a time-out after, and no read sent before then tells of it.
+    // A sale or a gift's action whose line failed may reach the server for a time-out after, and no read sent before
+    // then tells of it.
     if (kind() == Kind::Sale && faultsTheLine())
         waitPlaying(TIME_OUT);
+    if (kind() == Kind::GiftCollect && faultsTheLine())
+        advance(SrvActionGiftAction::LATE_ARRIVAL);
     advance(3s);
     dismissAlerts();
     advance(10s);
@@ -414,6 +462,9 @@ const Case CASES[] = {
     {Kind::Sale, Situation::ReadIsAText, Outcome{1, false}},
     {Kind::Sale, Situation::ReadHoldsARowWithoutToId, Outcome{1, false}},
     {Kind::Sale, Situation::ArrivesAfterTimeOut, ONCE},
+    {Kind::GiftCollect, Situation::ArrivesAfterTimeOut, ONCE},
+    // The other gift's collection goes out too.
+    {Kind::GiftCollect, Situation::RemovedWhileOnTheLine, AGAIN},
 
     // Work whose login ended, and taps while no session stands. A sale that ended with its login waits in doubt for a
     // read, and a side game's turn for a read of the new login, so neither needs a row of its own here.
@@ -439,6 +490,7 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "ReadIsAText",
                                              "ReadHoldsARowWithoutToId",
                                              "ArrivesAfterTimeOut",
+                                             "RemovedWhileOnTheLine",
                                              "EndedWithLoginThenRetry",
                                              "AskedWithoutSession"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
