@@ -376,7 +376,7 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         if (kind() == Kind::GiftCollect) {
             // The collection reaches the server after the client has given it up, and the read of the gifts that
             // follows the time-out shows the gift still to collect: until one sent a time-out after the fault has
-            // told, the row offers nothing.
+            // told, no collection goes out.
             server.arriveLate(type, SrvActionGiftAction::LATE_ARRIVAL + 15s);
             ask();
             advance(SrvActionGiftAction::LATE_ARRIVAL + 5s);
