@@ -438,14 +438,23 @@ void Monkey::noteLock(const Weak<DisplayObject>& control, std::size_t exchangesB
 
 // The work of a lock ended when every exchange of it ended for the client; work that the server may have done unheard
 // ended when the ledger settled what it was done to. A tap that sent nothing, since no session stood, ended its work
-// at once.
+// at once. A lock's time runs only while a session stands: without one the client reads nothing, so a control that
+// waits on a read after its work (a board panel's buy form, until a read shows the position that the buy opened) waits
+// on, and the stage takes no taps on the screens then anyway.
 void Monkey::checkLocks() {
     const Milliseconds now = loop().now();
+    const std::string token = SrvBaseAction::authToken();
+    if (token.empty() || !controls().hasSession(token))
+        m_sessionSince.reset();
+    else if (!m_sessionSince)
+        m_sessionSince = now;
     const std::vector<ExchangeSent>& exchanges = m_network.exchanges();
     std::erase_if(m_locks, [&](const Lock& lock) {
         const DisplayObject* control = lock.control.get();
         if (!control || !isShownOn(*control, stage()) || !isDeaf(*control))
             return true;
+        if (!m_sessionSince)
+            return false;
         Milliseconds endedAt = lock.tappedAt;
         std::vector<std::string> requests;
         for (const std::size_t index : lock.work) {
@@ -465,14 +474,15 @@ void Monkey::checkLocks() {
             }
             endedAt = std::max(endedAt, end);
         }
-        if (now - endedAt <= LONGEST_LOCK_AFTER_WORK)
+        if (now - std::max(endedAt, *m_sessionSince) <= LONGEST_LOCK_AFTER_WORK)
             return false;
         ADD_FAILURE() << fmt::format("A control stayed locked after its work ended: {}, tapped at {:.1f} s, whose work "
-                                     "({}) ended at {:.1f} s, still takes no taps at {:.1f} s",
+                                     "({}) ended at {:.1f} s, still takes no taps at {:.1f} s, a session standing "
+                                     "since {:.1f} s",
                                      lock.words, lock.tappedAt.count() / 1000.0,
                                      requests.empty() ? std::string("nothing sent, with no session")
                                                       : fmt::format("{}", fmt::join(requests, "; ")),
-                                     endedAt.count() / 1000.0, now.count() / 1000.0);
+                                     endedAt.count() / 1000.0, now.count() / 1000.0, m_sessionSince->count() / 1000.0);
         return true;
     });
 }

@@ -124,6 +124,8 @@ private:
     std::vector<Lock> m_locks;
     /// When the ledger settled work, by what the work was done to.
     std::multimap<int, Milliseconds> m_settled;
+    /// Since when the client's token has opened a session on the server without a break, as the locks last saw.
+    std::optional<Milliseconds> m_sessionSince;
     /// Since when a login has stood in the game section without a break.
     std::optional<Milliseconds> m_standingSince;
 };
