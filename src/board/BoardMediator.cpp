@@ -282,6 +282,10 @@ void BoardMediator::refreshNextPanel() {
         updateVolytileData(index);
 }
 
+bool BoardMediator::keepsErrorForm(int index) const {
+    return m_freezeErrorState && panelAt(index).showsErrorForm();
+}
+
 void BoardMediator::showPolledState(int index) {
     TradeObjectView& panel = panelAt(index);
     if (const double profit = tradeObjectAt(index)->volytileData()->profit; profit != 0)

@@ -77,7 +77,9 @@ protected:
     void pollNow();
 
     /// While it is on, error forms outlast the polls.
-    bool freezeErrorState() const { return m_freezeErrorState; }
+    /// Whether the panel keeps its form through a poll: only an error form does, while the freeze is on; every other
+    /// panel follows the poll, or a form whose work went through would stay as the tap left it.
+    bool keepsErrorForm(int index) const;
     void setFreezeErrorState(bool frozen) { m_freezeErrorState = frozen; }
 
 private:

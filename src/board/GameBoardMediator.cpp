@@ -156,9 +156,7 @@ void GameBoardMediator::updateVolytileData(int index) {
 }
 
 void GameBoardMediator::followPolledState(int index) {
-    const int state = panelAt(index).tradeState();
-    const bool isFrozen = freezeErrorState() && state >= TradeObjectView::TRADE_STATE_ERROR_COINS;
-    if (state != polledStateAt(index) && !isFrozen)
+    if (panelAt(index).tradeState() != polledStateAt(index) && !keepsErrorForm(index))
         showPolledState(index);
     showBidData(index);
     // No buy goes out while a sale of the trade object may still reach the server, wherever it was asked for, so none

@@ -275,16 +275,22 @@ TEST_F(UpDown, AGameThatTheServerEndsByItselfCanBeStartedAgain) {
     EXPECT_EQ(panel(0).tradeState(), RUNNING);
 }
 
-TEST_F(UpDown, TheCoinsFormFreezesEveryPanelUntilItIsClosed) {
+// The coins form stays through the polls until it is closed; every other panel goes on following its game, also one
+// started after the form came up, whose buttons would otherwise stay as the tap left them.
+TEST_F(UpDown, TheCoinsFormHoldsOnlyItsOwnPanelUntilItIsClosed) {
     playOn(UP_DOWN_CURRENCIES, {.coins = 150});
     start(0, "buyUpBtn");
     start(1, "buyUpBtn");
-    advance(40s);
-    EXPECT_EQ(panel(0).tradeState(), RUNNING);
+    ASSERT_EQ(panel(1).tradeState(), TradeObjectView::TRADE_STATE_ERROR_COINS);
+    awaitState(0, WON);
+    tap(panel(0), "collectBtn");
+    awaitState(0, PROPOSAL);
+    start(2, "buyUpBtn");
+    EXPECT_EQ(server.count(START), 3);
+    EXPECT_EQ(panel(2).tradeState(), RUNNING);
     EXPECT_EQ(panel(1).tradeState(), TradeObjectView::TRADE_STATE_ERROR_COINS);
     tap(panel(1), "closeBtn");
     settle();
-    EXPECT_EQ(panel(0).tradeState(), WON);
     EXPECT_EQ(panel(1).tradeState(), PROPOSAL);
 }
 

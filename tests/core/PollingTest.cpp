@@ -62,6 +62,21 @@ TEST_F(Polling, ARequestThatIsBusyWaitsForItsNextDueTick) {
     EXPECT_THAT(sentIn(2s), ElementsAre(1));
 }
 
+// A board waits on its next read, so a reply that never comes must not keep the poll off the ticks for its time-out.
+TEST_F(Polling, ARequestWhoseOwnReplyIsLostIsAskedAgainOnceOverdue) {
+    server.hold();
+    SrvActionEngine::addAction(lazy(1), 2, SendAtOnce::Yes);
+    advance(4s);
+    EXPECT_EQ(server.envelopes().size(), 1u) << "not doubled while its reply may still come";
+    advance(4s);
+    ASSERT_EQ(server.envelopes().size(), 2u);
+    EXPECT_EQ(server.envelopes().back()["requestType"].toInt(), REQUEST_TYPE_MULTIPART);
+    server.release();
+    settle();
+    EXPECT_EQ(outcomes.results.size(), 1u) << "only the batch's reply is heard";
+    EXPECT_THAT(outcomes.errors, IsEmpty()) << "the exchange given up tells nobody";
+}
+
 TEST_F(Polling, AFailedBatchPutsBackThoseStillRegistered) {
     poll(1, 3);
     const auto removed = poll(2, 2);

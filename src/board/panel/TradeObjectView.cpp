@@ -36,11 +36,6 @@ public:
     EmptyCard() : TradeObjectForm("Asset_TradingObject_Empty") {}
 };
 
-bool isErrorState(int state) {
-    return state >= TradeObjectView::TRADE_STATE_ERROR_COINS &&
-           state <= TradeObjectView::TRADE_STATE_ERROR_COINS_SELL_TO;
-}
-
 bool isLoss(double profit) {
     return profit < 0;
 }
@@ -89,7 +84,7 @@ void TradeObjectView::updateTradeState(int state) {
         before && after)
         after->continueFrom(*before);
     fillForm();
-    if (isErrorState(state))
+    if (showsErrorForm())
         SoundAssets::play(SoundAssets::TRADE_OBJECT_ERROR);
     swapForm(oldForm);
     setDisplayLoading(false);

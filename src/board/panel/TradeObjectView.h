@@ -75,6 +75,10 @@ public:
               int defaulGraphTab = 2);
 
     int tradeState() const { return m_tradeState; }
+    /// The forms that tell the player what is missing for a buy: coins, power play, or coins held in positions.
+    bool showsErrorForm() const {
+        return m_tradeState >= TRADE_STATE_ERROR_COINS && m_tradeState <= TRADE_STATE_ERROR_COINS_SELL_TO;
+    }
     /// Swaps in a new form, also when the state stays the same.
     void updateTradeState(int state);
     /// Takes the profit first, without the swap that `setProfit` would start beside this one.

@@ -84,7 +84,7 @@ void UpDownGameMediator::initPanel(int index) {
 void UpDownGameMediator::updateVolytileData(int index) {
     TradeObjectView& panel = panelAt(index);
     // A game in doubt keeps its locked form until a read settles it: a poll sent before may be out of date.
-    if (panel.tradeState() != polledStateAt(index) && !freezeErrorState() &&
+    if (panel.tradeState() != polledStateAt(index) && !keepsErrorForm(index) &&
         !SrvActionSideGameTurn::awaitsRead(gameAt(index).id))
         showPolledState(index);
     showBidData(index);

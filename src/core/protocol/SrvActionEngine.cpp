@@ -2,6 +2,7 @@
 
 #include "core/protocol/SrvCompositeActionWrapper.h"
 #include "runtime/base/Globals.h"
+#include "runtime/base/Loop.h"
 #include "runtime/base/Timer.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 namespace vq {
 
 namespace {
+
+/// However often a request is due, a reply to it of its own sending is awaited this many ticks at least.
+constexpr int PATIENCE_TICKS = 3;
 
 class Poller : public Object {
 public:
@@ -47,11 +51,27 @@ private:
     void tick() {
         for (const auto& [action, interval] : m_registrations) {
             const bool isDue = interval == 0 || timer.currentCount() % interval == 0;
-            if (isDue && !action->isBusy() && !action->isDisposed() && std::ranges::count(m_queue, action) == 0)
-                m_queue.push_back(action);
+            if (!isDue || action->isDisposed() || std::ranges::count(m_queue, action) != 0)
+                continue;
+            if (action->isBusy()) {
+                if (!isOverdue(*action, interval))
+                    continue;
+                // Its reply may never come, and a screen that waits on the next read would wait for as long as the
+                // time-out: the request is asked again in the batch, and its own exchange is given up unheard.
+                action->cancel();
+            }
+            m_queue.push_back(action);
         }
         if (!m_queue.empty())
             sendQueue();
+    }
+
+    /// A request that went out by itself, when it was sent at once or asked for between ticks, is skipped by the
+    /// ticks while its reply may still come in time: for as long as its interval, and at least `PATIENCE_TICKS`.
+    static bool isOverdue(const SrvBaseAction& action, int interval) {
+        const Milliseconds patience =
+            Seconds(SrvActionEngine::INTERVAL_IN_SECONDS) * std::max(interval, PATIENCE_TICKS);
+        return loop().now() - action.sentAt() >= patience;
     }
 
     void sendQueue() {

@@ -14,7 +14,8 @@ public:
     static constexpr int INTERVAL_IN_SECONDS = 2;
 
     /// Holds a lazy request until it is removed. The interval counts ticks and is cut to a whole number; 0 is every
-    /// tick.
+    /// tick. While the request is in flight by itself (sent at once, or by its owner between ticks) the ticks pass it
+    /// over, until it has waited its interval and at least three ticks: then it travels in the next due batch.
     static void addAction(const Ref<SrvBaseAction>& action, double interval, SendAtOnce atOnce = SendAtOnce::No);
     /// Cancels a registered request, and passes over its part of any batch in flight. Bears null.
     static void removeAction(const Ref<SrvBaseAction>& action);

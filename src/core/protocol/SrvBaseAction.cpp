@@ -155,6 +155,7 @@ void SrvBaseAction::send() {
     }
     m_loginGeneration = loginGeneration();
     m_sendNumber = ++gateway().sendCount;
+    m_sentAt = loop().now();
     setState(STATE_BUSY);
     std::vector<Weak<SrvBaseAction>>& sent = gateway().sent;
     if (sent.size() >= PRUNED_AT)

@@ -71,6 +71,8 @@ public:
     bool needsSession() const;
     /// The `sendCount` at its last sending, or at its batch's; 0 before.
     int sendNumber() const { return m_sendNumber; }
+    /// When it last went out by itself; a batch's member keeps the moment of its own last sending.
+    Milliseconds sentAt() const { return m_sentAt; }
     /// The whole envelope; the request's own data is under its key "requestData".
     Value requestData() const override { return m_envelope; }
     /// The class's own name, such as "SrvActionBuy". Not yet known inside a constructor.
@@ -137,6 +139,7 @@ private:
     /// The login in which it was sent last.
     int m_loginGeneration = 0;
     int m_sendNumber = 0;
+    Milliseconds m_sentAt{0};
 };
 
 } // namespace vq

@@ -37,6 +37,7 @@ enum class Situation {
     RemovedWhileOnTheLine,
     EndedWithLoginThenRetry,
     AskedWithoutSession,
+    RefusedAndItsReadLost,
 };
 
 struct Outcome {
@@ -276,6 +277,13 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
         server.dropNext(type);
         ask();
         break;
+    case Situation::RefusedAndItsReadLost:
+        // The control is offered again once a read after the refusal has shown the board, and the read asked for at
+        // once is answered only after its time-out: the board's poll asks again meanwhile.
+        server.failNext(type, REFUSAL);
+        server.arriveLate(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 150s);
+        ask();
+        break;
     case Situation::LostAfterServer:
         server.loseNextReply(type);
         ask();
@@ -415,9 +423,8 @@ TEST_P(WorkLedgerTable, DoesTheWorkOnceAndOffersAgainOnlyWhatWasNotDone) {
     EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
     if (kind() == Kind::Sale) {
         EXPECT_EQ(Model::shared().portfolioAssetsCounter(), std::ssize(positions())) << "open positions counted";
-    }
-    if (kind() == Kind::Sale)
         EXPECT_LE(*m_celebrations, sent()) << "only a sale that went out is celebrated";
+    }
 }
 
 constexpr Outcome ONCE{1, true};
@@ -474,6 +481,9 @@ const Case CASES[] = {
     {Kind::GiftCollect, Situation::AskedWithoutSession, ONCE},
     {Kind::BonusCollect, Situation::EndedWithLoginThenRetry, AGAIN},
     {Kind::BonusCollect, Situation::AskedWithoutSession, ONCE},
+
+    // A read that never comes back holds up no control that waits on it: a refused sale's panel waits for a read.
+    {Kind::Sale, Situation::RefusedAndItsReadLost, AGAIN},
 };
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
@@ -492,7 +502,8 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
                                              "ArrivesAfterTimeOut",
                                              "RemovedWhileOnTheLine",
                                              "EndedWithLoginThenRetry",
-                                             "AskedWithoutSession"};
+                                             "AskedWithoutSession",
+                                             "RefusedAndItsReadLost"};
     return std::string(KINDS[static_cast<int>(info.param.kind)]) + "_" +
            SITUATIONS[static_cast<int>(info.param.situation)];
 }
