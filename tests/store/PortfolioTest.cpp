@@ -197,6 +197,32 @@ TEST_F(Portfolio, ASaleOutlastsTheRefreshOfALiveColumn) {
     EXPECT_FALSE(isListed(soldId));
 }
 
+// The word on a sale may come while another popup lies on top of the portfolio: the row shows it once back on top.
+TEST_F(Portfolio, ASaleThatEndsUnderAnotherPopupShowsOnceThePortfolioIsBack) {
+    openWith(3);
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "refused" : "sold");
+        const Row sold = rows()[0];
+        const int soldId = idOf(sold);
+        const int salesBefore = server.count(SELL);
+        server.setLatency(1s);
+        if (isRefused)
+            server.failNext(SELL, 721, "Closed");
+        tapText(*sold, "SELL");
+        tapText(top(), "Buy Coins!");
+        advance(5s);
+        server.setLatency(0ms);
+        closeTop();
+        advance(2s);
+        ASSERT_EQ(isListed(soldId), isRefused);
+        if (isRefused) {
+            tapText(*rows()[0], "SELL");
+            advance(1s);
+            EXPECT_EQ(server.count(SELL), salesBefore + 2) << "the row offers its sale again";
+        }
+    }
+}
+
 TEST_F(Portfolio, ARefusedSaleShowsWhyAndCanBeTriedAgain) {
     openWith(1);
     server.failNext(SELL, 721, "Closed");

@@ -8,6 +8,7 @@
 #include "data/actions/SideGameRequests.h"
 #include "data/actions/UniverseBuilder.h"
 #include "data/actions/WorldRequests.h"
+#include "data/model/EvolutionVO.h"
 #include "data/model/Records.h"
 
 #include <algorithm>
@@ -45,7 +46,10 @@ std::string findFault(const Value& parts) {
             return std::string("The game world lacks the list of ") + list;
     }
     const Value levelId = parts["SrvActionGetVolitileUserDetails"]["levelId"];
-    const auto isPlayersLevel = [&](const Value& level) { return level["id"].looselyEquals(levelId); };
+    // As the levels' model reads it: a row that is no level record gives no level.
+    const auto isPlayersLevel = [&](const Value& level) {
+        return hasEntityType(level, EvolutionVO::ENTITY_TYPE) && level["id"].looselyEquals(levelId);
+    };
     if (!readsAsNumber(levelId) || std::ranges::none_of(rowsOf(parts["SrvActionGetLevelList"]), isPlayersLevel))
         return "The game world lacks the player's level";
     return "";

@@ -143,6 +143,7 @@ void PortfolioPopupSection::resume() {
                                          {this, &PortfolioPopupSection::handleAutoSale});
     AppEventDispatcher::addEventListener(AppEventDispatcher::WORK_SETTLED,
                                          {this, &PortfolioPopupSection::handleSettled});
+    showSalesSettled();
     showOwnFigures();
     startPolling(detached([](const Error& error) { Logger::error("handle portfolio error " + error.toString()); }));
     reportSection("Portfolio/Me");
@@ -349,6 +350,19 @@ void PortfolioPopupSection::handleSettled(EventWithData& event) {
         return handleSold(tradeObjectId);
     if (const auto row = rowOf(tradeObjectId))
         row->init(row->data());
+}
+
+// A sale may have settled while another popup lay on top, when the ledger's word reached no row.
+void PortfolioPopupSection::showSalesSettled() {
+    for (const Ref<DisplayObject>& cell : m_list->visibleCells()) {
+        const auto row = cell.as<PortfolioTableRow>();
+        if (!row || !row->awaitsSale())
+            continue;
+        if (const int tradeObjectId = idOf(row->data()); SrvActionSell::isDone(tradeObjectId))
+            handleSold(tradeObjectId);
+        else if (!SrvActionSell::isUnderWayOrDone(tradeObjectId))
+            row->init(row->data());
+    }
 }
 
 void PortfolioPopupSection::handleAutoSale(EventWithData& event) {

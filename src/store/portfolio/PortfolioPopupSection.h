@@ -73,6 +73,7 @@ private:
     void handleSold(int tradeObjectId);
     void handleSaleError(int tradeObjectId, const Error& error);
     void handleSettled(EventWithData& event);
+    void showSalesSettled();
     void handleAutoSale(EventWithData& event);
     void showOwnFigures();
     void handleBuyCoins();

@@ -106,6 +106,7 @@ void PortfolioTableRow::init(const Value& item) {
     removeTweens(*this);
     setAlpha(1);
     enableSellButtons(true);
+    m_awaitsSale = false;
     hideError();
 
     productField()->setText(item["name"].toText());
@@ -198,10 +199,12 @@ void PortfolioTableRow::enableSellButtons(bool enabled) {
 
 void PortfolioTableRow::showSaleUnderWay() {
     enableSellButtons(false);
+    m_awaitsSale = true;
 }
 
 void PortfolioTableRow::showSold() {
     enableSellButtons(false);
+    m_awaitsSale = false;
     tween(*this).to(prop::alpha, 0).seconds(FADE_TIME.count());
 }
 
@@ -210,6 +213,7 @@ void PortfolioTableRow::showSaleError(const std::string& message) {
     m_clip->child("errorTF")->setVisible(true);
     m_clip->child<TextField>("errorTF")->setText(message);
     enableSellButtons(true);
+    m_awaitsSale = false;
     m_errorTimer.restart();
 }
 

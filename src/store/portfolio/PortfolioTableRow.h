@@ -33,6 +33,8 @@ public:
     void setBackground(bool shown);
 
     void showSaleUnderWay();
+    /// Whether the row shows a sale under way, and has heard nothing of its end.
+    bool awaitsSale() const { return m_awaitsSale; }
     void showSold();
     void showSaleError(const std::string& message);
 
@@ -63,6 +65,7 @@ private:
     Ref<DisplayObject> m_logo;
     Ref<SrvActionGetAsset> m_logoLoad;
     Timer m_errorTimer;
+    bool m_awaitsSale = false;
 };
 
 } // namespace vq

@@ -93,8 +93,15 @@ TEST_F(WorldLoad, OneRefusedMemberFillsNoModel) {
 
 TEST_F(WorldLoad, AMissingListOrLevelFailsAndFillsNoModel) {
     const std::pair<int, const char*> faults[] = {
-        {161, "null"}, {141, "{}"},   {201, "3"},    {151, "null"},
-        {194, "null"}, {291, "null"}, {220, "null"}, {220, R"({"levelId":999,"coins":5})"}};
+        {161, "null"},
+        {141, "{}"},
+        {201, "3"},
+        {151, "null"},
+        {194, "null"},
+        {291, "null"},
+        {220, "null"},
+        {220, R"({"levelId":999,"coins":5})"},
+        {161, R"([{"id":101,"number":1},{"id":102,"number":2},{"id":103,"number":3}])"}};
     for (const auto& [type, reply] : faults) {
         SCOPED_TRACE(type);
         scriptWorld();
