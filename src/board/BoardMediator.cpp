@@ -154,6 +154,7 @@ void BoardMediator::unbind() {
     m_tradeObjectUpdateTimer.reset();
     m_tradeObjectTimeTimer.reset();
     m_tradeObjectViews.clear();
+    m_workAwaitingRead.clear();
 }
 
 void BoardMediator::listen(EventDispatcher& source, const char* type, const Listener& listener) {
@@ -269,6 +270,14 @@ void BoardMediator::handleBoardUpdate() {
         if (panelAt(index).tradeState() != polledStateAt(index))
             updateVolytileData(index);
     }
+    const int readNumber = GameBoardModel::instance().lastReadNumber();
+    for (const auto& [tradeObjectId, answeredAt] : std::map(m_workAwaitingRead)) {
+        if (readNumber <= answeredAt)
+            continue;
+        m_workAwaitingRead.erase(tradeObjectId);
+        if (const int index = indexOfTradeObject(tradeObjectId); index >= 0)
+            rearmAfterWork(index);
+    }
     if (--m_gainerStatusUpdateCounter < 0)
         m_gainerStatusUpdateCounter = POLLS_BETWEEN_BADGES;
     m_tradeObjectUpdateTimer.restart();
@@ -351,6 +360,15 @@ void BoardMediator::updateGraphData(int index) {
 
 void BoardMediator::pollNow() {
     GameBoardModel::instance().forceUpdateVolyntileData();
+}
+
+void BoardMediator::rearmAfterRead(int tradeObjectId) {
+    m_workAwaitingRead[tradeObjectId] = SrvBaseAction::sendCount();
+    pollNow();
+}
+
+void BoardMediator::rearmAfterWork(int index) {
+    panelAt(index).rearmForm();
 }
 
 void BoardMediator::showCoinsError(int index) {

@@ -5,6 +5,7 @@
 #include "runtime/base/EventDispatcher.h"
 #include "runtime/base/Timer.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ protected:
     /// Shows the form that fits a player who lacks coins, and freezes it.
     void showCoinsError(int index);
     void pollNow();
+    /// For work on the trade object that the server has done: reads the board now, and re-arms the panel's form at the
+    /// first board update from a read sent after this, whatever state it shows. A read that shows the state unchanged
+    /// (the position closed again, the game ended, a refusal taken for an answer) swaps in no form to do it.
+    void rearmAfterRead(int tradeObjectId);
+    /// How a kind of board re-arms a panel after its work; a form that still waits on other work stays locked.
+    virtual void rearmAfterWork(int index);
 
     /// While it is on, error forms outlast the polls.
     /// Whether the panel keeps its form through a poll: only an error form does, while the freeze is on; every other
@@ -110,6 +117,8 @@ private:
     Timer m_tradeObjectTimeTimer;
     Ref<CoinPackOffer> m_coinOffer;
     bool m_freezeErrorState = false;
+    /// The trade objects whose panels wait for a read, with the send count when their work was answered.
+    std::map<int, int> m_workAwaitingRead;
     int m_gainerStatusUpdateCounter = 0;
 };
 

@@ -159,10 +159,18 @@ void GameBoardMediator::followPolledState(int index) {
     if (panelAt(index).tradeState() != polledStateAt(index) && !keepsErrorForm(index))
         showPolledState(index);
     showBidData(index);
-    // No buy goes out while a sale of the trade object may still reach the server, wherever it was asked for, so none
-    // is offered: the panel re-arms at the board update after the sale has settled.
-    if (const int id = tradeObjectAt(index)->id; SrvActionSell::isUnderWay(id) || SrvActionSell::isInDoubt(id))
+    // The panel re-arms at the board update after the sale has settled.
+    if (holdsBuyBack(tradeObjectAt(index)->id))
         panelAt(index).lockForm();
+}
+
+bool GameBoardMediator::holdsBuyBack(int tradeObjectId) {
+    return SrvActionSell::isUnderWay(tradeObjectId) || SrvActionSell::isInDoubt(tradeObjectId);
+}
+
+void GameBoardMediator::rearmAfterWork(int index) {
+    if (!holdsBuyBack(tradeObjectAt(index)->id))
+        BoardMediator::rearmAfterWork(index);
 }
 
 void GameBoardMediator::updatePanelTimer(int index) {
@@ -213,7 +221,7 @@ void GameBoardMediator::handleBuy(int index, const Value& order, int direction) 
 
 void GameBoardMediator::sendBuy(int index, double bid, int direction, int leveragePercent) {
     const int id = tradeObjectAt(index)->id;
-    make<SrvActionBuy>(id, bid, direction, leveragePercent, Callback{this, &GameBoardMediator::pollNow},
+    make<SrvActionBuy>(id, bid, direction, leveragePercent, Callback{this, [this, id] { rearmAfterRead(id); }},
                        ErrorCallback{this, [this, id](const Error& error) { handleBuyError(id, error); }});
 }
 

@@ -43,6 +43,10 @@ private:
     void handleCloseError(int index, const Value& request) override;
 
     void followPolledState(int index);
+    /// No buy goes out while a sale of the trade object may still reach the server, wherever it was asked for, so none
+    /// is offered.
+    static bool holdsBuyBack(int tradeObjectId);
+    void rearmAfterWork(int index) override;
     void handleBuy(int index, const Value& order, int direction);
     void sendBuy(int index, double bid, int direction, int leveragePercent);
     void handleBuyError(int tradeObjectId, const Error& error);

@@ -261,6 +261,22 @@ TEST_F(UpDown, AReadSentBeforeTheFaultLeavesTheGameInDoubt) {
     EXPECT_THAT(controls().repeatedWork(), testing::IsEmpty());
 }
 
+// The server may end a round before the read that follows its start: the panel never leaves its proposal, and offers a
+// new start once that read has come.
+TEST_F(UpDown, AGameEndedBeforeTheReadAfterItsStartOffersAStartAgain) {
+    playOn(UP_DOWN_CURRENCIES);
+    server.arriveLate(REQUEST_TYPE_VOLYTILE_LIST_BY_TRADING_OBJECTS, 500ms);
+    tap(panel(0), "buyUpBtn");
+    advance(200ms);
+    ASSERT_EQ(server.count(START), 1);
+    controls().endSideGame(accountId(), server.requests(START).at(0)["gameId"].toInt());
+    advance(2s);
+    EXPECT_EQ(panel(0).tradeState(), PROPOSAL);
+    start(0, "buyUpBtn");
+    EXPECT_EQ(server.count(START), 2);
+    EXPECT_EQ(panel(0).tradeState(), RUNNING);
+}
+
 // Another server may settle a game by itself when its time runs out; a read that shows the round closed lets a new one
 // start.
 TEST_F(UpDown, AGameThatTheServerEndsByItselfCanBeStartedAgain) {

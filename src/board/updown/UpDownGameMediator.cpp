@@ -138,7 +138,8 @@ void UpDownGameMediator::handleStart(int index, bool up, double bid) {
     if (SrvActionSideGameTurn::awaitsRead(id))
         return awaitRead(index, id);
     make<SrvActionSideGameBuyUpDown>(
-        id, up, bid, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
+        id, up, bid, GameBoardModel::GAME_TYPE_SIDE_GAME, id,
+        Callback{this, [this, tradeObjectId = tradeObjectAt(index)->id] { rearmAfterRead(tradeObjectId); }},
         ErrorCallback{this, [this, id](const Error& error) { handleStartError(id, error); }});
     panelAt(index).setDisplayLoading(true);
 }
@@ -150,7 +151,8 @@ void UpDownGameMediator::handleCollect(int index, const Value&) {
     if (gameAt(index).state() == TradingObjectVolytileDataVO::STATE_SIDE_GAME_WIN)
         panelAt(index).showCoinsAnimation({.start = COLLECT_POINT});
     make<SrvActionSideGameSellUpDown>(
-        id, GameBoardModel::GAME_TYPE_SIDE_GAME, id, Callback{this, &UpDownGameMediator::pollNow},
+        id, GameBoardModel::GAME_TYPE_SIDE_GAME, id,
+        Callback{this, [this, tradeObjectId = tradeObjectAt(index)->id] { rearmAfterRead(tradeObjectId); }},
         ErrorCallback{this, [this, id](const Error& error) { handleCollectError(id, error); }});
     panelAt(index).setDisplayLoading(true);
 }
@@ -189,6 +191,14 @@ void UpDownGameMediator::settleOrAwaitRead(int gameId) {
         rearmGame(gameId);
     else if (index >= 0)
         awaitRead(index, gameId);
+}
+
+// A game in doubt waits on for the read that settles it.
+void UpDownGameMediator::rearmAfterWork(int index) {
+    if (const int gameId = gameAt(index).id; SrvActionSideGameTurn::awaitsRead(gameId))
+        awaitRead(index, gameId);
+    else
+        BoardMediator::rearmAfterWork(index);
 }
 
 void UpDownGameMediator::rearmGame(int gameId) {

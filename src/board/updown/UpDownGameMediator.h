@@ -34,6 +34,7 @@ private:
     void handleCollectError(int gameId, const Error& error);
     void settleOrAwaitRead(int gameId);
     void rearmGame(int gameId);
+    void rearmAfterWork(int index) override;
     /// The panel stays loading until the game is no longer in doubt; see `SrvActionSideGameTurn`.
     void awaitRead(int index, int gameId);
 

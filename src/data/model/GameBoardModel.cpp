@@ -277,6 +277,7 @@ void GameBoardModel::handleTradingObjectsVolyntileData(const Value& rows) {
     }
     if (m_needInitPopular)
         initPopularTtradeObject();
+    m_lastReadNumber = m_updateVolyntileDataAction ? m_updateVolyntileDataAction->sendNumber() : 0;
     fire(GameBoardEvent::GAMEBOARD_UPDATE, m_activeTradigObjects);
 }
 

@@ -59,6 +59,8 @@ public:
 
     /// Sends the open board's update now.
     void forceUpdateVolyntileData();
+    /// The send number of the read that the last board update showed (`SrvBaseAction::sendNumber`); 0 before one.
+    int lastReadNumber() const { return m_lastReadNumber; }
 
     /// Starts polling a trade object's day series; a running poll is sent again at once unless told otherwise.
     void activateGraphUpdate(const Ref<TradeObjectVO>& tradeObject, bool updateIfExist = true);
@@ -107,6 +109,7 @@ private:
     int m_portfolioAssetsCounter = 0;
 
     Ref<SrvBaseAction> m_updateVolyntileDataAction;
+    int m_lastReadNumber = 0;
     Ref<SrvBaseAction> m_updateVolatileExchanges;
     std::map<int, Ref<SrvBaseAction>> m_apdateGraphDataActionsById;
 };
