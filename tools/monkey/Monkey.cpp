@@ -1,12 +1,14 @@
 #include "tools/monkey/Monkey.h"
 
 #include "app/Velquist.h"
+#include "board/panel/TradeObjectView.h"
 #include "core/Shell.h"
 #include "core/config/Config.h"
 #include "core/events/AppEventDispatcher.h"
 #include "core/protocol/Protocol.h"
 #include "core/protocol/SrvBaseAction.h"
 #include "core/text/CurrencyFormater.h"
+#include "data/actions/TradingRequests.h"
 #include "data/model/ABTestModel.h"
 #include "data/model/GameBoardModel.h"
 #include "data/model/Model.h"
@@ -432,8 +434,14 @@ void Monkey::noteLock(const Weak<DisplayObject>& control, std::size_t exchangesB
         if (index >= exchangesBefore || isHeldWork)
             work.push_back(index);
     }
+    std::optional<int> saleInDoubt;
+    for (const DisplayObject* view = control.get(); view; view = view->parent()) {
+        if (const auto* panel = dynamic_cast<const TradeObjectView*>(view);
+            panel && SrvActionSell::isInDoubt(panel->tradeObjectId()))
+            saleInDoubt = panel->tradeObjectId();
+    }
     std::erase_if(m_locks, [&](const Lock& lock) { return lock.control.get() == control.get(); });
-    m_locks.push_back({control, describe(*control), loop().now(), work});
+    m_locks.push_back({control, describe(*control), loop().now(), work, saleInDoubt});
 }
 
 // The work of a lock ended when every exchange of it ended for the client; work that the server may have done unheard
@@ -473,6 +481,14 @@ void Monkey::checkLocks() {
                 end = settled->second;
             }
             endedAt = std::max(endedAt, end);
+        }
+        if (lock.saleInDoubt) {
+            const auto [first, last] = m_settled.equal_range(*lock.saleInDoubt);
+            const auto settled =
+                std::find_if(first, last, [&](const auto& each) { return each.second >= lock.tappedAt; });
+            if (settled == last)
+                return false;
+            endedAt = std::max(endedAt, settled->second);
         }
         if (now - std::max(endedAt, *m_sessionSince) <= LONGEST_LOCK_AFTER_WORK)
             return false;

@@ -120,6 +120,9 @@ private:
         Milliseconds tappedAt;
         /// The exchanges of its work, by their place in the line's record.
         std::vector<std::size_t> work;
+        /// The trade object of the board panel whose sale was in doubt at the tap, which holds the panel's form until
+        /// the ledger settles the sale.
+        std::optional<int> saleInDoubt;
     };
     std::vector<Lock> m_locks;
     /// When the ledger settled work, by what the work was done to.
