@@ -29,6 +29,7 @@
 #include "standin/services/LocalSocial.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace vq {
@@ -448,7 +449,9 @@ void Monkey::noteLock(const Weak<DisplayObject>& control, std::size_t exchangesB
 // ended when the ledger settled what it was done to. A tap that sent nothing, since no session stood, ended its work
 // at once. A lock's time runs only while a session stands: without one the client reads nothing, so a control that
 // waits on a read after its work (a board panel's buy form, until a read shows the position that the buy opened) waits
-// on, and the stage takes no taps on the screens then anyway.
+// on, and the stage takes no taps on the screens then anyway. Nor does it run while a dialog of the device stands over
+// the stage: the game waits on the player's answer there (the store's sheet of a purchase that the tap's reply opened)
+// and takes no taps meanwhile, so a lock's time runs again from when the last dialog went.
 void Monkey::checkLocks() {
     const Milliseconds now = loop().now();
     const std::string token = SrvBaseAction::authToken();
@@ -456,12 +459,15 @@ void Monkey::checkLocks() {
         m_sessionSince.reset();
     else if (!m_sessionSince)
         m_sessionSince = now;
+    const bool isDialogShown = stage().overlay().numChildren() > 0;
+    if (isDialogShown)
+        m_dialogsGoneAt = now;
     const std::vector<ExchangeSent>& exchanges = m_network.exchanges();
     std::erase_if(m_locks, [&](const Lock& lock) {
         const DisplayObject* control = lock.control.get();
         if (!control || !isShownOn(*control, stage()) || !isDeaf(*control))
             return true;
-        if (!m_sessionSince)
+        if (!m_sessionSince || isDialogShown)
             return false;
         Milliseconds endedAt = lock.tappedAt;
         std::vector<std::string> requests;
@@ -490,15 +496,16 @@ void Monkey::checkLocks() {
                 return false;
             endedAt = std::max(endedAt, settled->second);
         }
-        if (now - std::max(endedAt, *m_sessionSince) <= LONGEST_LOCK_AFTER_WORK)
+        if (now - std::max({endedAt, *m_sessionSince, m_dialogsGoneAt}) <= LONGEST_LOCK_AFTER_WORK)
             return false;
         ADD_FAILURE() << fmt::format("A control stayed locked after its work ended: {}, tapped at {:.1f} s, whose work "
                                      "({}) ended at {:.1f} s, still takes no taps at {:.1f} s, a session standing "
-                                     "since {:.1f} s",
+                                     "since {:.1f} s and no dialog of the device over it since {:.1f} s",
                                      lock.words, lock.tappedAt.count() / 1000.0,
                                      requests.empty() ? std::string("nothing sent, with no session")
                                                       : fmt::format("{}", fmt::join(requests, "; ")),
-                                     endedAt.count() / 1000.0, now.count() / 1000.0, m_sessionSince->count() / 1000.0);
+                                     endedAt.count() / 1000.0, now.count() / 1000.0, m_sessionSince->count() / 1000.0,
+                                     m_dialogsGoneAt.count() / 1000.0);
         return true;
     });
 }

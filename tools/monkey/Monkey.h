@@ -129,6 +129,8 @@ private:
     std::multimap<int, Milliseconds> m_settled;
     /// Since when the client's token has opened a session on the server without a break, as the locks last saw.
     std::optional<Milliseconds> m_sessionSince;
+    /// When the locks last saw a dialog of the device over the stage.
+    Milliseconds m_dialogsGoneAt{0};
     /// Since when a login has stood in the game section without a break.
     std::optional<Milliseconds> m_standingSince;
 };
