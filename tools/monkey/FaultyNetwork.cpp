@@ -185,6 +185,11 @@ void FaultyNetwork::handle(const Ref<HttpExchange>& exchange) {
         reply.body.resize(m_dice.below(reply.body.size() + 1));
     else if (fault == Fault::Garbled && envelope)
         reply.body = garbled(reply.body, envelope);
+    // A record is an error reply only when its code says so; any other code, or none, confirms.
+    if (const std::optional<Value> told = parseJson(reply.body);
+        fault == Fault::Garbled && sale && told && told->isRecord() &&
+        !(*told)[KEY_RESPONSE_CODE].looselyEquals(REQUEST_CODE_ERROR))
+        m_salesSent[*sale].isToldAgreed = !m_salesSent[*sale].isAgreed;
 
     const bool isAtOnce =
         m_faultRate == 0 || (isGiftWork(typeOf(envelope)) && m_dice.chance(INSTANT_GIFT_REPLY_CHANCE));

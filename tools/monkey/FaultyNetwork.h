@@ -19,6 +19,11 @@ struct SaleSent {
     std::string fault;
     /// Whether the server agreed, whatever became of its reply.
     bool isAgreed = false;
+    /// Whether the client was told that the server agreed though it had refused: the line garbled the refusal into a
+    /// reply that the protocol reads as a confirmation, which the client rightly believes.
+    bool isToldAgreed = false;
+    /// Whether the client may rightly take the sale for done.
+    bool mayBeTakenForDone() const { return isAgreed || isToldAgreed; }
 };
 
 /// An exchange as the line carried it, for what the client did while it was under way.

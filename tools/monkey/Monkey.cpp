@@ -171,6 +171,8 @@ void Monkey::TestBody() {
         reach("(work asked again after a garbled reply)");
     if (m_network.lateArrivalsOfWorkDone() > 0)
         reach("(work refused as done when it arrived after its time-out)");
+    if (std::ranges::any_of(m_network.salesSent(), &SaleSent::isToldAgreed))
+        reach("(a refused sale garbled into a confirmation)");
     // Garbled replies name texts that do not exist.
     mayLackTexts = m_network.hasGarbled();
 }
@@ -392,7 +394,7 @@ void Monkey::checkCelebrations() {
         const auto recent = std::ranges::find_if(
             results, [&](const Result& result) { return result.sale.at >= celebration.at - CELEBRATION_WINDOW; });
         const bool hasAgreedSale =
-            std::any_of(recent, results.end(), [](const Result& result) { return result.sale.isAgreed; });
+            std::any_of(recent, results.end(), [](const Result& result) { return result.sale.mayBeTakenForDone(); });
         if (recent == results.end()) {
             ADD_FAILURE() << fmt::format("A result was celebrated without a sale ({}): of trade object {} at {:.1f} s, "
                                          "with no sale of it in the {} s before",
@@ -567,7 +569,8 @@ void Monkey::celebrate(const EventWithData& notice) {
 
 // The oldest sale of the trade object within the window that has not had the same celebration. Coins and the gain's
 // sound are one celebration of a gain; a loss sounds and then may fly stars, but only for a sale that the server agreed
-// to: the experience that comes after a sale that never happened belongs to another result.
+// to, or that the client was told it agreed to: the experience that comes after a sale that never happened belongs to
+// another result.
 bool Monkey::matchToSale(const Celebration& celebration) {
     const auto familyOf = [](const std::string& kind) { return kind == "coins" ? std::string("gain") : kind; };
     const Milliseconds now = loop().now();
@@ -575,7 +578,7 @@ bool Monkey::matchToSale(const Celebration& celebration) {
         const bool hasHadIt = std::ranges::any_of(result.celebrations, [&](const std::string& had) {
             return familyOf(had.substr(0, had.find(' '))) == familyOf(celebration.kind);
         });
-        if (celebration.kind == "stars" && !result.sale.isAgreed)
+        if (celebration.kind == "stars" && !result.sale.mayBeTakenForDone())
             continue;
         if (!hasHadIt && result.sale.at >= now - CELEBRATION_WINDOW) {
             result.celebrations.push_back(celebration.how);
